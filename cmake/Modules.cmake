@@ -1,0 +1,34 @@
+# Warnings are errors in our own code only; third-party headers come in as SYSTEM.
+add_library(bp_warnings INTERFACE)
+target_compile_options(bp_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
+
+add_library(bp_options INTERFACE)
+if(BP_SANITIZE)
+  target_compile_options(bp_options INTERFACE -fsanitize=address,undefined
+                                              -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_link_options(bp_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# bp_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...])
+# One static library per source folder, from every .cpp in it; target bp_<NAME>.
+function(bp_module name)
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(bp_${name} STATIC ${sources})
+  target_include_directories(bp_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(bp_${name} PUBLIC bp_options ${M_DEPS} PRIVATE bp_warnings ${M_PRIVATE_DEPS})
+endfunction()
+
+# bp_test_folder(NAME DEPS targets... [LABELS labels...])
+# One test binary per tests/ folder, from every .cpp in it; each test case is its own CTest test.
+function(bp_test_folder name)
+  cmake_parse_arguments(T "" "" "DEPS;LABELS" ${ARGN})
+  if(NOT T_LABELS)
+    set(T_LABELS unit)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(test_${name} ${sources})
+  target_link_libraries(test_${name} PRIVATE bp_warnings bp_testsupport ${T_DEPS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "BP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,6 @@
+#include "platform/engine/Log.h"
+
+int main() {
+  bp::Log::Info("Bottle Party");
+  return 0;
+}
