@@ -1,6 +1,48 @@
+// Bottle Party: parses the command line and runs the game.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/CommandLine.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 
-int main() {
-  bp::Log::Info("Bottle Party");
+namespace {
+
+// Without a window the game runs a bounded headless session.
+constexpr int kHeadlessFrames = 300;
+constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
+int RunHeadless(const game::GameOptions& options) {
+  auto clock = std::make_shared<bp::ManualClock>();
+  bp::Engine engine(bp::EngineConfig{clock, options.seed});
+  const int frames = options.frames > 0 ? options.frames : kHeadlessFrames;
+  engine.Run(frames, kHeadlessFrameTime);
+  std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", frames,
+              bp::Time::Now());
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bp::Log::AddSink(std::make_shared<bp::StderrLogSink>(bp::LogLevel::Warning));
+  const game::ParseResult parsed =
+      game::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (parsed.action) {
+    case game::ParseResult::Action::ShowHelp:
+      std::fputs(game::Usage().c_str(), stdout);
+      return 0;
+    case game::ParseResult::Action::ShowVersion:
+      std::puts(game::VersionText().c_str());
+      return 0;
+    case game::ParseResult::Action::Fail:
+      std::fprintf(stderr, "bottle-party: %s\n%s", parsed.error.c_str(), game::Usage().c_str());
+      return 2;
+    case game::ParseResult::Action::Run:
+      break;
+  }
+  return RunHeadless(parsed.options);
 }
