@@ -53,25 +53,42 @@ int ReadSchemaState(sqlite3* connection, SchemaState& state) {
   return SQLITE_OK;
 }
 
-// Checks the file's pages and table; creates the table in a new file.
-DatabaseOpening Validate(SettingsDatabase database) {
-  sqlite3* connection = database.connection.get();
+// Reads only, so that a file that is not ours is moved aside unchanged.
+int Inspect(sqlite3* connection, SchemaState& state, std::string& problem) {
   std::string verdict;
-  int code = sqlite::QueryText(connection, "PRAGMA quick_check", verdict);
-  if (code != SQLITE_OK) return FailureFromCode(connection, code);
-  if (verdict != "ok") return Failure(OpenOutcome::Damaged, "integrity check: " + verdict);
+  const int code = sqlite::QueryText(connection, "PRAGMA quick_check", verdict);
+  if (code != SQLITE_OK) return code;
+  if (verdict != "ok") {
+    problem = "integrity check: " + verdict;
+    return SQLITE_CORRUPT;
+  }
+  return ReadSchemaState(connection, state);
+}
 
-  SchemaState state = SchemaState::Foreign;
-  code = ReadSchemaState(connection, state);
-  if (code != SQLITE_OK) return FailureFromCode(connection, code);
+// The verdict on an inspected file; the connection is kept only when it is usable.
+DatabaseOpening Judge(SettingsDatabase database, int code, SchemaState state,
+                      const std::string& problem) {
+  if (code != SQLITE_OK) {
+    if (problem.empty()) return FailureFromCode(database.connection.get(), code);
+    return Failure(OpenOutcome::Damaged, problem);
+  }
   if (state == SchemaState::Foreign) {
     return Failure(OpenOutcome::Damaged, "it holds other tables than the settings table");
   }
+  return {OpenOutcome::Opened, std::move(database), {}};
+}
+
+DatabaseOpening CreateTableIfNew(DatabaseOpening opening, SchemaState state) {
   std::string error;
-  if (state == SchemaState::Empty && !sqlite::Execute(connection, schema::kCreate, error)) {
+  if (state == SchemaState::Empty &&
+      !sqlite::Execute(opening.database.connection.get(), schema::kCreate, error)) {
     return Failure(OpenOutcome::Failed, "cannot create the settings table: " + error);
   }
-  return {OpenOutcome::Opened, std::move(database), {}};
+  return opening;
+}
+
+bool IsReadOnly(int code) {
+  return (code & 0xff) == SQLITE_READONLY;
 }
 
 // Percent-encodes everything but unreserved characters, so no path can add URI parameters.
@@ -90,7 +107,14 @@ DatabaseOpening OpenReadOnly(const fs::path& file) {
   sqlite::OpenResult opened =
       sqlite::Open(FileUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
   if (!opened.connection) return Failure(OpenOutcome::Failed, opened.error);
-  return Validate({std::move(opened.connection), true});
+  SchemaState state = SchemaState::Foreign;
+  std::string problem;
+  const int code = Inspect(opened.connection.get(), state, problem);
+  DatabaseOpening opening = Judge({std::move(opened.connection), true}, code, state, problem);
+  if (opening.outcome == OpenOutcome::Opened && state == SchemaState::Empty) {
+    return Failure(OpenOutcome::Failed, "the file is new and cannot be written");
+  }
+  return opening;
 }
 
 std::string UtcStamp() {
@@ -119,16 +143,23 @@ DatabaseOpening OpenSettingsDatabase(const fs::path& file) {
   sqlite3* connection = opened.connection.get();
   sqlite3_busy_timeout(connection, schema::kBusyTimeoutMs);
 
+  SchemaState state = SchemaState::Foreign;
+  std::string problem;
+  const int inspected = Inspect(connection, state, problem);
+  if (IsReadOnly(inspected)) return OpenReadOnly(file);
+  DatabaseOpening opening = Judge({std::move(opened.connection), false}, inspected, state, problem);
+  if (opening.outcome != OpenOutcome::Opened) return opening;
+
   std::string mode;
   const int code = sqlite::QueryText(connection, schema::kJournalMode, mode);
-  if ((code & 0xff) == SQLITE_READONLY) return OpenReadOnly(file);
+  if (IsReadOnly(code)) return OpenReadOnly(file);
   if (code != SQLITE_OK) return FailureFromCode(connection, code);
   if (mode != "wal") Log::Warning("Settings file {} runs without a write-ahead log", file.string());
   std::string error;
   if (!sqlite::Execute(connection, schema::kSynchronous, error)) {
     return Failure(OpenOutcome::Failed, error);
   }
-  return Validate({std::move(opened.connection), false});
+  return CreateTableIfNew(std::move(opening), state);
 }
 
 std::optional<SettingsDatabase> OpenOrRecoverSettingsDatabase(const fs::path& file) {
