@@ -22,18 +22,20 @@ std::optional<StoredValue> DecodeRow(const sqlite::StatementUse& row) {
   const std::int64_t kind = row.ColumnInt(0);
   const int type = row.ColumnType(1);
   if (kind == static_cast<int>(StoredKind::Text) && type == SQLITE_TEXT) {
-    return StoredValue{std::string(row.ColumnText(1))};
+    return std::optional<StoredValue>(std::in_place, std::in_place_type<std::string>,
+                                      row.ColumnText(1));
   }
   if (type != SQLITE_INTEGER) return std::nullopt;
   const std::int64_t number = row.ColumnInt(1);
   if (kind == static_cast<int>(StoredKind::Int) &&
       number >= std::numeric_limits<std::int32_t>::min() &&
       number <= std::numeric_limits<std::int32_t>::max()) {
-    return StoredValue{static_cast<std::int32_t>(number)};
+    return std::optional<StoredValue>(std::in_place, static_cast<std::int32_t>(number));
   }
   if (kind == static_cast<int>(StoredKind::Float) && number >= 0 &&
       number <= std::numeric_limits<std::uint32_t>::max()) {
-    return StoredValue{std::bit_cast<float>(static_cast<std::uint32_t>(number))};
+    return std::optional<StoredValue>(std::in_place,
+                                      std::bit_cast<float>(static_cast<std::uint32_t>(number)));
   }
   return std::nullopt;
 }

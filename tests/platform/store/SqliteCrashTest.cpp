@@ -35,11 +35,14 @@ std::int32_t LastReported(int readFrom) {
   return last;
 }
 
+// Read-write, as the game opens it: a read-only connection cannot replay a crashed writer's log.
 std::string IntegrityVerdict(const fs::path& file) {
-  sqlite::OpenResult opened = sqlite::Open(file.string(), SQLITE_OPEN_READONLY);
+  sqlite::OpenResult opened = sqlite::Open(file.string(), SQLITE_OPEN_READWRITE);
   if (!opened.connection) return opened.error;
   std::string verdict;
-  sqlite::QueryText(opened.connection.get(), "PRAGMA integrity_check", verdict);
+  if (sqlite::QueryText(opened.connection.get(), "PRAGMA integrity_check", verdict) != SQLITE_OK) {
+    return sqlite::DescribeError(opened.connection.get());
+  }
   return verdict;
 }
 

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 
 namespace bp::test {
 namespace {
@@ -40,11 +40,24 @@ void WriteFullStore(const fs::path& file) {
   for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(60, 'v'));
 }
 
+// "settings.db.corrupt-" then a UTC time written as 20261223T101500Z.
+bool IsAsideName(const std::string& name) {
+  const std::string prefix = "settings.db.corrupt-";
+  const std::string shape = "########T######Z";
+  if (name.size() != prefix.size() + shape.size() || !name.starts_with(prefix)) return false;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const char c = name[prefix.size() + i];
+    if (shape[i] == '#' ? !std::isdigit(static_cast<unsigned char>(c)) : c != shape[i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::vector<fs::path> AsideFiles(const fs::path& folder) {
-  static const std::regex name(R"(settings\.db\.corrupt-\d{8}T\d{6}Z)");
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+    if (IsAsideName(entry.path().filename().string())) found.push_back(entry.path());
   }
   return found;
 }
