@@ -52,7 +52,16 @@ class ReadOnlyFolder : public ::testing::Test {
                                         fs::perms::others_read | fs::perms::others_exec);
   }
   fs::path File() const { return folder_.Path() / "settings.db"; }
-  const fs::path& Folder() const { return folder_.Path(); }
+
+  // Opens the folder's store as an ordinary user; opening logs one error naming the file.
+  std::unique_ptr<SettingsStore> OpenAsUser(bool expectMemoryOnly) {
+    DropRootPrivileges();
+    ScopedLogCapture log;
+    auto store = OpenSettingsStore(DataFolder::Resolve(folder_.Path()));
+    EXPECT_EQ(log->Count(LogLevel::Error, File().string()), 1);
+    EXPECT_EQ(log->Count(LogLevel::Error, "in memory"), expectMemoryOnly ? 1 : 0);
+    return store;
+  }
 
  private:
   TempDir folder_;
@@ -62,10 +71,7 @@ TEST_F(ReadOnlyFolder, SavedProgressReadsAndChangesHoldForTheRun) {
   WriteSavedProgress(File());
   MakeReadOnly();
   ExpectPassesInChild([&] {
-    DropRootPrivileges();
-    ScopedLogCapture log;
-    auto store = OpenSettingsStore(DataFolder::Resolve(Folder()));
-    EXPECT_EQ(log->Count(LogLevel::Error, File().string()), 1);
+    auto store = OpenAsUser(false);
     EXPECT_EQ(store->GetInt("money"), 50);
     EXPECT_EQ(store->GetString("playerName"), "Ann");
     ExpectRefusedChangesStillHold(*store);
@@ -75,11 +81,7 @@ TEST_F(ReadOnlyFolder, SavedProgressReadsAndChangesHoldForTheRun) {
 TEST_F(ReadOnlyFolder, WithoutAFileTheRunKeepsSettingsInMemory) {
   MakeReadOnly();
   ExpectPassesInChild([&] {
-    DropRootPrivileges();
-    ScopedLogCapture log;
-    auto store = OpenSettingsStore(DataFolder::Resolve(Folder()));
-    EXPECT_EQ(log->Count(LogLevel::Error, File().string()), 1);
-    EXPECT_EQ(log->Count(LogLevel::Error, "in memory"), 1);
+    auto store = OpenAsUser(true);
     EXPECT_TRUE(store->SetInt("money", 5));
     EXPECT_EQ(store->GetInt("money"), 5);
   });
