@@ -8,6 +8,7 @@
 #include "game/CommandLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/store/OpenSettingsStore.h"
 
 namespace {
 
@@ -15,7 +16,20 @@ namespace {
 constexpr int kHeadlessFrames = 300;
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
+// The data folder holds the saved game and the log; without one the game still runs, on an
+// in-memory store.
+std::unique_ptr<bp::SettingsStore> OpenSavedGame(const game::GameOptions& options) {
+  const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
+  if (folder.Create()) {
+    bp::Log::AddSink(
+        std::make_shared<bp::FileLogSink>((folder.Path() / "bottle-party.log").string()));
+  }
+  bp::Log::Info("{} starting; saved game in {}", game::VersionText(), folder.Path().string());
+  return bp::OpenSettingsStore(folder);
+}
+
 int RunHeadless(const game::GameOptions& options) {
+  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(options);
   auto clock = std::make_shared<bp::ManualClock>();
   bp::Engine engine(bp::EngineConfig{clock, options.seed});
   const int frames = options.frames > 0 ? options.frames : kHeadlessFrames;
