@@ -15,8 +15,8 @@ namespace {
 struct ScriptQuery {
   FontScript script;
   std::string_view name;
-  const char* language;                 // fontconfig language tag
-  std::array<char32_t, 2> mustCover;    // characters the face has to have
+  const char* language;               // fontconfig language tag
+  std::array<char32_t, 2> mustCover;  // characters the face has to have
 };
 
 constexpr std::array kQueries{

@@ -104,7 +104,9 @@ std::optional<FontId> FontSet::AddFont(const FontSource& source) {
   return static_cast<FontId>(impl_->faces.size() - 1);
 }
 
-int FontSet::FontCount() const { return static_cast<int>(impl_->faces.size()); }
+int FontSet::FontCount() const {
+  return static_cast<int>(impl_->faces.size());
+}
 
 const FontSource& FontSet::Source(FontId font) const {
   assert(font >= 0 && font < FontCount() && "unknown font id");
@@ -149,7 +151,9 @@ float FontSet::Kerning(const Glyph& left, const Glyph& right) const {
   return impl_->faces[static_cast<size_t>(left.font)]->KerningEm(left.index, right.index);
 }
 
-const GlyphAtlas& FontSet::Atlas() const { return impl_->atlas; }
+const GlyphAtlas& FontSet::Atlas() const {
+  return impl_->atlas;
+}
 
 AtlasPatch FontSet::SolidPatch() const {
   // The patch's centre only, so filtering never reaches its border.
@@ -167,8 +171,12 @@ float FontSet::EdgeValue(bool bold) const {
   return (128.0f - offset * valuePerPixel) / 255.0f;
 }
 
-float FontSet::BoldExtraAdvance() const { return 2.0f * kBoldOffset; }
+float FontSet::BoldExtraAdvance() const {
+  return 2.0f * kBoldOffset;
+}
 
-const FontSetOptions& FontSet::Options() const { return impl_->options; }
+const FontSetOptions& FontSet::Options() const {
+  return impl_->options;
+}
 
 }  // namespace bp::text

@@ -27,9 +27,9 @@ using FontId = int;
 inline constexpr FontId kPlaceholderFont = -1;
 
 struct FontMetrics {
-  float ascender = 0.8f;   // em above the baseline
-  float descender = 0.2f;  // em below the baseline
-  float lineHeight = 1.0f; // em from one baseline to the next
+  float ascender = 0.8f;             // em above the baseline
+  float descender = 0.2f;            // em below the baseline
+  float lineHeight = 1.0f;           // em from one baseline to the next
   float underlineOffset = 0.1f;      // em from the baseline down to the line's centre
   float underlineThickness = 0.05f;  // em
 };

@@ -33,12 +33,10 @@ FreeTypeLibrary OpenFreeType(int spread) {
 std::unique_ptr<FreeTypeFace> FreeTypeFace::Open(FT_Library library, const FontSource& source,
                                                  int renderSize, std::string& error) {
   FT_Face face = nullptr;
-  const FT_Error status =
-      FT_New_Face(library, source.file.c_str(), source.faceIndex, &face);
+  const FT_Error status = FT_New_Face(library, source.file.c_str(), source.faceIndex, &face);
   if (status != 0) {
-    error = fmt::format("cannot open font {} (face {}): {}", source.file.string(),
-                        source.faceIndex, FT_Error_String(status) ? FT_Error_String(status)
-                                                                  : "not a font file");
+    error = fmt::format("cannot open font {} (face {}): {}", source.file.string(), source.faceIndex,
+                        FT_Error_String(status) ? FT_Error_String(status) : "not a font file");
     return nullptr;
   }
   std::unique_ptr<FT_FaceRec_, FreeTypeFaceDeleter> owned(face);
@@ -77,9 +75,19 @@ float FreeTypeFace::AdvanceEm(std::uint32_t glyph) const {
 }
 
 float FreeTypeFace::KerningEm(std::uint32_t left, std::uint32_t right) const {
+  const std::uint64_t key = static_cast<std::uint64_t>(left) << 32 | right;
+  if (const auto found = kerningCache_.find(key); found != kerningCache_.end()) {
+    return found->second;
+  }
+  const float kerning = ReadKerningEm(left, right);
+  kerningCache_.emplace(key, kerning);
+  return kerning;
+}
+
+float FreeTypeFace::ReadKerningEm(std::uint32_t left, std::uint32_t right) const {
   if (!gpos_.Empty() && left <= 0xFFFF && right <= 0xFFFF) {
-    return ToEm(gpos_.Adjustment(static_cast<std::uint16_t>(left),
-                                 static_cast<std::uint16_t>(right)));
+    return ToEm(
+        gpos_.Adjustment(static_cast<std::uint16_t>(left), static_cast<std::uint16_t>(right)));
   }
   FT_Vector kerning{0, 0};
   if (!FT_HAS_KERNING(face_.get()) ||

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace bp::text {
@@ -53,10 +54,13 @@ class FreeTypeFace {
  private:
   FontMetrics ReadMetrics() const;
   float ToEm(long fontUnits) const;
+  float ReadKerningEm(std::uint32_t left, std::uint32_t right) const;
 
   std::unique_ptr<FT_FaceRec_, FreeTypeFaceDeleter> face_;
   FontMetrics metrics_;
   GposKerning gpos_;
+  // Layout asks for the same pairs every frame; GPOS lookups walk many subtables.
+  mutable std::unordered_map<std::uint64_t, float> kerningCache_;
 };
 
 }  // namespace bp::text

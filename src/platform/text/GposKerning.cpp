@@ -13,7 +13,9 @@ constexpr std::uint16_t kXAdvance = 0x0004;
 constexpr size_t kMaxSubtables = 512;
 constexpr std::uint32_t kMaxFeatures = 1024;
 
-int ValueRecordSize(std::uint16_t format) { return 2 * std::popcount(format & 0xFFu); }
+int ValueRecordSize(std::uint16_t format) {
+  return 2 * std::popcount(format & 0xFFu);
+}
 
 }  // namespace
 
@@ -171,8 +173,8 @@ int GposKerning::PairFormat2(std::uint32_t subtable, std::uint16_t left,
   const int class2Count = U16(subtable + 14);
   if (class1 >= class1Count || class2 >= class2Count) return 0;
   const int recordSize = ValueRecordSize(format1) + ValueRecordSize(format2);
-  const auto record = static_cast<std::uint32_t>(
-      subtable + 16 + (class1 * class2Count + class2) * recordSize);
+  const auto record =
+      static_cast<std::uint32_t>(subtable + 16 + (class1 * class2Count + class2) * recordSize);
   return ValueRecordXAdvance(record, format1);
 }
 

@@ -9,13 +9,13 @@ namespace {
 constexpr float kWidthTolerance = 0.001f;  // px; rounding must not push a glyph over
 
 bool IsCjk(char32_t c) {
-  return (c >= 0x3000 && c <= 0x30FF) ||   // CJK punctuation, kana
-         (c >= 0x3400 && c <= 0x4DBF) ||   // ideographs, extension A
-         (c >= 0x4E00 && c <= 0x9FFF) ||   // unified ideographs
-         (c >= 0xAC00 && c <= 0xD7AF) ||   // Hangul syllables
-         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-         (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-         (c >= 0x20000 && c <= 0x2FFFF);   // further ideographs
+  return (c >= 0x3000 && c <= 0x30FF) ||  // CJK punctuation, kana
+         (c >= 0x3400 && c <= 0x4DBF) ||  // ideographs, extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width forms
+         (c >= 0x20000 && c <= 0x2FFFF);  // further ideographs
 }
 
 // Characters that must not start a line, and ones that must not end one.

@@ -11,10 +11,10 @@
 namespace bp::text {
 
 struct LineRange {
-  size_t begin = 0;       // first glyph
-  size_t end = 0;         // one past the last glyph drawn (trailing spaces left out)
-  float size = -1.0f;     // largest font size on the line, px; negative when it is empty
-  float width = 0.0f;     // px from the first glyph's pen to the last one's advance
+  size_t begin = 0;    // first glyph
+  size_t end = 0;      // one past the last glyph drawn (trailing spaces left out)
+  float size = -1.0f;  // largest font size on the line, px; negative when it is empty
+  float width = 0.0f;  // px from the first glyph's pen to the last one's advance
 };
 
 // `maxWidth` <= 0 or `wrap` false breaks only at line breaks.

@@ -14,14 +14,14 @@ struct NamedColor {
 };
 
 constexpr std::array kNamedColors{
-    NamedColor{"black", {0, 0, 0, 255}},        NamedColor{"white", {255, 255, 255, 255}},
-    NamedColor{"red", {255, 0, 0, 255}},        NamedColor{"green", {0, 255, 0, 255}},
-    NamedColor{"blue", {0, 0, 255, 255}},       NamedColor{"yellow", {255, 255, 0, 255}},
-    NamedColor{"orange", {255, 128, 0, 255}},   NamedColor{"purple", {160, 32, 240, 255}},
-    NamedColor{"cyan", {0, 255, 255, 255}},     NamedColor{"magenta", {255, 0, 255, 255}},
-    NamedColor{"grey", {128, 128, 128, 255}},   NamedColor{"gray", {128, 128, 128, 255}},
-    NamedColor{"brown", {150, 75, 0, 255}},     NamedColor{"pink", {255, 192, 203, 255}},
-    NamedColor{"lime", {50, 205, 50, 255}},     NamedColor{"gold", {255, 215, 0, 255}},
+    NamedColor{"black", {0, 0, 0, 255}},           NamedColor{"white", {255, 255, 255, 255}},
+    NamedColor{"red", {255, 0, 0, 255}},           NamedColor{"green", {0, 255, 0, 255}},
+    NamedColor{"blue", {0, 0, 255, 255}},          NamedColor{"yellow", {255, 255, 0, 255}},
+    NamedColor{"orange", {255, 128, 0, 255}},      NamedColor{"purple", {160, 32, 240, 255}},
+    NamedColor{"cyan", {0, 255, 255, 255}},        NamedColor{"magenta", {255, 0, 255, 255}},
+    NamedColor{"grey", {128, 128, 128, 255}},      NamedColor{"gray", {128, 128, 128, 255}},
+    NamedColor{"brown", {150, 75, 0, 255}},        NamedColor{"pink", {255, 192, 203, 255}},
+    NamedColor{"lime", {50, 205, 50, 255}},        NamedColor{"gold", {255, 215, 0, 255}},
     NamedColor{"lightblue", {173, 216, 230, 255}},
 };
 

@@ -67,18 +67,24 @@ class Builder {
 
   float VerticalOffset(float room) const {
     switch (block_.vertical) {
-      case VerticalAlign::Top: return 0.0f;
-      case VerticalAlign::Middle: return room / 2.0f;
-      case VerticalAlign::Bottom: return room;
+      case VerticalAlign::Top:
+        return 0.0f;
+      case VerticalAlign::Middle:
+        return room / 2.0f;
+      case VerticalAlign::Bottom:
+        return room;
     }
     return 0.0f;
   }
 
   float HorizontalOffset(float room) const {
     switch (block_.horizontal) {
-      case HorizontalAlign::Left: return 0.0f;
-      case HorizontalAlign::Center: return room / 2.0f;
-      case HorizontalAlign::Right: return room;
+      case HorizontalAlign::Left:
+        return 0.0f;
+      case HorizontalAlign::Center:
+        return room / 2.0f;
+      case HorizontalAlign::Right:
+        return room;
     }
     return 0.0f;
   }
@@ -106,8 +112,8 @@ class Builder {
     const float x = HorizontalOffset(block_.width - width);
     const float baseline = top_ - line.baseline;
     const Rect box{x, baseline - line.descent, x + width, baseline + line.ascent};
-    layout.lines.push_back({static_cast<int>(line.range.begin), static_cast<int>(line.range.end),
-                            baseline, box});
+    layout.lines.push_back(
+        {static_cast<int>(line.range.begin), static_cast<int>(line.range.end), baseline, box});
     layout.bounds.left = std::min(layout.bounds.left, box.left);
     layout.bounds.right = std::max(layout.bounds.right, box.right);
     for (size_t i = 0; i < pens_.size(); ++i) EmitGlyph(At(i), x + pens_[i], baseline, layout);
@@ -126,8 +132,8 @@ class Builder {
     const float top = baseline + glyph.top * size;
     const Rect position{left, top - glyph.height * size, left + glyph.width * size, top};
     const AtlasPatch texture{glyph.region.page, fonts_.Atlas().Uv(glyph.region)};
-    layout.quads.push_back({position, texture, shaped.style->color,
-                            fonts_.EdgeValue(shaped.style->bold)});
+    layout.quads.push_back(
+        {position, texture, shaped.style->color, fonts_.EdgeValue(shaped.style->bold)});
   }
 
   // Left and right edges of the glyphs first..last of the current line.
@@ -146,8 +152,10 @@ class Builder {
       const float size = At(first).style->size;
       const float centre = baseline - metrics_.underlineOffset * size;
       const float half = metrics_.underlineThickness * size / 2.0f;
-      layout.quads.push_back({{left, centre - half, right, centre + half}, fonts_.SolidPatch(),
-                              At(first).style->color, fonts_.EdgeValue(false)});
+      layout.quads.push_back({{left, centre - half, right, centre + half},
+                              fonts_.SolidPatch(),
+                              At(first).style->color,
+                              fonts_.EdgeValue(false)});
     });
   }
 

@@ -74,7 +74,7 @@ struct TextLayout {
   std::vector<LinkArea> linkAreas;
   std::vector<std::string> links;  // ids, in the order their tags open
   Rect bounds;                     // the laid-out lines, after alignment
-  float fontSize = 0.0f;  // base size used, after auto-size
+  float fontSize = 0.0f;           // base size used, after auto-size
 
   // The index of the link under the point, or -1.
   int LinkAt(Vec2 point) const;

@@ -8,7 +8,8 @@ namespace {
 constexpr float kTabWidthInSpaces = 4.0f;
 
 bool IsSpaceCharacter(char32_t c) {
-  return c == U' ' || c == U'\t' || c == U'\r' || c == 0x3000 || c == 0x00A0 || (c >= 0x2000 && c <= 0x200A);
+  return c == U' ' || c == U'\t' || c == U'\r' || c == 0x3000 || c == 0x00A0 ||
+         (c >= 0x2000 && c <= 0x200A);
 }
 
 void Append(std::vector<ShapedGlyph>& row, ShapedGlyph glyph, const FontSet& fonts) {
@@ -20,8 +21,12 @@ void Append(std::vector<ShapedGlyph>& row, ShapedGlyph glyph, const FontSet& fon
 
 }  // namespace
 
-bool IsLineBreak(const ShapedGlyph& glyph) { return glyph.glyph == nullptr; }
-bool IsSpace(const ShapedGlyph& glyph) { return IsSpaceCharacter(glyph.character); }
+bool IsLineBreak(const ShapedGlyph& glyph) {
+  return glyph.glyph == nullptr;
+}
+bool IsSpace(const ShapedGlyph& glyph) {
+  return IsSpaceCharacter(glyph.character);
+}
 
 std::vector<ShapedGlyph> ShapeRuns(FontSet& fonts, const RichText& text,
                                    std::span<const FontId> chain) {

@@ -12,10 +12,10 @@ namespace bp::text {
 
 struct ShapedGlyph {
   char32_t character = 0;
-  const Glyph* glyph = nullptr;        // null for a line break
-  const TextStyle* style = nullptr;    // the run's style; lives as long as the RichText
-  float advance = 0.0f;                // px
-  float kerning = 0.0f;                // px added before this glyph after its neighbour
+  const Glyph* glyph = nullptr;      // null for a line break
+  const TextStyle* style = nullptr;  // the run's style; lives as long as the RichText
+  float advance = 0.0f;              // px
+  float kerning = 0.0f;              // px added before this glyph after its neighbour
 };
 
 bool IsLineBreak(const ShapedGlyph& glyph);

@@ -3,7 +3,9 @@
 namespace bp::text {
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 // Length of the sequence a lead byte starts, or 0 when it cannot start one.
 int SequenceLength(unsigned char lead) {

@@ -122,10 +122,9 @@ TEST(ParseRichText, LongTagsAndPilesOfBracketsStayText) {
 // Random soup of markup fragments: whatever comes out, parsing ends and every run holds
 // text in a sane size.
 TEST(ParseRichText, SurvivesRandomMarkup) {
-  const std::vector<std::string> pieces = {"<",       ">",      "b",  "</",     "size=",
-                                           "=+",      "-",      "9",  "#ff",    "color=",
-                                           "link=\"", "\"",     "&",  "&lt;",   "</link>",
-                                           "<u>",     "\xE3\x81", "x", "<#00ff00>", " "};
+  const std::vector<std::string> pieces = {
+      "<",       ">",  "b", "</",   "size=",   "=+",  "-",        "9", "#ff",       "color=",
+      "link=\"", "\"", "&", "&lt;", "</link>", "<u>", "\xE3\x81", "x", "<#00ff00>", " "};
   std::mt19937 random(1234);
   std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
   for (int sample = 0; sample < 2000; ++sample) {
@@ -154,9 +153,8 @@ TEST_P(EscapeRoundTripTest, ShowsExactlyWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(Typed, EscapeRoundTripTest,
                          ::testing::Values("", "Guest", "<b>not bold</b>", "</color>",
-                                           "<link=\"x\">", "&lt;", "&amp;amp;", "a & b",
-                                           "<<>>&&", "<size=1000>huge",
-                                           "Игрок <3", "名前<#ff0000>"));
+                                           "<link=\"x\">", "&lt;", "&amp;amp;", "a & b", "<<>>&&",
+                                           "<size=1000>huge", "Игрок <3", "名前<#ff0000>"));
 
 TEST(EscapeRichText, RoundTripsRandomBytes) {
   std::mt19937 random(99);

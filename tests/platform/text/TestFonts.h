@@ -11,8 +11,8 @@ namespace bp::text::test {
 inline const FontSource kNotoSans{"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0};
 inline const FontSource kNotoSansGeorgian{
     "/usr/share/fonts/truetype/noto/NotoSansGeorgian-Regular.ttf", 0};
-inline const FontSource kNotoCjkJapanese{
-    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0};
+inline const FontSource kNotoCjkJapanese{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+                                         0};
 
 // A font set with NotoSans, then the Japanese CJK face.
 class NotoFontsTest : public ::testing::Test {
