@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 
 namespace bp::text {
@@ -27,6 +29,10 @@ struct FallbackCase {
   char32_t character;
   bool fromCjk;
 };
+
+void PrintTo(const FallbackCase& c, std::ostream* out) {
+  *out << "U+" << std::hex << static_cast<unsigned>(c.character);
+}
 
 class FallbackTest : public NotoFontsTest, public ::testing::WithParamInterface<FallbackCase> {};
 

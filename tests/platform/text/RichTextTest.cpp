@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -39,6 +41,10 @@ struct ParseCase {
   std::vector<TextRun> runs;
   std::vector<std::string> links = {};
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+  *out << '"' << c.markup << '"';
+}
 
 class ParseRichTextTest : public ::testing::TestWithParam<ParseCase> {};
 

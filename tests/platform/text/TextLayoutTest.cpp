@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -98,6 +100,10 @@ struct AlignCase {
   float left;  // expected bounds, with a 40 px wide line in a 500 × 300 block
   float top;
 };
+
+void PrintTo(const AlignCase& c, std::ostream* out) {
+  *out << static_cast<int>(c.horizontal) << "," << static_cast<int>(c.vertical);
+}
 
 class AlignmentTest : public TextLayoutTest, public ::testing::WithParamInterface<AlignCase> {};
 

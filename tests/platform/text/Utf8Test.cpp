@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <vector>
+
 namespace bp::text {
 namespace {
 
@@ -9,6 +12,10 @@ struct DecodeCase {
   std::string bytes;
   std::u32string characters;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+  *out << ::testing::PrintToString(std::vector<unsigned char>(c.bytes.begin(), c.bytes.end()));
+}
 
 class DecodeUtf8Test : public ::testing::TestWithParam<DecodeCase> {};
 
