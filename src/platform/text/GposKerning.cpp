@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 namespace bp::text {
 namespace {
@@ -81,34 +82,45 @@ int GposKerning::Adjustment(std::uint16_t left, std::uint16_t right) const {
   return 0;
 }
 
-int GposKerning::CoverageIndex(std::uint32_t coverage, std::uint16_t glyph) const {
-  const std::uint16_t format = U16(coverage);
-  const int count = U16(coverage + 2);
-  // Both formats are sorted by glyph: binary search.
+template <typename Order>
+std::optional<std::uint32_t> GposKerning::FindRecord(std::uint32_t first, int count, int size,
+                                                     Order order) const {
   int low = 0;
   int high = count - 1;
   while (low <= high) {
     const int middle = (low + high) / 2;
-    if (format == 1) {
-      const std::uint16_t value = U16(coverage + 4 + middle * 2);
-      if (value == glyph) return middle;
-      if (value < glyph) {
-        low = middle + 1;
-      } else {
-        high = middle - 1;
-      }
-    } else if (format == 2) {
-      const std::uint32_t range = coverage + 4 + middle * 6;
-      if (glyph < U16(range)) {
-        high = middle - 1;
-      } else if (glyph > U16(range + 2)) {
-        low = middle + 1;
-      } else {
-        return U16(range + 4) + glyph - U16(range);
-      }
+    const auto record = static_cast<std::uint32_t>(first + middle * size);
+    const int side = order(record);
+    if (side == 0) return record;
+    if (side < 0) {
+      high = middle - 1;
     } else {
-      return -1;
+      low = middle + 1;
     }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> GposKerning::FindRange(std::uint32_t first, int count,
+                                                    std::uint16_t glyph) const {
+  // Range records: first glyph, last glyph, then a value.
+  return FindRecord(first, count, 6, [&](std::uint32_t range) {
+    return glyph < U16(range) ? -1 : glyph > U16(range + 2) ? 1 : 0;
+  });
+}
+
+int GposKerning::CoverageIndex(std::uint32_t coverage, std::uint16_t glyph) const {
+  const std::uint16_t format = U16(coverage);
+  const int count = U16(coverage + 2);
+  if (format == 1) {
+    const auto found = FindRecord(coverage + 4, count, 2, [&](std::uint32_t record) {
+      return static_cast<int>(glyph) - U16(record);
+    });
+    return found ? static_cast<int>((*found - coverage - 4) / 2) : -1;
+  }
+  if (format == 2) {
+    const auto range = FindRange(coverage + 4, count, glyph);
+    return range ? U16(*range + 4) + glyph - U16(*range) : -1;
   }
   return -1;
 }
@@ -121,20 +133,8 @@ int GposKerning::GlyphClass(std::uint32_t classDef, std::uint16_t glyph) const {
     return U16(classDef + 6 + (glyph - start) * 2u);
   }
   if (format != 2) return 0;
-  int low = 0;
-  int high = U16(classDef + 2) - 1;
-  while (low <= high) {
-    const int middle = (low + high) / 2;
-    const std::uint32_t range = classDef + 4 + middle * 6;
-    if (glyph < U16(range)) {
-      high = middle - 1;
-    } else if (glyph > U16(range + 2)) {
-      low = middle + 1;
-    } else {
-      return U16(range + 4);
-    }
-  }
-  return 0;
+  const auto range = FindRange(classDef + 4, U16(classDef + 2), glyph);
+  return range ? U16(*range + 4) : 0;
 }
 
 bool GposKerning::PairFormat1(std::uint32_t subtable, int coverageIndex, std::uint16_t right,
@@ -144,23 +144,12 @@ bool GposKerning::PairFormat1(std::uint32_t subtable, int coverageIndex, std::ui
   if (coverageIndex >= U16(subtable + 8)) return false;
   const std::uint32_t pairSet = subtable + U16(subtable + 10 + coverageIndex * 2);
   const int recordSize = 2 + ValueRecordSize(format1) + ValueRecordSize(format2);
-  int low = 0;
-  int high = U16(pairSet) - 1;
-  while (low <= high) {
-    const int middle = (low + high) / 2;
-    const std::uint32_t record = pairSet + 2 + middle * recordSize;
-    const std::uint16_t second = U16(record);
-    if (second == right) {
-      adjustment = ValueRecordXAdvance(record + 2, format1);
-      return true;
-    }
-    if (second < right) {
-      low = middle + 1;
-    } else {
-      high = middle - 1;
-    }
-  }
-  return false;
+  const auto record = FindRecord(pairSet + 2, U16(pairSet), recordSize, [&](std::uint32_t at) {
+    return static_cast<int>(right) - U16(at);
+  });
+  if (!record) return false;
+  adjustment = ValueRecordXAdvance(*record + 2, format1);
+  return true;
 }
 
 int GposKerning::PairFormat2(std::uint32_t subtable, std::uint16_t left,

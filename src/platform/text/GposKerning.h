@@ -4,6 +4,7 @@
 // bounds-checked: a damaged table gives wrong or no kerning, never a crash.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace bp::text {
@@ -22,6 +23,12 @@ class GposKerning {
   std::uint32_t U32(std::uint32_t at) const;
   void CollectKernSubtables();
   void AddLookup(std::uint32_t lookup);
+  // Binary search over `count` sorted records of `size` bytes from `first`; `order` of a
+  // record is negative when the wanted one lies before it, positive after, 0 on it.
+  template <typename Order>
+  std::optional<std::uint32_t> FindRecord(std::uint32_t first, int count, int size,
+                                          Order order) const;
+  std::optional<std::uint32_t> FindRange(std::uint32_t first, int count, std::uint16_t glyph) const;
   int CoverageIndex(std::uint32_t coverage, std::uint16_t glyph) const;
   int GlyphClass(std::uint32_t classDef, std::uint16_t glyph) const;
   bool PairFormat1(std::uint32_t subtable, int coverageIndex, std::uint16_t right,

@@ -20,6 +20,12 @@ struct PlacedLine {
   float descent = 0.0f;
 };
 
+// Both alignments list start, centre and end in that order.
+template <typename Align>
+float ShareOfRoomBefore(Align align) {
+  return static_cast<float>(static_cast<int>(align)) / 2.0f;
+}
+
 // Calls emit(first, last) for every longest stretch of glyphs whose key is set and equal.
 template <typename KeyOf, typename Emit>
 void ForEachSpan(size_t count, KeyOf keyOf, Emit emit) {
@@ -46,7 +52,7 @@ class Builder {
     const auto lines = PlaceLines(BreakLines(glyphs_, block_.width, block_.wrap));
     const float contentHeight = lines.back().baseline + lines.back().descent;
     const float blockHeight = block_.height > 0.0f ? block_.height : contentHeight;
-    top_ = blockHeight - VerticalOffset(blockHeight - contentHeight);
+    top_ = blockHeight - ShareOfRoomBefore(block_.vertical) * (blockHeight - contentHeight);
 
     TextLayout layout;
     layout.links = text.links;
@@ -63,30 +69,6 @@ class Builder {
       return fonts_.Metrics(block_.fonts.front());
     }
     return fonts_.FontCount() > 0 ? fonts_.Metrics(0) : FontMetrics{};
-  }
-
-  float VerticalOffset(float room) const {
-    switch (block_.vertical) {
-      case VerticalAlign::Top:
-        return 0.0f;
-      case VerticalAlign::Middle:
-        return room / 2.0f;
-      case VerticalAlign::Bottom:
-        return room;
-    }
-    return 0.0f;
-  }
-
-  float HorizontalOffset(float room) const {
-    switch (block_.horizontal) {
-      case HorizontalAlign::Left:
-        return 0.0f;
-      case HorizontalAlign::Center:
-        return room / 2.0f;
-      case HorizontalAlign::Right:
-        return room;
-    }
-    return 0.0f;
   }
 
   // Baselines: each line's ascent below the previous line's descent and gap, plus the
@@ -109,7 +91,7 @@ class Builder {
   void EmitLine(const PlacedLine& line, TextLayout& layout) {
     lineBegin_ = line.range.begin;
     const float width = PenPositions(glyphs_, line.range, pens_);
-    const float x = HorizontalOffset(block_.width - width);
+    const float x = ShareOfRoomBefore(block_.horizontal) * (block_.width - width);
     const float baseline = top_ - line.baseline;
     const Rect box{x, baseline - line.descent, x + width, baseline + line.ascent};
     layout.lines.push_back(

@@ -17,6 +17,7 @@
 
 namespace bp::text {
 
+// Start, centre, end, in this order (layout relies on it).
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
