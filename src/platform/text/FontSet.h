@@ -5,6 +5,7 @@
 // atlas; a renderer scales them to any size from 0 to a few hundred px and stays sharp.
 // Each character takes the first font of a fallback chain that has it; a character that
 // no font has becomes a visible placeholder box. Metrics are in em (1 = the font size).
+// Not thread-safe: one set belongs to the main thread, which lays out and uploads.
 
 #include "platform/text/GlyphAtlas.h"
 
