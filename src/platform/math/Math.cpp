@@ -82,17 +82,27 @@ float ClampAngle(float angle, float min, float max) {
   return std::clamp(angle, turn + min, turn + max);
 }
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float value) {
+  return std::clamp(value, 0.0f, 1.0f);
+}
+float LerpUnclamped(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+float Lerp(float a, float b, float t) {
+  return LerpUnclamped(a, b, Clamp01(t));
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * Clamp01(t);
+}
 
 float InverseLerp(float a, float b, float value) {
   if (std::abs(b - a) < kEpsilon) return 0.0f;
   return Clamp01((value - a) / (b - a));
 }
 
-Quat Slerp(Quat a, Quat b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Quat Slerp(Quat a, Quat b, float t) {
+  return glm::slerp(a, b, Clamp01(t));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
   if (std::abs(target - current) <= maxDelta) return target;
@@ -111,8 +121,12 @@ Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   return glm::scale(m, scale);
 }
 
-bool IsFinite(float value) { return std::isfinite(value); }
-bool IsFinite(Vec3 value) { return IsFinite(value.x) && IsFinite(value.y) && IsFinite(value.z); }
+bool IsFinite(float value) {
+  return std::isfinite(value);
+}
+bool IsFinite(Vec3 value) {
+  return IsFinite(value.x) && IsFinite(value.y) && IsFinite(value.z);
+}
 bool IsFinite(Quat value) {
   return IsFinite(value.x) && IsFinite(value.y) && IsFinite(value.z) && IsFinite(value.w);
 }

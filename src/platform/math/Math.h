@@ -24,7 +24,9 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegToRad = kPi / 180.0f;
 inline constexpr float kRadToDeg = 180.0f / kPi;
 
-inline Quat IdentityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat IdentityRotation() {
+  return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // Rotation of `degrees` about `axisOfRotation` (normalised here); positive is clockwise
 // when looking along the axis.
@@ -32,7 +34,9 @@ Quat AngleAxis(float degrees, Vec3 axisOfRotation);
 
 // Rotation from Euler angles in degrees: x = pitch, y = yaw, z = roll.
 Quat Euler(float pitch, float yaw, float roll);
-inline Quat Euler(Vec3 angles) { return Euler(angles.x, angles.y, angles.z); }
+inline Quat Euler(Vec3 angles) {
+  return Euler(angles.x, angles.y, angles.z);
+}
 
 // Euler angles (pitch, yaw, roll) in degrees, each in [0, 360), that rebuild the rotation.
 Vec3 EulerAngles(Quat rotation);
@@ -69,9 +73,15 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);
 float Clamp01(float value);
 
 // The world direction `rotation` turns +Z, +X, +Y into.
-inline Vec3 ForwardOf(Quat rotation) { return rotation * axis::Forward; }
-inline Vec3 RightOf(Quat rotation) { return rotation * axis::Right; }
-inline Vec3 UpOf(Quat rotation) { return rotation * axis::Up; }
+inline Vec3 ForwardOf(Quat rotation) {
+  return rotation * axis::Forward;
+}
+inline Vec3 RightOf(Quat rotation) {
+  return rotation * axis::Right;
+}
+inline Vec3 UpOf(Quat rotation) {
+  return rotation * axis::Up;
+}
 
 // A translation-rotation-scale matrix (column vectors, as glm).
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

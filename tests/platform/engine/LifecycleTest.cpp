@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "platform/engine/Destroy.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Instantiate.h"
+#include "support/EngineFixture.h"
+
+namespace bp::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+class LifecycleTest : public EngineFixture {
+ protected:
+  Journal journal;
+};
+
+TEST_F(LifecycleTest, SceneLoadCreatesEverythingBeforeAnyStartInExecutionOrder) {
+  engine.Scenes().RegisterBuilder("Level", [this](Scene& s) {
+    s.CreateObject("a").AddComponent<Recorder>(journal, "late", 10);
+    GameObject& b = s.CreateObject("b");
+    b.AddComponent<Recorder>(journal, "early", -5);
+    b.AddComponent<Recorder>(journal, "plain");
+  });
+  auto operation = engine.Scenes().LoadSceneAsync("Level");
+  ASSERT_NE(operation, nullptr);
+  EXPECT_FALSE(operation->IsDone()) << "a load completes at the end of a frame";
+  EXPECT_TRUE(journal.empty());
+  Step();
+  EXPECT_TRUE(operation->IsDone());
+  EXPECT_THAT(journal, ElementsAre("early:create", "early:enable", "plain:create", "plain:enable",
+                                   "late:create", "late:enable"));
+  journal.clear();
+  Step();
+  EXPECT_THAT(journal, ElementsAre("early:start", "plain:start", "late:start"));
+}
+
+TEST_F(LifecycleTest, FrameCallbacksFollowExecutionOrderThenCreationOrder) {
+  auto& second = Create().AddComponent<Recorder>(journal, "second", 1);
+  auto& first = Create().AddComponent<Recorder>(journal, "first", 1);
+  auto& earliest = Create().AddComponent<Recorder>(journal, "earliest", -1);
+  for (Recorder* r : {&second, &first, &earliest}) r->noteFrames = true;
+  Step();
+  journal.erase(journal.begin(), journal.begin() + 9);  // create, enable, start of each
+  EXPECT_THAT(journal, ElementsAre("earliest:frame", "second:frame", "first:frame"));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndHandlesReadEmpty) {
+  GameObject& parent = Create("parent");
+  GameObject& child = scene->CreateObject("child", &parent.GetTransform());
+  child.AddComponent<Recorder>(journal, "child");
+  auto& recorder = parent.AddComponent<Recorder>(journal, "parent");
+  Ref<GameObject> parentRef = &parent;
+  Ref<Recorder> childRecorder = child.GetComponent<Recorder>();
+  Step();
+  journal.clear();
+
+  Destroy(parent);
+  EXPECT_TRUE(parentRef) << "still there until the frame ends";
+  EXPECT_TRUE(journal.empty());
+  recorder.noteFrames = true;
+  Step();
+  EXPECT_FALSE(parentRef);
+  EXPECT_FALSE(childRecorder);
+  EXPECT_THAT(journal, ElementsAre("parent:frame", "child:disable", "child:destroy",
+                                   "parent:disable", "parent:destroy"));
+  EXPECT_TRUE(scene->Objects().empty());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsInGameTime) {
+  GameObject& object = Create();
+  Ref<GameObject> ref = &object;
+  Destroy(object, 1.0f);
+  Time::SetScale(0.5f);
+  Step(100, 0.019);  // 1.9 s real, 0.95 s of game time
+  EXPECT_TRUE(ref);
+  Step(10, 0.019);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+  GameObject& object = Create();
+  auto& recorder = object.AddComponent<Recorder>(journal, "r");
+  Ref<Recorder> ref = &recorder;
+  Destroy(recorder);
+  EXPECT_EQ(object.GetComponent<Recorder>(), &recorder);
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(object.Components().size(), 0u);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsAreCreatedOnFirstActivationAndStopBeingCalled) {
+  GameObject& parent = Create("parent");
+  parent.SetActive(false);
+  GameObject& child = scene->CreateObject("child", &parent.GetTransform());
+  auto& recorder = child.AddComponent<Recorder>(journal, "child");
+  Step();
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(child.ActiveInHierarchy());
+
+  parent.SetActive(true);
+  EXPECT_THAT(journal, ElementsAre("child:create", "child:enable"));
+  Step();
+  EXPECT_EQ(recorder.frames, 1);
+  parent.SetActive(false);
+  Step();
+  EXPECT_EQ(recorder.frames, 1);
+  EXPECT_EQ(journal.back(), "child:disable");
+}
+
+TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
+  GameObject& object = Create();
+  auto& recorder = object.AddComponent<Recorder>(journal, "r");
+  recorder.SetEnabled(false);
+  Step(3);
+  EXPECT_THAT(journal, ElementsAre("r:create", "r:enable", "r:disable"));
+  recorder.SetEnabled(true);
+  Step();
+  EXPECT_THAT(journal, ElementsAre("r:create", "r:enable", "r:disable", "r:enable", "r:start"));
+  EXPECT_EQ(recorder.frames, 1);
+}
+
+TEST_F(LifecycleTest, ComponentCreatedDuringAFrameIsCalledFromTheNextOne) {
+  struct Spawner : Component {
+    Journal* journal;
+    explicit Spawner(Journal* j) : journal(j) {}
+    void OnFrame() override {
+      if (!spawned) spawned = &Owner().AddComponent<Recorder>(*journal, "spawned");
+    }
+    Recorder* spawned = nullptr;
+  };
+  auto& spawner = Create().AddComponent<Spawner>(&journal);
+  Step();
+  ASSERT_NE(spawner.spawned, nullptr);
+  EXPECT_EQ(spawner.spawned->frames, 0);
+  Step();
+  EXPECT_EQ(spawner.spawned->frames, 1);
+}
+
+TEST_F(LifecycleTest, InstantiateBuildsATemplateUnderAParentAtAPose) {
+  GameObject& parent = Create("parent");
+  parent.GetTransform().SetPosition({10, 0, 0});
+  GameObject& made = Instantiate(
+      [this](GameObject& root) {
+        root.SetName("made");
+        root.AddComponent<Recorder>(journal, "late", 5);
+        root.AddComponent<Recorder>(journal, "early", -5);
+      },
+      {1, 2, 3}, Euler(0, 90, 0), &parent.GetTransform());
+  EXPECT_THAT(journal, ElementsAre("early:create", "early:enable", "late:create", "late:enable"));
+  EXPECT_EQ(made.GetTransform().Parent(), &parent.GetTransform());
+  EXPECT_NEAR(made.GetTransform().Position().x, 1, 1e-5);
+  EXPECT_NEAR(made.GetTransform().LocalPosition().x, -9, 1e-5);
+  EXPECT_NEAR(made.GetTransform().Forward().x, 1, 1e-5);
+}
+
+TEST_F(LifecycleTest, FindSkipsInactiveUnlessAsked) {
+  GameObject& hidden = Create("hidden");
+  hidden.AddComponent<Recorder>(journal, "hidden");
+  hidden.SetActive(false);
+  EXPECT_EQ(FindFirst<Recorder>(), nullptr);
+  EXPECT_NE(FindFirst<Recorder>(true), nullptr);
+  Create("shown").AddComponent<Recorder>(journal, "shown");
+  EXPECT_EQ(FindAll<Recorder>().size(), 1u);
+  EXPECT_EQ(FindAll<Recorder>(true).size(), 2u);
+  EXPECT_EQ(FindObject("shown")->GetComponent<Recorder>(), FindFirst<Recorder>());
+  EXPECT_EQ(FindObject("hidden"), nullptr);
+}
+
+}  // namespace
+}  // namespace bp::test

@@ -1,0 +1,8 @@
+#include "support/EngineFixture.h"
+
+namespace bp::test {
+
+EngineFixture::EngineFixture()
+    : engine(EngineConfig{clock, 12345}), scene(&engine.Scenes().CreateScene("Test")) {}
+
+}  // namespace bp::test
