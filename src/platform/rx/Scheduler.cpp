@@ -1,14 +1,13 @@
 #include "platform/rx/Scheduler.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace bp::rx {
 
-FrameScheduler::FrameScheduler(Clock clock) : clock_(std::move(clock)) {}
+FrameScheduler::FrameScheduler(TimeSource now) : clock_(std::move(now)) {}
 
-std::shared_ptr<FrameScheduler> FrameScheduler::WithClock(const ManualClock& clock) {
-  return std::make_shared<FrameScheduler>([&clock] { return clock.Now(); });
+std::shared_ptr<FrameScheduler> FrameScheduler::WithClock(std::shared_ptr<const bp::Clock> clock) {
+  return std::make_shared<FrameScheduler>([clock] { return clock->RealSeconds(); });
 }
 
 Subscription FrameScheduler::Schedule(double delaySeconds, std::function<void()> action) {
@@ -41,10 +40,7 @@ std::size_t FrameScheduler::PendingCount() const {
 }
 
 std::shared_ptr<FrameScheduler> MainThreadScheduler() {
-  static const auto scheduler = std::make_shared<FrameScheduler>([] {
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  });
+  static const auto scheduler = FrameScheduler::WithClock(std::make_shared<SystemClock>());
   return scheduler;
 }
 

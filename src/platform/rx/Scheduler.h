@@ -1,13 +1,14 @@
 #pragma once
 // Time for time-based streams. A Scheduler has a clock and runs delayed actions; nothing
 // here runs on its own thread: the main loop calls FrameScheduler::RunDue once per frame,
-// and a test calls it after moving its ManualClock.
+// and a test calls it after moving the engine's ManualClock.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Clock.h"
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subscription.h"
 
@@ -22,26 +23,15 @@ class Scheduler {
   virtual Subscription Schedule(double delaySeconds, std::function<void()> action) = 0;
 };
 
-// A clock that moves only when told.
-class ManualClock {
- public:
-  double Now() const { return now_; }
-  void Advance(double seconds) { now_ += seconds; }
-  void Set(double seconds) { now_ = seconds; }
-
- private:
-  double now_ = 0.0;
-};
-
 // Runs due actions when RunDue() is called, in order of due time (ties in the order they
 // were scheduled). An action scheduled while RunDue() runs waits for the next call, so a
 // zero-delay repeat cannot spin forever.
 class FrameScheduler final : public Scheduler {
  public:
-  using Clock = std::function<double()>;
-  explicit FrameScheduler(Clock clock);
-  // A scheduler that reads a ManualClock, which must outlive it.
-  static std::shared_ptr<FrameScheduler> WithClock(const ManualClock& clock);
+  using TimeSource = std::function<double()>;
+  explicit FrameScheduler(TimeSource now);
+  // A scheduler on the engine's real-time clock (a ManualClock in tests).
+  static std::shared_ptr<FrameScheduler> WithClock(std::shared_ptr<const bp::Clock> clock);
 
   double Now() const override { return clock_(); }
   Subscription Schedule(double delaySeconds, std::function<void()> action) override;
@@ -56,7 +46,7 @@ class FrameScheduler final : public Scheduler {
     bool cancelled = false;
   };
 
-  Clock clock_;
+  TimeSource clock_;
   std::uint64_t nextOrder_ = 0;
   std::vector<std::shared_ptr<Item>> items_;
 };

@@ -14,36 +14,36 @@ using testing::Events;
 using testing::Recorder;
 
 TEST(FrameScheduler, RunsDueActionsInTimeOrderOnlyWhenAsked) {
-  ManualClock clock;
+  auto clock = std::make_shared<ManualClock>();
   auto scheduler = FrameScheduler::WithClock(clock);
   std::string order;
   auto late = scheduler->Schedule(2.0, [&] { order += "late "; });
   auto early = scheduler->Schedule(1.0, [&] { order += "early "; });
   auto tie = scheduler->Schedule(1.0, [&] { order += "tie "; });
-  clock.Advance(1.5);
+  clock->Advance(1.5);
   EXPECT_EQ(order, "");
   scheduler->RunDue();
   EXPECT_EQ(order, "early tie ");
-  clock.Advance(1.0);
+  clock->Advance(1.0);
   scheduler->RunDue();
   EXPECT_EQ(order, "early tie late ");
   EXPECT_EQ(scheduler->PendingCount(), 0u);
 }
 
 TEST(FrameScheduler, DisposedActionNeverRuns) {
-  ManualClock clock;
+  auto clock = std::make_shared<ManualClock>();
   auto scheduler = FrameScheduler::WithClock(clock);
   bool ran = false;
   auto cancelled = scheduler->Schedule(0.5, [&] { ran = true; });
   cancelled.Dispose();
-  clock.Advance(1.0);
+  clock->Advance(1.0);
   scheduler->RunDue();
   EXPECT_FALSE(ran);
   EXPECT_EQ(scheduler->PendingCount(), 0u);
 }
 
 TEST(FrameScheduler, ActionScheduledWhileRunningWaitsForTheNextRun) {
-  ManualClock clock;
+  auto clock = std::make_shared<ManualClock>();
   auto scheduler = FrameScheduler::WithClock(clock);
   int runs = 0;
   std::function<void()> again;
@@ -59,27 +59,27 @@ TEST(FrameScheduler, ActionScheduledWhileRunningWaitsForTheNextRun) {
 }
 
 TEST(TimeStreams, TimerFiresOnceAfterItsDelay) {
-  ManualClock clock;
+  auto clock = std::make_shared<ManualClock>();
   auto scheduler = FrameScheduler::WithClock(clock);
   Recorder<int> recorder(Timer(1.0, scheduler).Select([](Unit) { return 1; }));
-  clock.Advance(0.9);
+  clock->Advance(0.9);
   scheduler->RunDue();
   EXPECT_TRUE(recorder.events.empty());
-  clock.Advance(0.1);
+  clock->Advance(0.1);
   scheduler->RunDue();
   EXPECT_EQ(recorder.events, (Events{"1", "C"}));
 }
 
 TEST(TimeStreams, IntervalTicksUntilDisposed) {
-  ManualClock clock;
+  auto clock = std::make_shared<ManualClock>();
   auto scheduler = FrameScheduler::WithClock(clock);
   Recorder<std::int64_t> recorder(Interval(0.1, scheduler));
   for (int frame = 0; frame < 3; ++frame) {
-    clock.Advance(0.1);
+    clock->Advance(0.1);
     scheduler->RunDue();
   }
   recorder.subscription.Dispose();
-  clock.Advance(0.1);
+  clock->Advance(0.1);
   scheduler->RunDue();
   EXPECT_EQ(recorder.events, (Events{"0", "1", "2"}));
   EXPECT_EQ(scheduler->PendingCount(), 0u);
@@ -88,7 +88,7 @@ TEST(TimeStreams, IntervalTicksUntilDisposed) {
 // What the game's windowed buffer is built from: timestamps by an injected clock and a
 // scan that keeps the values inside the window.
 TEST(TimeStreams, TimestampAndScanMakeATimeWindow) {
-  ManualClock clock;
+  auto clock = std::make_shared<ManualClock>();
   auto scheduler = FrameScheduler::WithClock(clock);
   Subject<std::string> subject;
   using Stamped = Timestamped<std::string>;
@@ -108,9 +108,9 @@ TEST(TimeStreams, TimestampAndScanMakeATimeWindow) {
                      });
   Recorder<std::string> recorder(windows);
   subject.OnNext("a");
-  clock.Set(0.5);
+  clock->Advance(0.5);
   subject.OnNext("b");
-  clock.Set(1.6);
+  clock->Advance(1.1);
   subject.OnNext("c");
   EXPECT_EQ(recorder.events, (Events{"a", "ab", "c"}));
 }
