@@ -131,31 +131,23 @@ TEST_F(Sequences, KillingAChildsTargetStopsOnlyThatChild) {
   EXPECT_FLOAT_EQ(y, 10.0f);
 }
 
-TEST_F(Sequences, KillingASequenceDoesNotCompleteIt) {
-  bool done = false;
-  auto sequence = tweens.CreateSequence()
-                      .Append(Tween(x, 10.0f, 1.0f))
-                      .AppendCallback([&] { calls.push_back("end"); })
-                      .OnComplete([&] { done = true; });
-  Run(1, 0.5f);
-  sequence.Kill();
-  Run(1, 1.0f);
-  EXPECT_FLOAT_EQ(x, 5.0f);
-  EXPECT_TRUE(calls.empty());
-  EXPECT_FALSE(done);
-}
-
-TEST_F(Sequences, CompletingASequenceRunsEverythingLeft) {
-  bool done = false;
-  auto sequence = tweens.CreateSequence()
-                      .Append(Tween(x, 10.0f, 1.0f))
-                      .AppendCallback([&] { calls.push_back("end"); })
-                      .OnComplete([&] { done = true; });
-  Run(1, 0.5f);
-  sequence.Complete();
-  EXPECT_FLOAT_EQ(x, 10.0f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"end"}));
-  EXPECT_TRUE(done);
+TEST_F(Sequences, KillingASequenceCompletesItOnlyWhenAsked) {
+  for (bool complete : {false, true}) {
+    SCOPED_TRACE(complete ? "kill completing" : "kill");
+    x = 0.0f;
+    calls.clear();
+    bool done = false;
+    auto sequence = tweens.CreateSequence()
+                        .Append(Tween(x, 10.0f, 1.0f))
+                        .AppendCallback([&] { calls.push_back("end"); })
+                        .OnComplete([&] { done = true; });
+    Run(1, 0.5f);
+    sequence.Kill(complete);
+    Run(1, 1.0f);
+    EXPECT_FLOAT_EQ(x, complete ? 10.0f : 5.0f);
+    EXPECT_EQ(calls.size(), complete ? 1u : 0u);
+    EXPECT_EQ(done, complete);
+  }
 }
 
 TEST_F(Sequences, RefusesChangesOnceStartedAndTweensOwnedElsewhere) {
