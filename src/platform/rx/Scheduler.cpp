@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Time.h"
+
 namespace bp::rx {
 
 FrameScheduler::FrameScheduler(TimeSource now) : clock_(std::move(now)) {}
@@ -40,7 +42,8 @@ std::size_t FrameScheduler::PendingCount() const {
 }
 
 std::shared_ptr<FrameScheduler> MainThreadScheduler() {
-  static const auto scheduler = FrameScheduler::WithClock(std::make_shared<SystemClock>());
+  // Engine real time, so that a manual clock makes timers deterministic.
+  static const auto scheduler = std::make_shared<FrameScheduler>([] { return Time::RealNow(); });
   return scheduler;
 }
 

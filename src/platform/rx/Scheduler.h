@@ -51,8 +51,8 @@ class FrameScheduler final : public Scheduler {
   std::vector<std::shared_ptr<Item>> items_;
 };
 
-// The process-wide scheduler on the steady clock (real time), for streams that do not get
-// one injected. The main loop runs it once per frame.
+// The process-wide scheduler on the engine's real time, for streams that do not get one
+// injected. SchedulerService runs it once per frame.
 std::shared_ptr<FrameScheduler> MainThreadScheduler();
 
 template <typename T>
