@@ -19,7 +19,10 @@ std::unique_ptr<AudioBackend> OpenAudioBackend() {
   // Machines without a sound card (servers, CI) still have the dummy driver.
   SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   std::string dummyError;
-  if (auto backend = SdlMixerBackend::Open(dummyError)) {
+  auto backend = SdlMixerBackend::Open(dummyError);
+  // The driver is chosen once opened; later opens pick from the environment again.
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  if (backend) {
     Log::Info("Audio: no sound device ({}); mixing on SDL's dummy driver", error);
     return backend;
   }

@@ -6,7 +6,10 @@
 namespace bp {
 
 AudioService::AudioService(std::unique_ptr<AudioBackend> backend)
-    : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {}
+    : backend_(backend ? std::move(backend) : std::make_unique<NullAudioBackend>()) {
+  // Sounds started before the first frame count from now.
+  backend_->Update(Time::RealNow());
+}
 
 AudioService& AudioService::Current() {
   if (AudioService* service = Find()) return *service;

@@ -3,6 +3,12 @@
 #include <iterator>
 
 namespace bp {
+namespace {
+
+// Frame times add up with rounding; a voice this close to its end has ended.
+constexpr double kEndTolerance = 1e-9;
+
+}  // namespace
 
 bool NullAudioBackend::Start(VoiceId id, const VoiceRequest& request) {
   Voice voice{request.clip->Name(), request.volume, request.pitch,
@@ -26,7 +32,7 @@ void NullAudioBackend::Update(double realSeconds) {
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& voice = it->second;
     if (!voice.paused && !voice.loop) voice.remaining -= elapsed;
-    it = voice.remaining <= 0.0 && !voice.loop ? voices_.erase(it) : std::next(it);
+    it = voice.remaining <= kEndTolerance && !voice.loop ? voices_.erase(it) : std::next(it);
   }
 }
 
