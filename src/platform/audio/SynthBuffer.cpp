@@ -43,35 +43,45 @@ float WaveAt(Wave wave, float phase, float duty) {
   return 0.0f;
 }
 
-// Walks an envelope sample by sample without an exp per sample.
+// Walks an envelope sample by sample: ramps and a decay factor, no exp or division per sample.
 class EnvelopeWalk {
  public:
   EnvelopeWalk(const Envelope& envelope, std::size_t length)
-      : attack_(std::max<std::size_t>(1, static_cast<std::size_t>(envelope.attack * kRate))),
-        releaseStart_(length -
-                      std::min(length, static_cast<std::size_t>(envelope.release * kRate))),
-        length_(length),
+      : attackEnd_(std::min(length, Samples(envelope.attack))),
+        releaseStart_(length - std::min(length - attackEnd_, Samples(envelope.release))),
+        attackStep_(1.0f / static_cast<float>(std::max<std::size_t>(1, attackEnd_))),
+        releaseStep_(1.0f / static_cast<float>(std::max<std::size_t>(1, length - releaseStart_))),
         decayFactor_(std::exp(-envelope.decay / kRate)) {}
 
   float Next() {
-    float level = decayLevel_;
-    if (index_ < attack_) level *= static_cast<float>(index_) / static_cast<float>(attack_);
-    if (index_ >= releaseStart_) {
-      level *= static_cast<float>(length_ - index_) / static_cast<float>(length_ - releaseStart_);
+    if (index_ < attackEnd_) {
+      ramp_ = static_cast<float>(index_ + 1) * attackStep_;
+    } else if (index_ >= releaseStart_) {
+      ramp_ = std::max(0.0f, ramp_ - releaseStep_);
     }
+    const float level = ramp_ * decayLevel_;
     decayLevel_ *= decayFactor_;
     ++index_;
     return level;
   }
 
  private:
-  std::size_t attack_;
+  static std::size_t Samples(float seconds) { return static_cast<std::size_t>(seconds * kRate); }
+
+  std::size_t attackEnd_;
   std::size_t releaseStart_;
-  std::size_t length_;
+  float attackStep_;
+  float releaseStep_;
   float decayFactor_;
+  float ramp_ = 1.0f;
   float decayLevel_ = 1.0f;
   std::size_t index_ = 0;
 };
+
+// Keeps a phase in [0, 1); steps are always under one period.
+inline float Wrap(float phase) {
+  return phase >= 1.0f ? phase - 1.0f : phase;
+}
 
 // Per-sample multiplier of an exponential glide over `length` samples.
 float GlideFactor(float from, float to, std::size_t length) {
@@ -111,13 +121,16 @@ void SynthBuffer::Add(const Tone& tone) {
   float hz = tone.startHz;
   float phase = 0.0f;
   float vibratoPhase = 0.0f;
+  const bool vibrates = tone.vibratoDepth != 0.0f;
+  const float vibratoStep = tone.vibratoHz / kRate;
   for (std::size_t i = 0; i < length; ++i) {
-    const float vibrato = 1.0f + tone.vibratoDepth * WaveAt(Wave::Sine, vibratoPhase, 0.5f);
     Accumulate(start + i, tone.volume * envelope.Next() * WaveAt(tone.wave, phase, tone.duty));
-    phase += hz * vibrato / kRate;
-    phase -= std::floor(phase);
-    vibratoPhase += tone.vibratoHz / kRate;
-    vibratoPhase -= std::floor(vibratoPhase);
+    float step = hz / kRate;
+    if (vibrates) {
+      step *= 1.0f + tone.vibratoDepth * WaveAt(Wave::Sine, vibratoPhase, 0.5f);
+      vibratoPhase = Wrap(vibratoPhase + vibratoStep);
+    }
+    phase = Wrap(phase + step);
     hz *= glide;
   }
 }
