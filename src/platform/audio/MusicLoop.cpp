@@ -6,7 +6,6 @@
 namespace bp {
 namespace {
 
-using synth::Noise;
 using synth::NoteHz;
 using synth::SynthBuffer;
 using synth::Tone;
@@ -30,15 +29,10 @@ constexpr Bar kBarsOfTheLoop[kBars] = {
     {43, {55, 59, 62}, {74, 71, 67, 71, 74, 79, 77, 74}},
 };
 
+constexpr float kOpen = 20000.0f;  // a low-pass that lets everything through
+
 Tone Pitched(Wave wave, float at, float seconds, int note, float volume, float decay) {
-  const float hz = NoteHz(note);
-  return Tone{.wave = wave,
-              .at = at,
-              .seconds = seconds,
-              .startHz = hz,
-              .endHz = hz,
-              .volume = volume,
-              .envelope = {0.004f, decay, 0.03f}};
+  return synth::Note(wave, at, seconds, NoteHz(note), volume, {0.004f, decay, 0.03f});
 }
 
 void AddBar(SynthBuffer& out, const Bar& bar, float start) {
@@ -65,36 +59,18 @@ void AddBar(SynthBuffer& out, const Bar& bar, float start) {
 void AddDrums(SynthBuffer& out, float start, unsigned bar) {
   for (int beat = 0; beat < 4; ++beat) {
     const float at = start + kBeat * static_cast<float>(beat);
+    const unsigned seed = bar * 8u + static_cast<unsigned>(beat) * 2u;
     if (beat % 2 == 0) {
-      out.Add(Tone{.at = at,
-                   .seconds = 0.18f,
-                   .startHz = 150.0f,
-                   .endHz = 45.0f,
-                   .volume = 0.8f,
-                   .envelope = {0.001f, 16.0f, 0.03f}});
+      out.Add(synth::Glide(Wave::Sine, at, 0.18f, 150.0f, 45.0f, 0.8f, {0.001f, 16.0f, 0.03f}));
     } else {
-      out.Add(Noise{.at = at,
-                    .seconds = 0.15f,
-                    .volume = 0.4f,
-                    .envelope = {0.001f, 22.0f, 0.03f},
-                    .lowpassStartHz = 6000.0f,
-                    .lowpassEndHz = 3000.0f,
-                    .highpassHz = 800.0f,
-                    .seed = 100u + bar * 4u + static_cast<unsigned>(beat)});
-      out.Add(Tone{.at = at,
-                   .seconds = 0.08f,
-                   .startHz = 190.0f,
-                   .endHz = 160.0f,
-                   .volume = 0.2f,
-                   .envelope = {0.001f, 30.0f, 0.02f}});
+      out.Add(synth::Hiss(at, 0.15f, 0.4f, {0.001f, 22.0f, 0.03f}, 6000.0f, 3000.0f, 800.0f,
+                          100u + seed));
+      out.Add(synth::Glide(Wave::Sine, at, 0.08f, 190.0f, 160.0f, 0.2f, {0.001f, 30.0f, 0.02f}));
     }
-    for (int half = 0; half < 2; ++half) {
-      out.Add(Noise{.at = at + kEighth * static_cast<float>(half),
-                    .seconds = 0.04f,
-                    .volume = half == 0 ? 0.12f : 0.18f,
-                    .envelope = {0.001f, 60.0f, 0.01f},
-                    .highpassHz = 7000.0f,
-                    .seed = 200u + bar * 8u + static_cast<unsigned>(beat * 2 + half)});
+    // Hats on every eighth, the off-beat one louder.
+    for (unsigned half = 0; half < 2; ++half) {
+      out.Add(synth::Hiss(at + kEighth * static_cast<float>(half), 0.04f, half == 0 ? 0.12f : 0.18f,
+                          {0.001f, 60.0f, 0.01f}, kOpen, kOpen, 7000.0f, 200u + seed + half));
     }
   }
 }

@@ -98,6 +98,33 @@ float NoteHz(int midiNote) {
   return 440.0f * std::pow(2.0f, static_cast<float>(midiNote - 69) / 12.0f);
 }
 
+Tone Glide(Wave wave, float at, float seconds, float fromHz, float toHz, float volume,
+           Envelope envelope) {
+  Tone tone;
+  tone.wave = wave;
+  tone.at = at;
+  tone.seconds = seconds;
+  tone.startHz = fromHz;
+  tone.endHz = toHz;
+  tone.volume = volume;
+  tone.envelope = envelope;
+  return tone;
+}
+
+Noise Hiss(float at, float seconds, float volume, Envelope envelope, float fromHz, float toHz,
+           float highpassHz, std::uint32_t seed) {
+  Noise noise;
+  noise.at = at;
+  noise.seconds = seconds;
+  noise.volume = volume;
+  noise.envelope = envelope;
+  noise.lowpassStartHz = fromHz;
+  noise.lowpassEndHz = toHz;
+  noise.highpassHz = highpassHz;
+  noise.seed = seed;
+  return noise;
+}
+
 SynthBuffer::SynthBuffer(float seconds, bool wraps)
     : samples_(static_cast<std::size_t>(seconds * kRate)), wraps_(wraps) {}
 

@@ -49,6 +49,18 @@ struct Noise {
 
 float NoteHz(int midiNote);
 
+// Shorthands for the recipes.
+// A tone gliding from one pitch to another.
+Tone Glide(Wave wave, float at, float seconds, float fromHz, float toHz, float volume,
+           Envelope envelope);
+// A tone held at one pitch.
+inline Tone Note(Wave wave, float at, float seconds, float hz, float volume, Envelope envelope) {
+  return Glide(wave, at, seconds, hz, hz, volume, envelope);
+}
+// Noise through a low-pass gliding from `fromHz` to `toHz`, above `highpassHz`.
+Noise Hiss(float at, float seconds, float volume, Envelope envelope, float fromHz, float toHz,
+           float highpassHz, std::uint32_t seed);
+
 class SynthBuffer {
  public:
   SynthBuffer(float seconds, bool wraps = false);
