@@ -2,6 +2,10 @@
 // The audio service: owns the backend and every voice that sources start through it, and
 // applies the global listener (volume and pause) on top of each voice's own settings.
 // Finished voices are forgotten at the start of each frame.
+//
+// The app adds it at start-up, before any scene plays a sound:
+//   engine.AddService<AudioService>(OpenAudioBackend());
+// Tests and headless runs may leave it out; the first sound adds it with the null backend.
 
 #include <memory>
 #include <unordered_map>

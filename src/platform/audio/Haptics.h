@@ -1,6 +1,7 @@
 #pragma once
 // Haptic feedback: three strengths of impact. The game's vibration switch sits above
 // this; here an impact always reaches the backend, which may have nothing to shake.
+// The app adds engine.AddService<HapticsService>(OpenHaptics()) at start-up.
 
 #include <memory>
 #include <string>

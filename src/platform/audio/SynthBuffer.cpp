@@ -36,7 +36,8 @@ float WaveAt(Wave wave, float phase, float duty) {
     case Wave::Triangle:
       return 4.0f * std::abs(phase - 0.5f) - 1.0f;
     case Wave::Square:
-      return phase < duty ? 1.0f : -1.0f;
+      // Less the mean, so that narrow pulses add no offset to the mix.
+      return (phase < duty ? 1.0f : -1.0f) - (2.0f * duty - 1.0f);
     case Wave::Saw:
       return 2.0f * phase - 1.0f;
   }

@@ -3,6 +3,9 @@
 // app, or from a script) and latches them at the start of each frame, so that every
 // callback of a frame sees the same state. The game reads it through the Input facade.
 //
+// The app gets it with Input::Service() (made on first use), tells it the screen with
+// SetScreen at start-up and on every resize, and passes it each SDL event.
+//
 // The primary pointer is the mouse's left button or the first finger down; other fingers
 // are ignored until it lifts. Positions are drawable pixels, origin at the bottom left.
 

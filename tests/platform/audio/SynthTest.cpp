@@ -16,6 +16,7 @@ namespace {
 struct Scan {
   bool finite = true;
   float peak = 0.0f;
+  double mean = 0.0;  // an offset wastes headroom and thumps when the sound starts
 };
 
 Scan ScanClip(const AudioClip& clip) {
@@ -24,7 +25,9 @@ Scan ScanClip(const AudioClip& clip) {
     const float sample = clip.Sample(i, 0);
     scan.finite = scan.finite && std::isfinite(sample);
     scan.peak = std::max(scan.peak, std::abs(sample));
+    scan.mean += sample;
   }
+  if (clip.Frames() > 0) scan.mean /= static_cast<double>(clip.Frames());
   return scan;
 }
 
@@ -49,6 +52,7 @@ TEST_F(SynthTest, EveryEffectHasAudibleCleanVariants) {
       EXPECT_TRUE(scan.finite);
       EXPECT_LE(scan.peak, 1.0f);
       EXPECT_GT(scan.peak, 0.3f) << "too quiet to hear in the mix";
+      EXPECT_LT(std::abs(scan.mean), 0.01);
     }
   }
 }
@@ -86,6 +90,7 @@ TEST_F(SynthTest, MusicIsAFourBarLoopThatJoinsWithoutAClick) {
   const Scan scan = ScanClip(music);
   EXPECT_TRUE(scan.finite);
   EXPECT_LE(scan.peak, 1.0f);
+  EXPECT_LT(std::abs(scan.mean), 0.01);
   // Across the loop point the wave moves no more than it does between 99 in 100 neighbours
   // inside; a cut-off tail would jump.
   std::vector<float> steps;
