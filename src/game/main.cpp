@@ -1,6 +1,10 @@
+#include "platform/app/Application.h"
 #include "platform/engine/Log.h"
 
 int main() {
   bp::Log::Info("Bottle Party");
-  return 0;
+  // The command line fills these.
+  const bp::AppOptions options;
+  bp::Application app(options);
+  return app.Run();
 }
