@@ -15,7 +15,9 @@ namespace bp {
 Application::Application(AppOptions options) : options_(std::move(options)) {
   // Events work without video: Ctrl-C arrives as SDL's quit, headless too.
   sdlEvents_ = SDL_Init(SDL_INIT_EVENTS) == 0;
-  if (!sdlEvents_) Log::Warning("SDL events are unavailable ({}); only the frame count ends the run", SDL_GetError());
+  if (!sdlEvents_)
+    Log::Warning("SDL events are unavailable ({}); only the frame count ends the run",
+                 SDL_GetError());
   if (!options_.headless && !HasDisplay()) {
     Log::Info("No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
     options_.headless = true;
@@ -48,7 +50,8 @@ void Application::StartWindowed() {
     renderer = std::make_unique<NullRenderer>();
   }
   engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<SystemClock>(), std::nullopt});
-  const PixelSize size = window_ ? window_->DrawableSize() : PixelSize{options_.windowWidth, options_.windowHeight};
+  const PixelSize size =
+      window_ ? window_->DrawableSize() : PixelSize{options_.windowWidth, options_.windowHeight};
   render_ = &engine_->AddService<RenderService>(std::move(renderer), size);
 }
 
@@ -56,8 +59,8 @@ void Application::StartHeadless() {
   std::unique_ptr<Renderer> renderer =
       options_.screenshotPath.empty() ? std::make_unique<NullRenderer>() : OffscreenRenderer();
   engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<ManualClock>(), std::nullopt});
-  render_ = &engine_->AddService<RenderService>(std::move(renderer),
-                                                PixelSize{options_.windowWidth, options_.windowHeight});
+  render_ = &engine_->AddService<RenderService>(
+      std::move(renderer), PixelSize{options_.windowWidth, options_.windowHeight});
 }
 
 std::unique_ptr<Renderer> Application::OffscreenRenderer() {
@@ -94,7 +97,8 @@ int Application::Run() {
 }
 
 int Application::ExitCode() const {
-  const bool screenshotMissed = !options_.screenshotPath.empty() && !render_->LastScreenshotWritten();
+  const bool screenshotMissed =
+      !options_.screenshotPath.empty() && !render_->LastScreenshotWritten();
   return screenshotMissed ? 1 : 0;
 }
 
@@ -131,7 +135,8 @@ void Application::PollEvents() {
   if (!sdlEvents_) return;
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
-    for (SdlEventHandler* handler : std::vector<SdlEventHandler*>(handlers_)) handler->HandleSdlEvent(event);
+    for (SdlEventHandler* handler : std::vector<SdlEventHandler*>(handlers_))
+      handler->HandleSdlEvent(event);
     if (event.type == SDL_QUIT) quitRequested_ = true;
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) {
@@ -142,11 +147,20 @@ void Application::PollEvents() {
 
 void Application::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true, focused_); break;
-    case SDL_WINDOWEVENT_RESTORED: SetPaused(false, focused_); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SetPaused(minimised_, false); break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SetPaused(minimised_, true); break;
-    default: break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetPaused(true, focused_);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      SetPaused(false, focused_);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetPaused(minimised_, false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetPaused(minimised_, true);
+      break;
+    default:
+      break;
   }
 }
 

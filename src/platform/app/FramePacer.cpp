@@ -6,7 +6,8 @@ namespace bp {
 
 FramePacer::FramePacer(int refreshRate) : next_(std::chrono::steady_clock::now()) {
   if (refreshRate > 0) {
-    period_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / refreshRate));
+    period_ = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / refreshRate));
   }
 }
 

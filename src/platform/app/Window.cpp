@@ -41,8 +41,9 @@ std::unique_ptr<Window> Window::Create(int width, int height, bool fullscreen, s
   RequestCoreContext();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow("Bottle Party", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        std::max(width, 1), std::max(height, 1), flags);
+  SDL_Window* window =
+      SDL_CreateWindow("Bottle Party", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       std::max(width, 1), std::max(height, 1), flags);
   if (!window) {
     error = fmt::format("OpenGL 3.3 is not available: {}", SDL_GetError());
     return nullptr;

@@ -34,7 +34,11 @@ AppOptions Headless(int frames) {
 TEST(HeadlessAppTest, RunsTheAskedFramesAtTheFixedFrameTimeThenQuits) {
   Application app(Headless(30));
   ASSERT_TRUE(app.IsHeadless());
-  auto& recorder = app.GetEngine().Scenes().CreateScene("Test").CreateObject("Recorder").AddComponent<QuitRecorder>();
+  auto& recorder = app.GetEngine()
+                       .Scenes()
+                       .CreateScene("Test")
+                       .CreateObject("Recorder")
+                       .AddComponent<QuitRecorder>();
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(recorder.frames, 30);
   EXPECT_NEAR(Time::Now(), 0.5, 1e-6);
@@ -94,8 +98,8 @@ TEST(HeadlessAppTest, HeadlessFramesHaveTheWindowSize) {
 }
 
 TEST(ScreenshotsTest, NamesFilesByUtcTime) {
-  const auto when = std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} + std::chrono::hours{14} +
-                    std::chrono::minutes{5} + std::chrono::seconds{9};
+  const auto when = std::chrono::sys_days{std::chrono::year{2026} / 3 / 7} +
+                    std::chrono::hours{14} + std::chrono::minutes{5} + std::chrono::seconds{9};
   EXPECT_EQ(ScreenshotFileName(when), "bottle-party-20260307-140509.png");
 }
 

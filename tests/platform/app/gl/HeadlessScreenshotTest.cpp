@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/app/Application.h"
+#include "platform/app/Window.h"
 #include "platform/engine/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenContext.h"
@@ -45,6 +46,21 @@ TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
   Application app(ScreenshotRun("/nonexistent-folder/shot.png"));
   EXPECT_EQ(app.Run(), 1);
   EXPECT_TRUE(log->Contains("/nonexistent-folder/shot.png"));
+}
+
+// Runs where a display is there (e.g. under xvfb-run); the windowed loop, its GL context
+// and the screenshot of the window's back buffer.
+TEST(WindowedScreenshotTest, AWindowDrawsAndSavesItsFrame) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display to open a window on";
+  TempDir dir;
+  const std::string path = (dir.Path() / "window.png").string();
+  AppOptions options = ScreenshotRun(path);
+  options.headless = false;
+  Application app(options);
+  ASSERT_FALSE(app.IsHeadless());
+  app.GetEngine().Scenes().CreateScene("Test").CreateObject("Camera").AddComponent<Camera>();
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 }  // namespace
