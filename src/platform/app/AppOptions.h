@@ -1,6 +1,8 @@
 #pragma once
 // How the game runs; src/game/main.cpp fills this from its command line.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace bp {
@@ -18,6 +20,8 @@ struct AppOptions {
   std::string screenshotPath;
   // Game seconds per headless frame.
   double frameTime = 1.0 / 60.0;
+  // Seeds the one random source; none leaves it unseeded.
+  std::optional<std::uint64_t> seed;
 };
 
 }  // namespace bp

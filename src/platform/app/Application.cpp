@@ -49,7 +49,7 @@ void Application::StartWindowed() {
     canRun_ = false;
     renderer = std::make_unique<NullRenderer>();
   }
-  engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<SystemClock>(), std::nullopt});
+  engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<SystemClock>(), options_.seed});
   const PixelSize size =
       window_ ? window_->DrawableSize() : PixelSize{options_.windowWidth, options_.windowHeight};
   render_ = &engine_->AddService<RenderService>(std::move(renderer), size);
@@ -58,7 +58,7 @@ void Application::StartWindowed() {
 void Application::StartHeadless() {
   std::unique_ptr<Renderer> renderer =
       options_.screenshotPath.empty() ? std::make_unique<NullRenderer>() : OffscreenRenderer();
-  engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<ManualClock>(), std::nullopt});
+  engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<ManualClock>(), options_.seed});
   render_ = &engine_->AddService<RenderService>(
       std::move(renderer), PixelSize{options_.windowWidth, options_.windowHeight});
 }
