@@ -1,35 +1,32 @@
 #include "platform/render/GlHandle.h"
 
 namespace bp::gl {
+namespace {
+
+// Every glGen* call has the same shape.
+template <typename HandleType>
+HandleType Generate(void(APIENTRYP generate)(GLsizei, GLuint*)) {
+  GLuint id = 0;
+  generate(1, &id);
+  return HandleType(id);
+}
+
+}  // namespace
 
 Buffer MakeBuffer() {
-  GLuint id = 0;
-  glGenBuffers(1, &id);
-  return Buffer(id);
+  return Generate<Buffer>(glGenBuffers);
 }
-
 VertexArray MakeVertexArray() {
-  GLuint id = 0;
-  glGenVertexArrays(1, &id);
-  return VertexArray(id);
+  return Generate<VertexArray>(glGenVertexArrays);
 }
-
 TextureName MakeTexture() {
-  GLuint id = 0;
-  glGenTextures(1, &id);
-  return TextureName(id);
+  return Generate<TextureName>(glGenTextures);
 }
-
 Framebuffer MakeFramebuffer() {
-  GLuint id = 0;
-  glGenFramebuffers(1, &id);
-  return Framebuffer(id);
+  return Generate<Framebuffer>(glGenFramebuffers);
 }
-
 Renderbuffer MakeRenderbuffer() {
-  GLuint id = 0;
-  glGenRenderbuffers(1, &id);
-  return Renderbuffer(id);
+  return Generate<Renderbuffer>(glGenRenderbuffers);
 }
 
 }  // namespace bp::gl

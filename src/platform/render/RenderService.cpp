@@ -11,6 +11,7 @@ RenderService::RenderService(std::unique_ptr<Renderer> renderer, PixelSize size)
 }
 
 void RenderService::Render() {
+  stats_ = {};
   if (size_.width <= 0 || size_.height <= 0) return;
   if (!renderer_->DrawsFrames()) {
     if (screenshotPath_) {

@@ -29,6 +29,7 @@ class RenderService final : public EngineService {
   // Whether the last requested screenshot was written.
   bool LastScreenshotWritten() const { return lastScreenshotWritten_; }
 
+  // Of the last frame; all zero when it was skipped.
   const RenderStats& LastStats() const { return stats_; }
   const RenderFrame& LastFrame() const { return frame_; }
 

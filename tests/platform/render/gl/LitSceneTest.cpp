@@ -123,5 +123,17 @@ TEST_F(LitSceneTest, SolidColourClearFillsTheBackground) {
   EXPECT_NEAR(corner.b, 1.0f, 0.01f);
 }
 
+TEST_F(LitSceneTest, ATinyOrEmptyFrameNeitherFailsNorDrawsGarbage) {
+  service->SetFrameSize({1, 1});
+  const Image tiny = DrawFrame();
+  EXPECT_EQ(tiny.width, 1);
+  EXPECT_EQ(tiny.height, 1);
+  EXPECT_EQ(tiny.At(0, 0).a, 1.0f);
+  // A minimised window: nothing is drawn, the last frame stays readable.
+  service->SetFrameSize({0, 0});
+  Step();
+  EXPECT_EQ(service->LastStats().drawCalls, 0);
+}
+
 }  // namespace
 }  // namespace bp::test
