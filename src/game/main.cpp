@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/CommandLine.h"
+#include "platform/app/Application.h"
+#include "platform/app/Window.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/OpenSettingsStore.h"
@@ -28,15 +30,26 @@ std::unique_ptr<bp::SettingsStore> OpenSavedGame(const game::GameOptions& option
   return bp::OpenSettingsStore(folder);
 }
 
-int RunHeadless(const game::GameOptions& options) {
+int Run(const game::GameOptions& options) {
   const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(options);
-  auto clock = std::make_shared<bp::ManualClock>();
-  bp::Engine engine(bp::EngineConfig{clock, options.seed});
-  const int frames = options.frames > 0 ? options.frames : kHeadlessFrames;
-  engine.Run(frames, kHeadlessFrameTime);
-  std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", frames,
-              bp::Time::Now());
-  return 0;
+  bp::AppOptions app;
+  app.headless = options.headless;
+  app.fullscreen = options.fullscreen;
+  app.windowWidth = options.windowWidth;
+  app.windowHeight = options.windowHeight;
+  app.frames = options.frames;
+  app.screenshotPath = options.screenshotPath;
+  app.frameTime = kHeadlessFrameTime;
+  app.seed = options.seed;
+  const bool headless = options.headless || !bp::HasDisplay();
+  if (headless && app.frames == 0) app.frames = kHeadlessFrames;
+  bp::Application application(app);
+  const int code = application.Run();
+  if (application.IsHeadless()) {
+    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", app.frames,
+                bp::Time::Now());
+  }
+  return code;
 }
 
 }  // namespace
@@ -58,5 +71,5 @@ int main(int argc, char** argv) {
     case game::ParseResult::Action::Run:
       break;
   }
-  return RunHeadless(parsed.options);
+  return Run(parsed.options);
 }
