@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Graphic.h"
 
 namespace bp::ui {
@@ -68,6 +69,15 @@ GameObject* UiService::Raycast(Vec2 screenPoint) {
     if (TakesTouchAt(*it, screenPoint)) return it->object;
   }
   return nullptr;
+}
+
+void UiService::SetClipboard(std::shared_ptr<Clipboard> clipboard) {
+  clipboard_ = std::move(clipboard);
+}
+
+Clipboard& UiService::GetClipboard() {
+  if (!clipboard_) clipboard_ = std::make_shared<MemoryClipboard>();
+  return *clipboard_;
 }
 
 void UiService::Render() {

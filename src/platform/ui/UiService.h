@@ -14,6 +14,7 @@
 namespace bp::ui {
 
 class Canvas;
+class Clipboard;
 class TextLayouter;
 
 class UiService final : public EngineService {
@@ -38,6 +39,9 @@ class UiService final : public EngineService {
   void SetDrawSink(UiDrawSink* sink) { sink_ = sink; }
   void SetTextLayouter(std::shared_ptr<TextLayouter> layouter) { layouter_ = std::move(layouter); }
   TextLayouter* GetTextLayouter() const { return layouter_.get(); }
+  // Input fields copy and paste here; an in-process clipboard until one is set.
+  void SetClipboard(std::shared_ptr<Clipboard> clipboard);
+  Clipboard& GetClipboard();
 
   void Render() override;
 
@@ -55,6 +59,7 @@ class UiService final : public EngineService {
   UiDrawList drawList_;
   UiDrawSink* sink_ = nullptr;
   std::shared_ptr<TextLayouter> layouter_;
+  std::shared_ptr<Clipboard> clipboard_;
 };
 
 // The current engine's UI; the service is added on first use.
