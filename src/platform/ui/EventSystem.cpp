@@ -66,7 +66,8 @@ void EventSystem::Press(GameObject* target, PointerEvent& event) {
   pressPosition_ = event.position;
   event.pressPosition = event.position;
   SelectOnPress(target);
-  GameObject* down = ExecuteUp<IPointerDownHandler>(target, [&](auto& h) { h.OnPointerDown(event); });
+  GameObject* down =
+      ExecuteUp<IPointerDownHandler>(target, [&](auto& h) { h.OnPointerDown(event); });
   clickTarget_ = FindHandler<IPointerClickHandler>(target);
   pressTarget_ = down ? down : clickTarget_.Get();
   dragTarget_ = FindHandler<IDragHandler>(target);
@@ -76,7 +77,8 @@ void EventSystem::Press(GameObject* target, PointerEvent& event) {
 void EventSystem::SelectOnPress(GameObject* target) {
   GameObject* selectable = FindHandler<ISelectHandler>(target);
   bool canSelect = false;
-  ExecuteOn<ISelectHandler>(selectable, [&](auto& h) { canSelect = canSelect || h.CanBeSelected(); });
+  ExecuteOn<ISelectHandler>(selectable,
+                            [&](auto& h) { canSelect = canSelect || h.CanBeSelected(); });
   SetSelected(canSelect ? selectable : nullptr);
 }
 
@@ -131,7 +133,8 @@ void EventSystem::SendText(std::string_view utf8) {
 }
 
 void EventSystem::SendKey(EditKey key, bool extendSelection) {
-  ExecuteOn<ITextInputHandler>(selected_.Get(), [&](auto& h) { h.OnEditKey(key, extendSelection); });
+  ExecuteOn<ITextInputHandler>(selected_.Get(),
+                               [&](auto& h) { h.OnEditKey(key, extendSelection); });
 }
 
 EventSystem& Events() {

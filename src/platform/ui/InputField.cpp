@@ -31,7 +31,9 @@ void InputField::SetPlaceholder(Graphic* placeholder) {
   ShowText();
 }
 
-int InputField::Length() const { return static_cast<int>(CodePointCount(text_)); }
+int InputField::Length() const {
+  return static_cast<int>(CodePointCount(text_));
+}
 
 void InputField::SetText(std::string_view text) {
   std::string clean = CleanTypedText(text);
@@ -77,7 +79,9 @@ std::string InputField::SelectedText() const {
   return text_.substr(begin, ByteOffsetOf(text_, to) - begin);
 }
 
-void InputField::OnPointerClick(PointerEvent&) { ActivateInputField(); }
+void InputField::OnPointerClick(PointerEvent&) {
+  ActivateInputField();
+}
 
 void InputField::OnTextInput(std::string_view utf8) {
   if (editing_) Insert(utf8);
@@ -100,9 +104,15 @@ void InputField::OnEditKey(EditKey key, bool extendSelection) {
       MoveCaret(caret_ != anchor_ && !extendSelection ? std::max(caret_, anchor_) : caret_ + 1,
                 extendSelection);
       break;
-    case EditKey::Home: MoveCaret(0, extendSelection); break;
-    case EditKey::End: MoveCaret(Length(), extendSelection); break;
-    case EditKey::SelectAll: Select(0, Length()); break;
+    case EditKey::Home:
+      MoveCaret(0, extendSelection);
+      break;
+    case EditKey::End:
+      MoveCaret(Length(), extendSelection);
+      break;
+    case EditKey::SelectAll:
+      Select(0, Length());
+      break;
     case EditKey::Copy:
       if (caret_ != anchor_) Ui().GetClipboard().SetText(SelectedText());
       break;
@@ -110,8 +120,12 @@ void InputField::OnEditKey(EditKey key, bool extendSelection) {
       if (caret_ != anchor_) Ui().GetClipboard().SetText(SelectedText());
       DeleteSelection();
       break;
-    case EditKey::Paste: Insert(Ui().GetClipboard().GetText()); break;
-    case EditKey::Submit: DeactivateInputField(); break;
+    case EditKey::Paste:
+      Insert(Ui().GetClipboard().GetText());
+      break;
+    case EditKey::Submit:
+      DeactivateInputField();
+      break;
   }
 }
 

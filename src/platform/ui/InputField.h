@@ -16,9 +16,7 @@
 
 namespace bp::ui {
 
-class InputField final : public Selectable,
-                         public IPointerClickHandler,
-                         public ITextInputHandler {
+class InputField final : public Selectable, public IPointerClickHandler, public ITextInputHandler {
  public:
   static constexpr double kCaretBlinkSeconds = 0.5;
 

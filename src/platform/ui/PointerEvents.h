@@ -23,7 +23,7 @@ struct PointerState {
 struct PointerEvent {
   Vec2 position{0.0f};
   Vec2 pressPosition{0.0f};
-  Vec2 delta{0.0f};  // since the last frame
+  Vec2 delta{0.0f};         // since the last frame
   Ref<GameObject> pressed;  // the element that took the press
   Ref<GameObject> hovered;  // the element under the pointer
   bool dragging = false;
@@ -85,7 +85,19 @@ class ISelectHandler {
 };
 
 // Editing keys the input layer passes on to the selected element.
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, SelectAll, Copy, Cut, Paste, Submit };
+enum class EditKey {
+  Backspace,
+  Delete,
+  Left,
+  Right,
+  Home,
+  End,
+  SelectAll,
+  Copy,
+  Cut,
+  Paste,
+  Submit
+};
 
 class ITextInputHandler {
  public:
