@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/CommandLine.h"
+#include "game/PlatformServices.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
 #include "platform/engine/Engine.h"
@@ -44,6 +45,7 @@ int Run(const game::GameOptions& options) {
   const bool headless = options.headless || !bp::HasDisplay();
   if (headless && app.frames == 0) app.frames = kHeadlessFrames;
   bp::Application application(app);
+  const game::PlatformServices services(application);
   const int code = application.Run();
   if (application.IsHeadless()) {
     std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", app.frames,
