@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdint>
@@ -50,9 +51,8 @@ TEST(SqliteCrash, KilledWriterLosesNothingItReportedCommitted) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE(testing::Message() << "seed " << seed);
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> killAfterUs(500, 15000);
+  std::uniform_int_distribution<int> killAfterUs(0, 10000);
   TempDir folder;
-  int runsWithWrites = 0;
   constexpr int kRuns = 30;
 
   for (int run = 0; run < kRuns; ++run) {
@@ -67,15 +67,19 @@ TEST(SqliteCrash, KilledWriterLosesNothingItReportedCommitted) {
       CountForever(file, pipeEnds[1]);
     }
     close(pipeEnds[1]);
+    // The kill lands at a random moment after the first commit, however loaded the machine:
+    // a kill before any write would prove nothing.
+    std::int32_t first = 0;
+    ASSERT_EQ(read(pipeEnds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first))
+        << "the writer never committed";
     std::this_thread::sleep_for(std::chrono::microseconds(killAfterUs(random)));
     kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status))
         << "the writer stopped by itself, code " << WEXITSTATUS(status);
-    const std::int32_t reported = LastReported(pipeEnds[0]);
+    const std::int32_t reported = std::max(first, LastReported(pipeEnds[0]));
     close(pipeEnds[0]);
-    if (reported > 0) ++runsWithWrites;
 
     if (fs::exists(file)) {
       EXPECT_EQ(IntegrityVerdict(file), "ok");
@@ -86,8 +90,6 @@ TEST(SqliteCrash, KilledWriterLosesNothingItReportedCommitted) {
     EXPECT_GE(saved, reported);
     EXPECT_LE(saved, reported + 1);
   }
-  // Kills that all land before the first write would prove nothing.
-  EXPECT_GT(runsWithWrites, kRuns / 2);
 }
 
 }  // namespace

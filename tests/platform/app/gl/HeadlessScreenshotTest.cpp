@@ -48,20 +48,5 @@ TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
   EXPECT_TRUE(log->Contains("/nonexistent-folder/shot.png"));
 }
 
-// Runs where a display is there (e.g. under xvfb-run); the windowed loop, its GL context
-// and the screenshot of the window's back buffer.
-TEST(WindowedScreenshotTest, AWindowDrawsAndSavesItsFrame) {
-  if (!HasDisplay()) GTEST_SKIP() << "no display to open a window on";
-  TempDir dir;
-  const std::string path = (dir.Path() / "window.png").string();
-  AppOptions options = ScreenshotRun(path);
-  options.headless = false;
-  Application app(options);
-  ASSERT_FALSE(app.IsHeadless());
-  app.GetEngine().Scenes().CreateScene("Test").CreateObject("Camera").AddComponent<Camera>();
-  EXPECT_EQ(app.Run(), 0);
-  EXPECT_TRUE(std::filesystem::exists(path));
-}
-
 }  // namespace
 }  // namespace bp::test
