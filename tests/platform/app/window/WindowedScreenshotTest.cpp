@@ -9,7 +9,9 @@
 
 // Mesa's X11 path leaks inside driver modules that it unloads at exit: LeakSanitizer cannot
 // name them to suppress, so this binary alone runs without leak detection.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
 
 namespace bp::test {
 namespace {
