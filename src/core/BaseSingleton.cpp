@@ -37,7 +37,7 @@ void BaseSingleton::Initialize() {
   ExecutorBehavior& updater = Updater();
   // Each handler checks the asset is still alive: the updater may outlive it.
   const auto subscribe = [self = bp::Ref<BaseSingleton>(this)](bp::Event<>& event,
-                                                                void (BaseSingleton::*hook)()) {
+                                                               void (BaseSingleton::*hook)()) {
     event.AddListener([self, hook] {
       if (BaseSingleton* live = self.Get()) (live->*hook)();
     });

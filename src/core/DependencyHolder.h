@@ -50,31 +50,57 @@ class DependencyHolder final : public Core::Utils::tamsel::ComponentSingleton<De
   // The round's services. Templates only so that a caller needs the definition of just the
   // services it reads.
   template <typename T = ::BottleSpinner>
-  T* BottleSpinner() const { return Get<T>(); }
+  T* BottleSpinner() const {
+    return Get<T>();
+  }
   template <typename T = ::MapManager>
-  T* MapManager() const { return Get<T>(); }
+  T* MapManager() const {
+    return Get<T>();
+  }
   template <typename T = ::UIManager>
-  T* UIManager() const { return Get<T>(); }
+  T* UIManager() const {
+    return Get<T>();
+  }
   template <typename T = ::Core::CameraManager>
-  T* CameraManager() const { return Get<T>(); }
+  T* CameraManager() const {
+    return Get<T>();
+  }
   template <typename T = ::Core::Audio::AudioManager>
-  T* AudioManager() const { return Get<T>(); }
+  T* AudioManager() const {
+    return Get<T>();
+  }
   template <typename T = ::MainGame::Management::MinigameManager>
-  T* MinigameManager() const { return Get<T>(); }
+  T* MinigameManager() const {
+    return Get<T>();
+  }
   template <typename T = ::MainGame::Management::GameManager>
-  T* GameManager() const { return Get<T>(); }
+  T* GameManager() const {
+    return Get<T>();
+  }
   template <typename T = ::MainPlayer>
-  T* MainPlayer() const { return Get<T>(); }
+  T* MainPlayer() const {
+    return Get<T>();
+  }
   template <typename T = ::MusicPlayer>
-  T* MusicPlayer() const { return Get<T>(); }
+  T* MusicPlayer() const {
+    return Get<T>();
+  }
   template <typename T = ::PlayerHolder>
-  T* PlayerHolder() const { return Get<T>(); }
+  T* PlayerHolder() const {
+    return Get<T>();
+  }
   template <typename T = ::EventsAndAnalytics>
-  T* EventsAndAnalytics() const { return Get<T>(); }
+  T* EventsAndAnalytics() const {
+    return Get<T>();
+  }
   template <typename T = ::TournamentController>
-  T* TournamentController() const { return Get<T>(); }
+  T* TournamentController() const {
+    return Get<T>();
+  }
   template <typename T = ::PrankToolSpawner>
-  T* PrankToolSpawner() const { return Get<T>(); }
+  T* PrankToolSpawner() const {
+    return Get<T>();
+  }
 
  private:
   struct Dependency {

@@ -12,8 +12,9 @@ class SceneLoadedRelay final : public bp::EngineService {
  public:
   explicit SceneLoadedRelay(bp::SceneManager& scenes)
       : scenes_(scenes),
-        listener_(scenes.sceneLoaded.AddListener(
-            [this](bp::Scene& scene, bp::LoadSceneMode mode) { loaded_.OnNext({&scene, mode}); })) {}
+        listener_(scenes.sceneLoaded.AddListener([this](bp::Scene& scene, bp::LoadSceneMode mode) {
+          loaded_.OnNext({&scene, mode});
+        })) {}
   ~SceneLoadedRelay() override { scenes_.sceneLoaded.RemoveListener(listener_); }
   SceneLoadedRelay(const SceneLoadedRelay&) = delete;
   SceneLoadedRelay& operator=(const SceneLoadedRelay&) = delete;

@@ -12,11 +12,13 @@ int RandomizationUtils::RandomIntegerExcept(int rangeMin, int rangeMax,
   std::vector<int> candidates;
   for (int value = rangeMin; value < rangeMax; ++value) candidates.push_back(value);
   for (int excluded : exclude) {
-    if (auto it = std::find(candidates.begin(), candidates.end(), excluded); it != candidates.end()) {
+    if (auto it = std::find(candidates.begin(), candidates.end(), excluded);
+        it != candidates.end()) {
       candidates.erase(it);
     }
   }
   if (candidates.empty()) return 0;
+  if (candidates.size() == 1) return candidates.front();
   return ListExtensions::GetRandom(candidates);
 }
 

@@ -21,7 +21,8 @@ namespace ArrayExtensions {
 template <typename T>
 const T& GetRandom(std::span<const T> elements) {
   if (elements.empty()) throw std::out_of_range("GetRandom: the list is empty");
-  return elements[static_cast<std::size_t>(bp::Random::Range(0, static_cast<int>(elements.size())))];
+  return elements[static_cast<std::size_t>(
+      bp::Random::Range(0, static_cast<int>(elements.size())))];
 }
 
 }  // namespace ArrayExtensions
@@ -37,7 +38,8 @@ const T& GetRandom(const std::vector<T>& elements) {
 
 // The values of an enumeration in declaration order, for RandomEnumValue. Specialise it
 // beside the enumeration:
-//   template <> struct EnumValues<Colour> { static constexpr std::array values{Colour::Red, ...}; };
+//   template <> struct EnumValues<Colour> { static constexpr std::array values{Colour::Red, ...};
+//   };
 template <typename E>
 struct EnumValues;
 
@@ -45,7 +47,7 @@ namespace MiscUtils {
 
 template <typename E>
 E RandomEnumValue() {
-  return ArrayExtensions::GetRandom(std::span(EnumValues<E>::values));
+  return ArrayExtensions::GetRandom(std::span<const E>(EnumValues<E>::values));
 }
 
 }  // namespace MiscUtils

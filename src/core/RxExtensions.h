@@ -19,12 +19,12 @@ namespace Core::Rx::Extensions {
 // as "name-->Completed". The elements must be formattable by fmt.
 template <typename T>
 bp::rx::Subscription LogDump(const bp::rx::Observable<T>& source, const std::string& name) {
-  return source.Subscribe(
-      [name](const T& value) { bp::Log::Info("{}-->{}", name, value); },
-      [name](std::exception_ptr error) {
-        bp::Log::Error("{}[ERROR]-->{}", name, bp::rx::DescribeException(error));
-      },
-      [name] { bp::Log::Info("{}-->Completed", name); });
+  return source.Subscribe([name](const T& value) { bp::Log::Info("{}-->{}", name, value); },
+                          [name](std::exception_ptr error) {
+                            bp::Log::Error("{}[ERROR]-->{}", name,
+                                           bp::rx::DescribeException(error));
+                          },
+                          [name] { bp::Log::Info("{}-->Completed", name); });
 }
 
 // An error is logged and the stream then ends quietly.
@@ -52,21 +52,20 @@ template <typename T>
 bp::rx::Observable<std::vector<T>> BackBuffer(const bp::rx::Observable<T>& source,
                                               double windowSeconds,
                                               std::shared_ptr<bp::rx::Scheduler> scheduler) {
-  return bp::rx::Create<std::vector<T>>(
-      [source, windowSeconds, scheduler](bp::rx::Observer<std::vector<T>> down) {
-        auto recent = std::make_shared<std::deque<bp::rx::Timestamped<T>>>();
-        return source.Timestamp(scheduler).Subscribe(
-            [down, recent, windowSeconds](const bp::rx::Timestamped<T>& arrived) {
-              recent->push_back(arrived);
-              while (arrived.time - recent->front().time > windowSeconds) recent->pop_front();
-              std::vector<T> window;
-              window.reserve(recent->size());
-              for (const auto& element : *recent) window.push_back(element.value);
-              down.OnNext(window);
-            },
-            [down](std::exception_ptr error) { down.OnError(error); },
-            [down] { down.OnCompleted(); });
-      });
+  return bp::rx::Create<std::vector<T>>([source, windowSeconds,
+                                         scheduler](bp::rx::Observer<std::vector<T>> down) {
+    auto recent = std::make_shared<std::deque<bp::rx::Timestamped<T>>>();
+    return source.Timestamp(scheduler).Subscribe(
+        [down, recent, windowSeconds](const bp::rx::Timestamped<T>& arrived) {
+          recent->push_back(arrived);
+          while (arrived.time - recent->front().time > windowSeconds) recent->pop_front();
+          std::vector<T> window;
+          window.reserve(recent->size());
+          for (const auto& element : *recent) window.push_back(element.value);
+          down.OnNext(window);
+        },
+        [down](std::exception_ptr error) { down.OnError(error); }, [down] { down.OnCompleted(); });
+  });
 }
 
 // On the main-thread scheduler (the engine's real time).
