@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/store/OpenSettingsStore.h"
+#include "progress/GameDataX.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::unique_ptr<bp::SettingsStore> OpenSavedGame(const game::GameOptions& option
 
 int Run(const game::GameOptions& options) {
   const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(options);
+  GameDataX::SetStore(store.get());
   bp::AppOptions app;
   app.headless = options.headless;
   app.fullscreen = options.fullscreen;
