@@ -28,10 +28,10 @@ namespace {
 constexpr PixelSize kPhone{1080, 2340};
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kPanels = 20;
-// 88 characters, 74 of them ink: with the 12-letter title, 80 glyphs a panel... plus the
-// button label; the totals are counted from the draw list below.
+// 90 glyphs of ink; with the button's 10, 100 a panel and 2,000 on the screen.
 constexpr const char* kParagraph =
-    "Spin the bottle and dodge every shot; the last one standing takes the whole party home.";
+    "Spin the bottle and dodge every shot: the last one standing takes the whole party home, "
+    "and the others pay up.";
 
 // The context first, so that it outlives the engine's GL objects.
 struct UiRun {
