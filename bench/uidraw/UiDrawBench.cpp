@@ -5,20 +5,17 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 
+#include "../support/BenchMain.h"
+#include "../support/OffscreenRun.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/OffscreenContext.h"
-#include "platform/render/RenderService.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiSampleScreen.h"
 #include "platform/ui/UiService.h"
 
@@ -33,34 +30,18 @@ constexpr const char* kParagraph =
     "Spin the bottle and dodge every shot: the last one standing takes the whole party home, "
     "and the others pay up.";
 
-// The context first, so that it outlives the engine's GL objects.
-struct UiRun {
-  std::unique_ptr<OffscreenContext> context;
-  std::unique_ptr<Engine> engine;
-  RenderService* service = nullptr;
+struct UiRun : OffscreenRun {
   Scene* scene = nullptr;
 
   bool Start(std::string& error) {
-    context = OffscreenContext::Create(GlApi::Desktop, error);
-    if (!context) return false;
-    auto renderer = GlRenderer::Create({.offscreen = true}, error);
-    if (!renderer) return false;
-    engine = std::make_unique<Engine>(EngineConfig{std::make_shared<ManualClock>(), 7});
-    service = &engine->AddService<RenderService>(std::move(renderer), kPhone);
+    if (!OffscreenRun::Start(kPhone, 4, error)) return false;
     scene = &engine->Scenes().CreateScene("Ui");
     return true;
   }
-  ~UiRun() { engine.reset(); }
 };
 
 GameObject& Element(Scene& scene, GameObject& parent, Vec2 min, Vec2 size) {
-  GameObject& object = scene.CreateObject("Element", &parent.GetTransform());
-  auto& rect = object.AddComponent<ui::RectTransform>();
-  rect.SetAnchors(Vec2(0.0f), Vec2(0.0f));
-  rect.SetPivot(Vec2(0.0f));
-  rect.SetAnchoredPosition(min);
-  rect.SetSizeDelta(size);
-  return object;
+  return ui::CreateElement(scene, parent, {min, min + size});
 }
 
 ui::Text& Label(Scene& scene, GameObject& parent, Vec2 min, Vec2 size, const char* text) {
@@ -132,29 +113,14 @@ BENCHMARK(BM_UiScreenFrame)->ArgName("relayout")->Arg(0)->Arg(1)->Unit(benchmark
 int WriteScreenshot(const std::string& path) {
   UiRun run;
   std::string error;
-  if (!run.Start(error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  const ui::UiSampleScreen screen = ui::BuildUiSampleScreen(*run.scene);
-  screen.nameField->ActivateInputField();
-  run.service->RequestScreenshot(path);
-  run.engine->Step(kFrame);
-  return run.service->LastScreenshotWritten() ? 0 : 1;
+  if (!run.Start(error)) return StartFailed(error);
+  ui::BuildUiSampleScreen(*run.scene).nameField->ActivateInputField();
+  return run.Screenshot(path, kFrame);
 }
 
 }  // namespace
 }  // namespace bp::bench
 
 int main(int argc, char** argv) {
-  constexpr const char* kScreenshot = "--screenshot=";
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], kScreenshot, std::strlen(kScreenshot)) == 0) {
-      return bp::bench::WriteScreenshot(argv[i] + std::strlen(kScreenshot));
-    }
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bp::bench::RunBenchmarksOrScreenshot(argc, argv, bp::bench::WriteScreenshot);
 }

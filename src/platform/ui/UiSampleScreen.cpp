@@ -8,6 +8,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiElement.h"
 
 namespace bp::ui {
 namespace {
@@ -38,12 +39,7 @@ class Builder {
   explicit Builder(Scene& scene) : scene_(scene) {}
 
   GameObject& Element(GameObject& parent, Vec2 centre, Vec2 size, const char* name) {
-    GameObject& object = scene_.CreateObject(name, &parent.GetTransform());
-    auto& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchors(Vec2(0.0f), Vec2(0.0f));
-    rect.SetAnchoredPosition(centre);
-    rect.SetSizeDelta(size);
-    return object;
+    return CreateElement(scene_, parent, {centre - size / 2.0f, centre + size / 2.0f}, name);
   }
 
   Image& Shape(GameObject& parent, Vec2 centre, Vec2 size, Color color, UiShape shape,
@@ -139,13 +135,16 @@ void AddSlider(Builder& b, GameObject& card) {
   fillRect.SetAnchors({0.0f, 0.0f}, {0.5f, 1.0f});
   fillRect.SetPivot({1.0f, 0.5f});
   fillRect.SetSizeDelta({42.0f, 0.0f});
+  fillRect.SetAnchoredPosition(Vec2(0.0f));
   Image& ring =
       b.Shape(area, {0.0f, 12.0f}, {84.0f, 84.0f}, kTeal, UiShape::Circle, 0.0f, "Handle");
-  ring.Owner().GetComponent<RectTransform>()->SetAnchoredPosition({0.0f, 12.0f});
+  RectTransform& ringRect = *ring.Owner().GetComponent<RectTransform>();
+  ringRect.SetPivot(Vec2(0.5f));
+  ringRect.SetAnchoredPosition({0.0f, 12.0f});
   b.Shape(ring.Owner(), {42.0f, 42.0f}, {56.0f, 56.0f}, kWhite, UiShape::Circle);
   Slider& control = slider.AddComponent<Slider>();
-  control.SetFillRect(fill.Owner().GetComponent<RectTransform>());
-  control.SetHandleRect(ring.Owner().GetComponent<RectTransform>());
+  control.SetFillRect(&fillRect);
+  control.SetHandleRect(&ringRect);
   control.SetValueWithoutNotify(0.6f);
 }
 

@@ -6,7 +6,7 @@
 #include "platform/render/gl/GlFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiElement.h"
 #include "platform/ui/UiService.h"
 
 namespace bp::test {
@@ -23,13 +23,7 @@ class UiGlFixture : public GlFixture {
 
   // An element whose rect is `min`..`min + size` in its parent, in pixels from the bottom left.
   GameObject& Element(GameObject& parent, Vec2 min, Vec2 size) {
-    GameObject& object = scene->CreateObject("Element", &parent.GetTransform());
-    auto& rect = object.AddComponent<ui::RectTransform>();
-    rect.SetAnchors(Vec2(0.0f), Vec2(0.0f));
-    rect.SetPivot(Vec2(0.0f));
-    rect.SetAnchoredPosition(min);
-    rect.SetSizeDelta(size);
-    return object;
+    return ui::CreateElement(*scene, parent, {min, min + size});
   }
   ui::Image& Img(GameObject& parent, Vec2 min, Vec2 size, ui::Color color) {
     auto& image = Element(parent, min, size).AddComponent<ui::Image>();
