@@ -1,6 +1,6 @@
 #include "content/props/BottleCircle.h"
 
-#include "content/props/BottleMesh.h"
+#include "content/props/Meshes.h"
 #include "content/props/PropKit.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/GameObject.h"
@@ -11,17 +11,18 @@ namespace {
 using bp::PrimitiveShape;
 
 constexpr float kRugRadius = 0.95f;
-constexpr float kRugThickness = 0.03f;
+// Thick enough to stand clear of any course's pad under the circle.
+constexpr float kRugThickness = 0.08f;
 
 void BuildRug(PropKit& kit, bp::Transform& root, const CircleLook& look) {
   const float across = kRugRadius * 2.0f;
-  kit.Part(root, "RugTrim", PrimitiveShape::Cylinder, look.rugTrim,
-           {{0.0f, kRugThickness * 0.5f, 0.0f}, {across, kRugThickness * 0.5f, across}});
-  kit.Part(root, "Rug", PrimitiveShape::Cylinder, look.rug,
-           {{0.0f, kRugThickness * 0.5f + 0.005f, 0.0f},
-            {across - 0.16f, kRugThickness * 0.5f, across - 0.16f}});
-  kit.Part(root, "RugCentre", PrimitiveShape::Cylinder, look.rugTrim,
-           {{0.0f, kRugThickness * 0.5f + 0.01f, 0.0f}, {0.7f, kRugThickness * 0.5f, 0.7f}});
+  const float half = kRugThickness * 0.5f;
+  kit.MeshPart(root, "RugTrim", SmoothCylinderMesh(), look.rugTrim,
+               {{0.0f, half, 0.0f}, {across, half, across}});
+  kit.MeshPart(root, "Rug", SmoothCylinderMesh(), look.rug,
+               {{0.0f, half + 0.005f, 0.0f}, {across - 0.16f, half, across - 0.16f}});
+  kit.MeshPart(root, "RugCentre", SmoothCylinderMesh(), look.rugTrim,
+               {{0.0f, half + 0.01f, 0.0f}, {0.7f, half, 0.7f}});
 }
 
 void BuildBottle(PropKit& kit, bp::Transform& root, const CircleLook& look) {

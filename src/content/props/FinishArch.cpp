@@ -47,8 +47,6 @@ void FinishArch(PropKit& kit, bp::Transform& parent, Vec3 at, float width, const
              {{side * half, 0.2f, 0.0f}, {0.95f, 0.2f, 0.95f}});
     kit.Part(arch, "Cap", PrimitiveShape::Sphere, look.banner,
              {{side * half, bannerY + 0.75f, 0.0f}, Vec3{0.9f}});
-    kit.Part(arch, "Pennant", PrimitiveShape::Cone, look.checkLight,
-             {{side * half, bannerY + 1.55f, 0.0f}, {0.35f, 0.7f, 0.35f}});
   }
   kit.Part(arch, "Banner", PrimitiveShape::RoundedBox, look.banner,
            {{0.0f, bannerY, 0.0f}, {width + 0.4f, 1.4f, 0.5f}});

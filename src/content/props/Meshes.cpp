@@ -1,8 +1,9 @@
-#include "content/props/BottleMesh.h"
+#include "content/props/Meshes.h"
 
 #include <array>
 
 #include "platform/render/MeshBuilder.h"
+#include "platform/render/Primitives.h"
 
 namespace content {
 namespace {
@@ -49,6 +50,11 @@ bp::MeshPtr Build() {
 
 bp::MeshPtr BottleMesh() {
   static const bp::MeshPtr mesh = Build();
+  return mesh;
+}
+
+bp::MeshPtr SmoothCylinderMesh() {
+  static const bp::MeshPtr mesh = bp::MakeCylinder(64);
   return mesh;
 }
 
