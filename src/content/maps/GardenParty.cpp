@@ -15,8 +15,8 @@ void Fences(const CourseBuild& b, const ThreeColors& party) {
       PicketFence(b.kit, b.root, {x, 0.0f, z + 3.0f}, 6.0f, b.palette.trim);
     }
     Bunting(b.kit, b.root, x + side * 0.8f, 4.0f, b.length - 3.0f, party);
-    FlowerBed(b.kit, b.root, {x - side * 0.9f, 0.0f, 10.0f}, 6.0f);
-    FlowerBed(b.kit, b.root, {x - side * 0.9f, 0.0f, 24.0f}, 6.0f);
+    FlowerBed(b.kit, b.root, {x + side * 2.2f, 0.0f, 10.0f}, 6.0f);
+    FlowerBed(b.kit, b.root, {x + side * 2.2f, 0.0f, 24.0f}, 6.0f);
   }
 }
 
