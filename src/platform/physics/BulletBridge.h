@@ -53,8 +53,8 @@ btTransform ShapeWorldTransform(const Collider& collider);
 // What one Bullet collision object stands for. Its index is the object's user index, so
 // contacts and query hits map back to typed handles without a void* back-pointer.
 struct ObjectSlot {
-  Ref<Collider> collider;  // a collider with its own Bullet object
-  Ref<Rigidbody> body;     // the body owning the object (or the collider's body)
+  Ref<Collider> collider;    // a collider with its own Bullet object
+  Ref<Rigidbody> body;       // the body owning the object (or the collider's body)
   bool ownedByBody = false;  // the Bullet object is the body's compound
   bool mover = false;        // moves by itself: a body or a character controller
 };

@@ -22,8 +22,8 @@ constexpr float kTinyMove = 1e-5f;
 // those on its own object and below it.
 physics_internal::QueryFilter SweepFilterFor(const CharacterController& controller) {
   PhysicsWorld& world = PhysicsWorld::Instance();
-  physics_internal::QueryFilter filter{&world.State().slots, {}, QueryTriggers::Ignore,
-                                       &controller.GetTransform()};
+  physics_internal::QueryFilter filter{
+      &world.State().slots, {}, QueryTriggers::Ignore, &controller.GetTransform()};
   for (int other = 0; other < Layers::kCount; ++other) {
     if (world.LayersCollide(controller.Owner().Layer(), other)) filter.mask.bits |= 1u << other;
   }
@@ -121,8 +121,9 @@ bool CharacterController::ProbeGround(Vec3 at) {
   const physics_internal::QueryFilter filter = SweepFilterFor(*this);
   const Vec3 centre = at + Center() * GetTransform().LossyScale();
   const Vec3 below = centre - Vec3(0.0f, skinWidth_ * 2.0f, 0.0f);
-  const auto hit = physics_internal::SweepClosest(world.State(), shape, ToBt(centre, IdentityRotation()),
-                                                  ToBt(below, IdentityRotation()), filter);
+  const auto hit =
+      physics_internal::SweepClosest(world.State(), shape, ToBt(centre, IdentityRotation()),
+                                     ToBt(below, IdentityRotation()), filter);
   return hit && hit->normal.y >= std::cos(slopeLimit_ * kDegToRad);
 }
 

@@ -92,12 +92,13 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t
   const bool whole = indices.size() % 3 == 0;
   const bool inRange = std::all_of(indices.begin(), indices.end(),
                                    [&](std::uint32_t i) { return i < vertices.size(); });
-  const bool finite = std::all_of(vertices.begin(), vertices.end(),
-                                  [](Vec3 v) { return IsFinite(v); });
+  const bool finite =
+      std::all_of(vertices.begin(), vertices.end(), [](Vec3 v) { return IsFinite(v); });
   if (!whole || !inRange || !finite) {
-    Log::Error("MeshCollider on '{}': refused a mesh with {} indices over {} vertices (indices "
-               "must come in triples, name existing vertices, and vertices must be finite)",
-               Owner().Name(), indices.size(), vertices.size());
+    Log::Error(
+        "MeshCollider on '{}': refused a mesh with {} indices over {} vertices (indices "
+        "must come in triples, name existing vertices, and vertices must be finite)",
+        Owner().Name(), indices.size(), vertices.size());
     return;
   }
   vertices_ = std::move(vertices);

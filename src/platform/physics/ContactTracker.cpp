@@ -51,9 +51,7 @@ void Notify(Collider& self, Collider& other, const ContactPair& pair, bool selfI
     return;
   }
   const Collision collision = CollisionFor(other, pair, selfIsA);
-  each([&](Component& c) {
-    enter ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision);
-  });
+  each([&](Component& c) { enter ? c.OnCollisionEnter(collision) : c.OnCollisionExit(collision); });
 }
 
 }  // namespace

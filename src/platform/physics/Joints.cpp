@@ -81,10 +81,9 @@ void HingeJoint::SetLimits(float minDegrees, float maxDegrees) {
   LimitsChanged();
 }
 
-std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(btRigidBody& self,
-                                                              btRigidBody& connected,
-                                                              const btTransform& frameSelf,
-                                                              const btTransform& frameConnected) const {
+std::unique_ptr<btTypedConstraint> HingeJoint::MakeConstraint(
+    btRigidBody& self, btRigidBody& connected, const btTransform& frameSelf,
+    const btTransform& frameConnected) const {
   auto hinge = std::make_unique<btHingeConstraint>(self, connected, frameSelf, frameConnected);
   hinge->setLimit(min_ * kDegToRad, max_ * kDegToRad);
   return hinge;

@@ -63,9 +63,9 @@ class HingeJoint final : public Joint {
   float MaxAngle() const { return max_; }
 
  private:
-  std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& self, btRigidBody& connected,
-                                                    const btTransform& frameSelf,
-                                                    const btTransform& frameConnected) const override;
+  std::unique_ptr<btTypedConstraint> MakeConstraint(
+      btRigidBody& self, btRigidBody& connected, const btTransform& frameSelf,
+      const btTransform& frameConnected) const override;
   Vec3 FrameAxis() const override { return axis::Forward; }
   float min_ = -90.0f;
   float max_ = 0.0f;
@@ -80,9 +80,9 @@ class ConeTwistJoint final : public Joint {
   float TwistLimit() const { return twist_; }
 
  private:
-  std::unique_ptr<btTypedConstraint> MakeConstraint(btRigidBody& self, btRigidBody& connected,
-                                                    const btTransform& frameSelf,
-                                                    const btTransform& frameConnected) const override;
+  std::unique_ptr<btTypedConstraint> MakeConstraint(
+      btRigidBody& self, btRigidBody& connected, const btTransform& frameSelf,
+      const btTransform& frameConnected) const override;
   Vec3 FrameAxis() const override { return axis::Right; }
   float swing_ = 45.0f;
   float twist_ = 30.0f;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/QueryFilter.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace bp {
 

@@ -26,7 +26,8 @@ class Physics {
   static bool GetIgnoreLayerCollision(int a, int b);
 
   // The nearest collider along the ray.
-  static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kNoLimit,
+  static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction,
+                                           float maxDistance = kNoLimit,
                                            LayerMask mask = LayerMask::All(),
                                            QueryTriggers triggers = QueryTriggers::Ignore);
   // The nearest collider a sphere of `radius` meets when moved along the ray.

@@ -102,8 +102,8 @@ void PhysicsWorld::Attach(Collider& collider) {
   state.body = body;
   if (body && collider.CanJoinBody()) {
     auto& bodyState = body->State();
-    const btTransform local =
-        bodyState.body->getWorldTransform().inverse() * physics_internal::ShapeWorldTransform(collider);
+    const btTransform local = bodyState.body->getWorldTransform().inverse() *
+                              physics_internal::ShapeWorldTransform(collider);
     bodyState.compound->addChildShape(local, state.shape.get());
     bodyState.children.emplace_back(&collider);
     body->ApplySettings();

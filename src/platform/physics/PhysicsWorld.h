@@ -16,6 +16,8 @@
 #include "platform/engine/Layers.h"
 #include "platform/math/Math.h"
 
+class btPersistentManifold;
+
 namespace bp {
 
 class Collider;
@@ -68,6 +70,8 @@ class PhysicsWorld final : public EngineService {
   void SyncBodiesOut();
   void RebuildJoints();
   std::vector<ContactPair> GatherContacts() const;
+  void AddPair(std::vector<ContactPair>& touching, const btPersistentManifold& manifold,
+               bool swept) const;
   void Attach(Collider& collider);
   void Detach(Collider& collider);
   void AdoptColliders(Rigidbody& body);

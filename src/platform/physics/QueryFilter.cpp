@@ -16,7 +16,8 @@ class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback 
     return filter_.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
   }
 
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorld) override {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* collider = filter_.Accept(result.m_hitCollisionObject, child);
     if (!collider) return m_closestHitFraction;

@@ -118,8 +118,10 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   // Before joining the world a body has no step to spread a force over: it becomes the
   // velocity change of one fixed step.
   if (!InWorld()) {
-    const float step = mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::FixedStep() : 1.0f;
-    const float perMass = mode == ForceMode::Force || mode == ForceMode::Impulse ? 1.0f / mass_ : 1.0f;
+    const float step =
+        mode == ForceMode::Force || mode == ForceMode::Acceleration ? Time::FixedStep() : 1.0f;
+    const float perMass =
+        mode == ForceMode::Force || mode == ForceMode::Impulse ? 1.0f / mass_ : 1.0f;
     pendingVelocity_ += force * step * perMass;
     return;
   }
@@ -176,6 +178,17 @@ void Rigidbody::WakeUp() {
 
 void Rigidbody::ApplySettings() {
   btRigidBody& body = *state_->body;
+  // Bullet sweeps only convex bodies, so a lone centred shape is used bare, not compounded.
+  btCollisionShape* shape = state_->compound.get();
+  const btCompoundShape& compound = *state_->compound;
+  if (compound.getNumChildShapes() == 1) {
+    const btTransform& local = compound.getChildTransform(0);
+    if (local.getOrigin().length2() < 1e-10f &&
+        std::abs(local.getRotation().getW()) > 1.0f - 1e-6f) {
+      shape = const_cast<btCollisionShape*>(compound.getChildShape(0));
+    }
+  }
+  if (body.getCollisionShape() != shape) body.setCollisionShape(shape);
   int flags = body.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
   if (kinematic_) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
   body.setCollisionFlags(flags);
@@ -184,7 +197,7 @@ void Rigidbody::ApplySettings() {
     if (state_->children.empty()) {
       btSphereShape(0.5f).calculateLocalInertia(mass_, inertia);
     } else {
-      state_->compound->calculateLocalInertia(mass_, inertia);
+      shape->calculateLocalInertia(mass_, inertia);
     }
   }
   body.setMassProps(kinematic_ ? 0.0f : mass_, inertia);
@@ -205,7 +218,7 @@ void Rigidbody::ApplyMotionSettings() {
   if (detection_ == CollisionDetection::Continuous && !state_->children.empty()) {
     btVector3 min;
     btVector3 max;
-    state_->compound->getAabb(btTransform::getIdentity(), min, max);
+    body.getCollisionShape()->getAabb(btTransform::getIdentity(), min, max);
     const btVector3 extent = max - min;
     radius = 0.5f * std::min({extent.x(), extent.y(), extent.z()});
   }

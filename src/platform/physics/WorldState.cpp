@@ -12,7 +12,9 @@ namespace bp::physics_internal {
 
 bool Pose::NearlyEquals(const Pose& other) const {
   constexpr float kEpsilon = 1e-5f;
-  const auto near = [](Vec3 x, Vec3 y) { return glm::all(glm::lessThan(glm::abs(x - y), Vec3(kEpsilon))); };
+  const auto near = [](Vec3 x, Vec3 y) {
+    return glm::all(glm::lessThan(glm::abs(x - y), Vec3(kEpsilon)));
+  };
   return near(position, other.position) && near(scale, other.scale) &&
          std::abs(glm::dot(rotation, other.rotation)) > 1.0f - kEpsilon;
 }

@@ -26,6 +26,16 @@ class LayerFilter final : public btOverlapFilterCallback {
   const std::vector<ObjectSlot>& slots_;
 };
 
+// Bullet's world, opened up for the contacts its continuous collision makes: a fast body
+// stopped or deflected by a swept contact may never show in the ordinary manifolds.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  const btAlignedObjectArray<btPersistentManifold*>& PredictiveManifolds() const {
+    return m_predictiveManifolds;
+  }
+};
+
 // The layer an object collides as: its collider's object, or its body's object.
 int LayerOf(const ObjectSlot& slot);
 const ObjectSlot* SlotOf(const std::vector<ObjectSlot>& slots, const btCollisionObject* object);
@@ -41,7 +51,7 @@ struct WorldState {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<ObjectSlot> slots;
   std::vector<int> freeSlots;
   LayerFilter filter;

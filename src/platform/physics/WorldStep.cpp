@@ -1,6 +1,7 @@
 // The step: push game-side moves to Bullet, step once, pull the bodies' poses back, then
 // turn the narrow phase's manifolds into contact pairs and dispatch them.
 #include <algorithm>
+#include <limits>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -19,8 +20,9 @@ using physics_internal::ToBt;
 
 namespace {
 
-// Manifold points closer than this count as touching (resting contacts hover slightly).
-constexpr float kTouchDistance = 0.005f;
+// Triggers count as touched when the shapes overlap. Solid contacts count as soon as the
+// solver acts on them: any manifold point (Bullet keeps them within its breaking
+// threshold), and every swept contact, made only for a body that reaches it this step.
 
 bool IsFinite(const Pose& pose) {
   return bp::IsFinite(pose.position) && bp::IsFinite(pose.rotation) && bp::IsFinite(pose.scale);
@@ -114,10 +116,9 @@ void PhysicsWorld::SyncBodiesIn(float step) {
 void PhysicsWorld::SyncBodiesOut() {
   if (!state_->bodiesSorted) {
     // Parents first, so a child's world pose is set under its parent's new pose.
-    std::stable_sort(state_->bodies.begin(), state_->bodies.end(),
-                     [](const Rigidbody* a, const Rigidbody* b) {
-                       return a->State().depth < b->State().depth;
-                     });
+    std::stable_sort(
+        state_->bodies.begin(), state_->bodies.end(),
+        [](const Rigidbody* a, const Rigidbody* b) { return a->State().depth < b->State().depth; });
     state_->bodiesSorted = true;
   }
   for (Rigidbody* body : state_->bodies) {
@@ -132,31 +133,42 @@ void PhysicsWorld::SyncBodiesOut() {
 
 std::vector<ContactPair> PhysicsWorld::GatherContacts() const {
   std::vector<ContactPair> touching;
-  btCollisionDispatcher& dispatcher = state_->dispatcher;
+  const btCollisionDispatcher& dispatcher = state_->dispatcher;
   for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-    const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
-    const int count = manifold->getNumContacts();
-    if (count == 0) continue;
-    const btManifoldPoint& first = manifold->getContactPoint(0);
-    Collider* a = physics_internal::ColliderOf(state_->slots, manifold->getBody0(), first.m_index0);
-    Collider* b = physics_internal::ColliderOf(state_->slots, manifold->getBody1(), first.m_index1);
-    if (!a || !b || a == b) continue;
-    ContactPair pair{a, b, a->Id(), b->Id(), a->IsTrigger() || b->IsTrigger(), {}, {}};
-    // Collisions are reported when something dynamic takes part; triggers always.
-    if (!pair.trigger && !IsDynamic(*a) && !IsDynamic(*b)) continue;
-    for (int p = 0; p < count; ++p) {
-      const btManifoldPoint& point = manifold->getContactPoint(p);
-      if (point.getDistance() > kTouchDistance) continue;
-      // Bullet's normal on B points from B towards A.
-      pair.contacts.push_back(
-          {FromBt(point.getPositionWorldOnB()), FromBt(point.m_normalWorldOnB), point.getDistance()});
-    }
-    if (pair.contacts.empty()) continue;
-    if (pair.trigger) pair.contacts.clear();
-    pair.velocityOfBRelativeToA = VelocityOf(*b) - VelocityOf(*a);
-    touching.push_back(std::move(pair));
+    AddPair(touching, *dispatcher.getManifoldByIndexInternal(i), false);
+  }
+  const auto& predictive = state_->world.PredictiveManifolds();
+  for (int i = 0; i < predictive.size(); ++i) {
+    AddPair(touching, *predictive[i], true);
   }
   return touching;
+}
+
+void PhysicsWorld::AddPair(std::vector<ContactPair>& touching, const btPersistentManifold& manifold,
+                           bool swept) const {
+  const int count = manifold.getNumContacts();
+  if (count == 0) return;
+  const btManifoldPoint& first = manifold.getContactPoint(0);
+  Collider* a = physics_internal::ColliderOf(state_->slots, manifold.getBody0(), first.m_index0);
+  Collider* b = physics_internal::ColliderOf(state_->slots, manifold.getBody1(), first.m_index1);
+  if (!a || !b || a == b) return;
+  ContactPair pair{a, b, a->Id(), b->Id(), a->IsTrigger() || b->IsTrigger(), {}, {}};
+  // Collisions are reported when something dynamic takes part; triggers always.
+  if (!pair.trigger && !IsDynamic(*a) && !IsDynamic(*b)) return;
+  const float touchDistance = pair.trigger ? 0.0f
+                              : swept      ? std::numeric_limits<float>::infinity()
+                                           : manifold.getContactBreakingThreshold();
+  for (int p = 0; p < count; ++p) {
+    const btManifoldPoint& point = manifold.getContactPoint(p);
+    if (point.getDistance() > touchDistance) continue;
+    // Bullet's normal on B points from B towards A.
+    pair.contacts.push_back(
+        {FromBt(point.getPositionWorldOnB()), FromBt(point.m_normalWorldOnB), point.getDistance()});
+  }
+  if (pair.contacts.empty()) return;
+  if (pair.trigger) pair.contacts.clear();
+  pair.velocityOfBRelativeToA = VelocityOf(*b) - VelocityOf(*a);
+  touching.push_back(std::move(pair));
 }
 
 }  // namespace bp

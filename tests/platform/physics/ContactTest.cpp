@@ -51,14 +51,14 @@ TEST_F(ContactTest, CollisionReportsPointsNormalsAndBodies) {
   EXPECT_NEAR(hit.contacts[0].point.x, 1.0f, 0.05f);
   EXPECT_NEAR(hit.contacts[0].point.y, 0.0f, 0.05f);
   EXPECT_NEAR(hit.contacts[0].normal.y, 1.0f, 1e-3f);  // pushes the ball up
-  EXPECT_LT(hit.relativeVelocity.y, -1.0f);             // the ground rushes up at the ball
+  EXPECT_GT(hit.relativeVelocity.y, 1.0f);             // seen from the ball, the ground rushes up
 
   ASSERT_EQ(groundRecorder.collisionEnters.size(), 1u);
   const Collision& seenByGround = groundRecorder.collisionEnters[0];
   EXPECT_EQ(seenByGround.rigidbody.Get(), ball.GetComponent<Rigidbody>());
   ASSERT_FALSE(seenByGround.contacts.empty());
   EXPECT_NEAR(seenByGround.contacts[0].normal.y, -1.0f, 1e-3f);
-  EXPECT_GT(seenByGround.relativeVelocity.y, 1.0f);
+  EXPECT_LT(seenByGround.relativeVelocity.y, -1.0f);
   EXPECT_TRUE(ballRecorder.collisionExits.empty());
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/ContactTracker.h"
 #include "platform/physics/Colliders.h"
+#include "platform/physics/ContactTracker.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -19,7 +19,9 @@ class ContactRecorder final : public Component {
  public:
   void OnTriggerEnter(Collider& other) override { triggerEnters.push_back(other.Owner().Name()); }
   void OnTriggerExit(Collider& other) override { triggerExits.push_back(other.Owner().Name()); }
-  void OnCollisionEnter(const Collision& collision) override { collisionEnters.push_back(collision); }
+  void OnCollisionEnter(const Collision& collision) override {
+    collisionEnters.push_back(collision);
+  }
   void OnCollisionExit(const Collision& collision) override { collisionExits.push_back(collision); }
 
   std::vector<std::string> triggerEnters;
