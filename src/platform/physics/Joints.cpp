@@ -28,6 +28,10 @@ Quat TurnBetween(Vec3 from, Vec3 to) {
 Joint::Joint() = default;
 Joint::~Joint() = default;
 
+void Joint::Release() {
+  constraint_.reset();
+}
+
 void Joint::SetConnectedBody(Rigidbody* body) {
   connected_ = body;
   LimitsChanged();

@@ -35,7 +35,7 @@ class Joint : public Component {
   btTypedConstraint* Constraint() const { return constraint_.get(); }
   // Called by the world: builds the constraint between the two Bullet bodies.
   void Build(btRigidBody& self, btRigidBody& connected);
-  void Release() { constraint_.reset(); }
+  void Release();
 
   void OnEnable() override;
   void OnDisable() override;
