@@ -165,6 +165,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   btRigidBody::btRigidBodyConstructionInfo info(body.Mass(), nullptr, state.compound.get());
   state.body = std::make_unique<btRigidBody>(info);
   state.body->setWorldTransform(ToBt(transform.Position(), transform.Rotation()));
+  state.body->setInterpolationWorldTransform(state.body->getWorldTransform());
   state.slot = state_->NewSlot(ObjectSlot{nullptr, &body, true, true});
   state.body->setUserIndex(state.slot);
   state.depth = DepthOf(transform);

@@ -143,29 +143,26 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   body.activate(true);
 }
 
+// The transform is the body's pose after every step, and a teleport waits in it until the
+// next step or query pushes it to Bullet.
 Vec3 Rigidbody::Position() const {
-  return InWorld() ? FromBt(state_->body->getWorldTransform().getOrigin())
-                   : GetTransform().Position();
+  return GetTransform().Position();
 }
 
 Quat Rigidbody::Rotation() const {
-  return InWorld() ? FromBt(state_->body->getWorldTransform().getRotation())
-                   : GetTransform().Rotation();
+  return GetTransform().Rotation();
 }
 
 void Rigidbody::SetPosition(Vec3 position) {
-  if (!AcceptFinite(position, "position", Owner().Name())) return;
-  GetTransform().SetPosition(position);
-  if (InWorld()) PhysicsWorld::Instance().SyncTransforms();
+  if (AcceptFinite(position, "position", Owner().Name())) GetTransform().SetPosition(position);
 }
 
 void Rigidbody::SetRotation(Quat rotation) {
   if (!IsFinite(rotation)) {
-    Log::Error("Rigidbody on '{}': refused a non-finite rotation", Owner().Name());
+    Log::Error("Physics: refused a non-finite rotation on '{}'", Owner().Name());
     return;
   }
   GetTransform().SetRotation(rotation);
-  if (InWorld()) PhysicsWorld::Instance().SyncTransforms();
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -97,18 +97,19 @@ void PhysicsWorld::SyncBodiesIn(float step) {
       RestoreTransform(transform, state.body->getWorldTransform());
       continue;
     }
-    if (body->IsKinematic()) {
-      state.body->setWorldTransform(ToBt(pose.position, pose.rotation));
-      if (step > 0.0f) {
-        state.body->setLinearVelocity(ToBt((pose.position - state.lastKinematicPosition) / step));
-        state.lastKinematicPosition = pose.position;
-      }
-    } else if (!pose.NearlyEquals(state.written)) {
-      state.body->setWorldTransform(ToBt(pose.position, pose.rotation));
-      state.body->activate(true);
-    }
-    state.written = pose;
     state.velocityBeforeStep = FromBt(state.body->getLinearVelocity());
+    if (body->IsKinematic() && step > 0.0f) {
+      state.body->setLinearVelocity(ToBt((pose.position - state.lastKinematicPosition) / step));
+      state.lastKinematicPosition = pose.position;
+    }
+    if (pose.NearlyEquals(state.written)) continue;
+    // Moved by game code (or by animation, when kinematic): Bullet takes the new pose.
+    // The interpolation pose too: Bullet sweeps a fast body's bounds from it, and a stale
+    // one would stretch them across the whole jump.
+    state.body->setWorldTransform(ToBt(pose.position, pose.rotation));
+    state.body->setInterpolationWorldTransform(state.body->getWorldTransform());
+    if (!body->IsKinematic()) state.body->activate(true);
+    state.written = pose;
     state_->world.updateSingleAabb(state.body.get());
   }
 }
