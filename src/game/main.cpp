@@ -1,6 +1,79 @@
-#include "platform/engine/Log.h"
+// Bottle Party: parses the command line and runs the game.
 
-int main() {
-  bp::Log::Info("Bottle Party");
-  return 0;
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/CommandLine.h"
+#include "game/PlatformServices.h"
+#include "platform/app/Application.h"
+#include "platform/app/Window.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+#include "platform/store/OpenSettingsStore.h"
+#include "progress/GameDataX.h"
+
+namespace {
+
+// Without a window the game runs a bounded headless session.
+constexpr int kHeadlessFrames = 300;
+constexpr double kHeadlessFrameTime = 1.0 / 60.0;
+
+// The data folder holds the saved game and the log; without one the game still runs, on an
+// in-memory store.
+std::unique_ptr<bp::SettingsStore> OpenSavedGame(const game::GameOptions& options) {
+  const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
+  if (folder.Create()) {
+    bp::Log::AddSink(
+        std::make_shared<bp::FileLogSink>((folder.Path() / "bottle-party.log").string()));
+  }
+  bp::Log::Info("{} starting; saved game in {}", game::VersionText(), folder.Path().string());
+  return bp::OpenSettingsStore(folder);
+}
+
+int Run(const game::GameOptions& options) {
+  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(options);
+  GameDataX::SetStore(store.get());
+  bp::AppOptions app;
+  app.headless = options.headless;
+  app.fullscreen = options.fullscreen;
+  app.windowWidth = options.windowWidth;
+  app.windowHeight = options.windowHeight;
+  app.frames = options.frames;
+  app.screenshotPath = options.screenshotPath;
+  app.frameTime = kHeadlessFrameTime;
+  app.seed = options.seed;
+  const bool headless = options.headless || !bp::HasDisplay();
+  if (headless && app.frames == 0) app.frames = kHeadlessFrames;
+  bp::Application application(app);
+  const game::PlatformServices services(application);
+  const int code = application.Run();
+  if (application.IsHeadless()) {
+    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", app.frames,
+                bp::Time::Now());
+  }
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bp::Log::AddSink(std::make_shared<bp::StderrLogSink>(bp::LogLevel::Warning));
+  const game::ParseResult parsed =
+      game::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (parsed.action) {
+    case game::ParseResult::Action::ShowHelp:
+      std::fputs(game::Usage().c_str(), stdout);
+      return 0;
+    case game::ParseResult::Action::ShowVersion:
+      std::puts(game::VersionText().c_str());
+      return 0;
+    case game::ParseResult::Action::Fail:
+      std::fprintf(stderr, "bottle-party: %s\n%s", parsed.error.c_str(), game::Usage().c_str());
+      return 2;
+    case game::ParseResult::Action::Run:
+      break;
+  }
+  return Run(parsed.options);
 }

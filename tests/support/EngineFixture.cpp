@@ -5,4 +5,8 @@ namespace bp::test {
 EngineFixture::EngineFixture()
     : engine(EngineConfig{clock, 12345}), scene(&engine.Scenes().CreateScene("Test")) {}
 
+void EngineFixture::TearDown() {
+  engine.Scenes().UnloadAll();
+}
+
 }  // namespace bp::test

@@ -17,6 +17,9 @@ class EngineFixture : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   EngineFixture();
+  // Tears the scenes down while the derived fixture's members are still alive, so that
+  // OnDestroy callbacks may use them.
+  void TearDown() override;
 
   // Runs `frames` frames of `seconds` each.
   void Step(int frames = 1, double seconds = kFrame) { engine.Run(frames, seconds); }

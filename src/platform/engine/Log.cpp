@@ -1,6 +1,9 @@
 #include "platform/engine/Log.h"
 
+#include <fmt/chrono.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 
 namespace bp {
@@ -33,6 +36,23 @@ std::string_view LogLevelName(LogLevel level) {
 void StderrLogSink::Write(const LogRecord& record) {
   if (record.level < minimum_) return;
   std::fprintf(stderr, "[%s] %s\n", LogLevelName(record.level).data(), record.message.c_str());
+}
+
+FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
+  if (!file_) std::fprintf(stderr, "[warning] cannot write the log file %s\n", path.c_str());
+}
+
+FileLogSink::~FileLogSink() {
+  if (file_) std::fclose(file_);
+}
+
+void FileLogSink::Write(const LogRecord& record) {
+  if (!file_) return;
+  const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
+  const std::string stamp = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now);
+  std::fprintf(file_, "%s [%s] %s\n", stamp.c_str(), LogLevelName(record.level).data(),
+               record.message.c_str());
+  std::fflush(file_);
 }
 
 int MemoryLogSink::Count(std::string_view text) const {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +37,22 @@ class StderrLogSink final : public LogSink {
 
  private:
   LogLevel minimum_;
+};
+
+// Appends "2026-12-23T10:15:00Z [info] text" lines to a file, flushed per line so that a
+// crash loses nothing. A file that cannot be opened is reported once on stderr and
+// the sink then drops its records.
+class FileLogSink final : public LogSink {
+ public:
+  explicit FileLogSink(const std::string& path);
+  ~FileLogSink() override;
+  FileLogSink(const FileLogSink&) = delete;
+  FileLogSink& operator=(const FileLogSink&) = delete;
+  void Write(const LogRecord& record) override;
+  bool IsOpen() const { return file_ != nullptr; }
+
+ private:
+  std::FILE* file_ = nullptr;
 };
 
 // Keeps every record in memory; tests read it.

@@ -1,0 +1,139 @@
+#include "content/DataFile.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace content {
+namespace {
+
+const char* TypeName(const nlohmann::json& value) {
+  return value.type_name();
+}
+
+}  // namespace
+
+bool DataEntry::Has(const std::string& field) const {
+  return json_->is_object() && json_->contains(field);
+}
+
+void DataEntry::Fail(const std::string& field, const std::string& problem) const {
+  const std::string where = field.empty() ? path_ : path_ + ": field '" + field + "'";
+  throw DataError(file_ + ": " + where + " " + problem);
+}
+
+const nlohmann::json& DataEntry::Field(const std::string& field) const {
+  if (!json_->is_object()) Fail("", "must be an object, not " + std::string(TypeName(*json_)));
+  const auto it = json_->find(field);
+  if (it == json_->end()) Fail(field, "is missing");
+  return *it;
+}
+
+int DataEntry::Int(const std::string& field) const {
+  const nlohmann::json& value = Field(field);
+  if (!value.is_number_integer())
+    Fail(field, "must be an integer, not " + std::string(TypeName(value)));
+  const auto wide = value.get<long long>();
+  if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) {
+    Fail(field, "is out of range");
+  }
+  return static_cast<int>(wide);
+}
+
+float DataEntry::Float(const std::string& field) const {
+  const nlohmann::json& value = Field(field);
+  if (!value.is_number()) Fail(field, "must be a number, not " + std::string(TypeName(value)));
+  return value.get<float>();
+}
+
+bool DataEntry::Bool(const std::string& field) const {
+  const nlohmann::json& value = Field(field);
+  if (!value.is_boolean())
+    Fail(field, "must be true or false, not " + std::string(TypeName(value)));
+  return value.get<bool>();
+}
+
+std::string DataEntry::String(const std::string& field) const {
+  const nlohmann::json& value = Field(field);
+  if (!value.is_string()) Fail(field, "must be a text, not " + std::string(TypeName(value)));
+  return value.get<std::string>();
+}
+
+FloatRange DataEntry::Range(const std::string& field) const {
+  const nlohmann::json& value = Field(field);
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number()) {
+    Fail(field, "must be a pair of numbers [min, max]");
+  }
+  const FloatRange range{value[0].get<float>(), value[1].get<float>()};
+  if (range.min > range.max) Fail(field, "has its minimum above its maximum");
+  return range;
+}
+
+DataEntry DataEntry::Object(const std::string& field) const {
+  const nlohmann::json& value = Field(field);
+  if (!value.is_object()) Fail(field, "must be an object, not " + std::string(TypeName(value)));
+  return DataEntry(file_, path_ + "." + field, value);
+}
+
+std::vector<DataEntry> DataEntry::Array(const std::string& field, std::size_t minimum) const {
+  const nlohmann::json& value = Field(field);
+  if (!value.is_array()) Fail(field, "must be an array, not " + std::string(TypeName(value)));
+  if (value.size() < minimum)
+    Fail(field, "must have at least " + std::to_string(minimum) + " entries");
+  std::vector<DataEntry> entries;
+  entries.reserve(value.size());
+  const std::string base = path_ == "root" ? field : path_ + "." + field;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    entries.emplace_back(file_, base + "[" + std::to_string(i) + "]", value[i]);
+  }
+  return entries;
+}
+
+int DataEntry::AsInt() const {
+  if (!json_->is_number_integer())
+    Fail("", "must be an integer, not " + std::string(TypeName(*json_)));
+  return json_->get<int>();
+}
+
+std::string DataEntry::AsString() const {
+  if (!json_->is_string()) Fail("", "must be a text, not " + std::string(TypeName(*json_)));
+  return json_->get<std::string>();
+}
+
+std::vector<int> DataEntry::IntArray(const std::string& field, std::size_t minimum) const {
+  std::vector<int> values;
+  for (const DataEntry& entry : Array(field, minimum)) values.push_back(entry.AsInt());
+  return values;
+}
+
+std::vector<std::string> DataEntry::StringArray(const std::string& field,
+                                                std::size_t minimum) const {
+  std::vector<std::string> values;
+  for (const DataEntry& entry : Array(field, minimum)) values.push_back(entry.AsString());
+  return values;
+}
+
+DataFile DataFile::Load(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  if (!in) throw DataError(path.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(path.string(), text.str());
+}
+
+DataFile DataFile::Parse(std::string name, const std::string& text) {
+  try {
+    return DataFile(std::move(name), nlohmann::json::parse(text));
+  } catch (const nlohmann::json::parse_error& e) {
+    throw DataError(name + ": is not valid JSON (" + e.what() + ")");
+  }
+}
+
+std::filesystem::path AssetsFolder() {
+  if (const char* overridden = std::getenv("BOTTLE_PARTY_ASSETS"); overridden && *overridden)
+    return overridden;
+  return BOTTLE_PARTY_ASSETS_DIR;
+}
+
+}  // namespace content

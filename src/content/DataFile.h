@@ -1,0 +1,80 @@
+#pragma once
+// Reading the editor data in assets/data/*.json. Every accessor checks presence and type
+// and throws DataError with one line naming the file, the entry and the field, e.g.
+//   assets/data/levels.json: levels[3]: field 'shootingType' must be an integer
+// Start-up catches it and stops with that line: bad data never half-loads.
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace content {
+
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct FloatRange {
+  float min = 0.0f;
+  float max = 0.0f;
+};
+
+// One object or value inside a data file, with where it came from.
+class DataEntry {
+ public:
+  DataEntry(std::string file, std::string path, const nlohmann::json& json)
+      : file_(std::move(file)), path_(std::move(path)), json_(&json) {}
+
+  bool Has(const std::string& field) const;
+  int Int(const std::string& field) const;
+  float Float(const std::string& field) const;
+  bool Bool(const std::string& field) const;
+  std::string String(const std::string& field) const;
+  // A two-element array [min, max] with min <= max.
+  FloatRange Range(const std::string& field) const;
+  DataEntry Object(const std::string& field) const;
+  // Each element of an array field; `minimum` elements at least.
+  std::vector<DataEntry> Array(const std::string& field, std::size_t minimum = 0) const;
+  std::vector<int> IntArray(const std::string& field, std::size_t minimum = 0) const;
+  std::vector<std::string> StringArray(const std::string& field, std::size_t minimum = 0) const;
+
+  // This entry itself as a value (for arrays of plain values).
+  int AsInt() const;
+  std::string AsString() const;
+
+  const std::string& Path() const { return path_; }
+  [[noreturn]] void Fail(const std::string& field, const std::string& problem) const;
+
+ private:
+  const nlohmann::json& Field(const std::string& field) const;
+
+  std::string file_;
+  std::string path_;
+  const nlohmann::json* json_;
+};
+
+// A parsed data file; its entries refer into it, so it must outlive them.
+class DataFile {
+ public:
+  // Throws DataError when the file is missing or is not valid JSON.
+  static DataFile Load(const std::filesystem::path& path);
+  static DataFile Parse(std::string name, const std::string& text);
+
+  DataEntry Root() const { return DataEntry(name_, "root", *json_); }
+
+ private:
+  DataFile(std::string name, nlohmann::json json)
+      : name_(std::move(name)), json_(std::make_unique<nlohmann::json>(std::move(json))) {}
+
+  std::string name_;
+  std::unique_ptr<nlohmann::json> json_;
+};
+
+// The assets folder: $BOTTLE_PARTY_ASSETS, else the one installed beside the source tree.
+std::filesystem::path AssetsFolder();
+
+}  // namespace content

@@ -1,0 +1,131 @@
+#include "game/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+
+#include <fmt/format.h>
+
+namespace game {
+namespace {
+
+struct OptionSpec {
+  const char* name;
+  const char* valueName;  // null for a flag
+  const char* help;
+  // Applies the value; returns false when it does not parse.
+  std::function<bool(GameOptions&, const std::string&)> apply;
+};
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+bool ParseWindowSize(GameOptions& o, const std::string& text) {
+  const auto x = text.find('x');
+  int w = 0;
+  int h = 0;
+  if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) ||
+      !ParseNumber(text.substr(x + 1), h))
+    return false;
+  if (w < 1 || h < 1 || w > 16384 || h > 16384) return false;
+  o.windowWidth = w;
+  o.windowHeight = h;
+  return true;
+}
+
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--help", nullptr, "show this help and exit", nullptr},
+      {"--version", nullptr, "show the version and exit", nullptr},
+      {"--headless", nullptr, "no window and no sound; the game plays itself",
+       [](GameOptions& o, const std::string&) { return o.headless = true; }},
+      {"--fullscreen", nullptr, "fill the screen",
+       [](GameOptions& o, const std::string&) { return o.fullscreen = true; }},
+      {"--window", "WxH", "window size in pixels (default 540x1170)", ParseWindowSize},
+      {"--frames", "N", "quit after N frames",
+       [](GameOptions& o, const std::string& v) {
+         return ParseNumber(v, o.frames) && o.frames >= 0;
+       }},
+      {"--seed", "N", "seed every random draw with N",
+       [](GameOptions& o, const std::string& v) {
+         std::uint64_t seed = 0;
+         if (!ParseNumber(v, seed)) return false;
+         o.seed = seed;
+         return true;
+       }},
+      {"--data-dir", "DIR", "keep the saved game and logs in DIR",
+       [](GameOptions& o, const std::string& v) {
+         o.dataDir = v;
+         return !v.empty();
+       }},
+      {"--screenshot", "PATH", "with --frames N: save frame N as a PNG and quit",
+       [](GameOptions& o, const std::string& v) {
+         o.screenshotPath = v;
+         return !v.empty();
+       }},
+  };
+  return specs;
+}
+
+const OptionSpec* FindSpec(const std::string& name) {
+  for (const OptionSpec& spec : Specs()) {
+    if (name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult result;
+  auto fail = [&](std::string error) {
+    result.action = ParseResult::Action::Fail;
+    result.error = std::move(error);
+    return result;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (const auto eq = name.find('='); eq != std::string::npos && name.starts_with("--")) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      hasInlineValue = true;
+    }
+    const OptionSpec* spec = FindSpec(name);
+    if (!spec) return fail(fmt::format("unknown option '{}'", args[i]));
+    if (name == "--help") result.action = ParseResult::Action::ShowHelp;
+    if (name == "--version" && result.action == ParseResult::Action::Run)
+      result.action = ParseResult::Action::ShowVersion;
+    if (!spec->apply) continue;
+    if (spec->valueName && !hasInlineValue) {
+      if (i + 1 >= args.size())
+        return fail(fmt::format("option {} needs a value {}", name, spec->valueName));
+      value = args[++i];
+    }
+    if (!spec->apply(result.options, value)) {
+      return fail(fmt::format("option {}: '{}' is not a valid {}", name, value,
+                              spec->valueName ? spec->valueName : "flag"));
+    }
+  }
+  return result;
+}
+
+std::string Usage() {
+  std::string text = "Usage: bottle-party [options]\n\nOptions:\n";
+  for (const OptionSpec& spec : Specs()) {
+    const std::string left =
+        spec.valueName ? fmt::format("{} {}", spec.name, spec.valueName) : spec.name;
+    text += fmt::format("  {:<20} {}\n", left, spec.help);
+  }
+  return text;
+}
+
+std::string VersionText() {
+  return fmt::format("bottle-party {}", BOTTLE_PARTY_VERSION);
+}
+
+}  // namespace game

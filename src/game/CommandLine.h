@@ -1,0 +1,32 @@
+#pragma once
+// The game's command line: what a player, a tester or CI can ask of the binary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct GameOptions {
+  bool headless = false;  // null renderer and audio, even with a display
+  bool fullscreen = false;
+  int windowWidth = 540;
+  int windowHeight = 1170;
+  int frames = 0;                     // quit after this many frames; 0 runs until quit
+  std::optional<std::uint64_t> seed;  // one seed for every random draw
+  std::string dataDir;                // settings store and logs; empty = the XDG data folder
+  std::string screenshotPath;         // with frames: write the last frame there and quit
+};
+
+struct ParseResult {
+  enum class Action { Run, ShowHelp, ShowVersion, Fail } action = Action::Run;
+  GameOptions options;
+  std::string error;  // one line, for Fail
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+std::string VersionText();
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// How the game runs; src/game/main.cpp fills this from its command line.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace bp {
+
+struct AppOptions {
+  // No window, no GL unless a screenshot asks for an offscreen context.
+  bool headless = false;
+  bool fullscreen = false;
+  // Window size in screen units (before high-DPI scaling); also the headless frame size.
+  int windowWidth = 540;
+  int windowHeight = 1170;
+  // Frames to run; 0 runs until quit.
+  int frames = 0;
+  // Written after the last of `frames` frames (after the first when frames is 0), then quits.
+  std::string screenshotPath;
+  // Game seconds per headless frame.
+  double frameTime = 1.0 / 60.0;
+  // Seeds the one random source; none leaves it unseeded.
+  std::optional<std::uint64_t> seed;
+};
+
+}  // namespace bp

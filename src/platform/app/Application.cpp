@@ -1,0 +1,178 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include "platform/app/FramePacer.h"
+#include "platform/app/Screenshots.h"
+#include "platform/app/Window.h"
+#include "platform/engine/Log.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/OffscreenContext.h"
+
+namespace bp {
+
+Application::Application(AppOptions options) : options_(std::move(options)) {
+  // Events work without video: Ctrl-C arrives as SDL's quit, headless too.
+  sdlEvents_ = SDL_Init(SDL_INIT_EVENTS) == 0;
+  if (!sdlEvents_)
+    Log::Warning("SDL events are unavailable ({}); only the frame count ends the run",
+                 SDL_GetError());
+  if (!options_.headless && !HasDisplay()) {
+    Log::Info("No display found (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
+    options_.headless = true;
+  }
+  if (options_.headless) {
+    StartHeadless();
+  } else {
+    StartWindowed();
+  }
+  engine_->AddService<CameraBrain>();
+}
+
+Application::~Application() {
+  // The engine's GL objects go before the context that made them.
+  engine_.reset();
+  offscreen_.reset();
+  window_.reset();
+  if (sdlEvents_) SDL_Quit();
+}
+
+void Application::StartWindowed() {
+  std::string error;
+  window_ = Window::Create(options_.windowWidth, options_.windowHeight, options_.fullscreen, error);
+  std::unique_ptr<Renderer> renderer;
+  if (window_) renderer = GlRenderer::Create({.offscreen = false}, error);
+  if (!renderer) {
+    Log::Error("Cannot open the game window: {}. Run with --headless to play without one.", error);
+    window_.reset();
+    canRun_ = false;
+    renderer = std::make_unique<NullRenderer>();
+  }
+  engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<SystemClock>(), options_.seed});
+  const PixelSize size =
+      window_ ? window_->DrawableSize() : PixelSize{options_.windowWidth, options_.windowHeight};
+  render_ = &engine_->AddService<RenderService>(std::move(renderer), size);
+}
+
+void Application::StartHeadless() {
+  std::unique_ptr<Renderer> renderer =
+      options_.screenshotPath.empty() ? std::make_unique<NullRenderer>() : OffscreenRenderer();
+  engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<ManualClock>(), options_.seed});
+  render_ = &engine_->AddService<RenderService>(
+      std::move(renderer), PixelSize{options_.windowWidth, options_.windowHeight});
+}
+
+std::unique_ptr<Renderer> Application::OffscreenRenderer() {
+  std::string error;
+  offscreen_ = OffscreenContext::Create(GlApi::Desktop, error);
+  std::unique_ptr<Renderer> renderer;
+  if (offscreen_) renderer = GlRenderer::Create({.offscreen = true}, error);
+  if (renderer) return renderer;
+  Log::Error("No screenshot: {}; running headless without rendering", error);
+  offscreen_.reset();
+  return std::make_unique<NullRenderer>();
+}
+
+int Application::FramesToRun() const {
+  // A screenshot with no frame count is of the first frame.
+  return options_.frames == 0 && !options_.screenshotPath.empty() ? 1 : options_.frames;
+}
+
+void Application::PrepareFrame(int frameIndex) {
+  if (!options_.screenshotPath.empty() && frameIndex + 1 == FramesToRun()) {
+    render_->RequestScreenshot(options_.screenshotPath);
+  }
+}
+
+int Application::Run() {
+  if (!canRun_) return 1;
+  if (window_) {
+    RunWindowed();
+  } else {
+    RunHeadless();
+  }
+  engine_->SendQuit();
+  return ExitCode();
+}
+
+int Application::ExitCode() const {
+  const bool screenshotMissed =
+      !options_.screenshotPath.empty() && !render_->LastScreenshotWritten();
+  return screenshotMissed ? 1 : 0;
+}
+
+void Application::RunHeadless() {
+  const int frames = FramesToRun();
+  for (int i = 0; !quitRequested_ && (frames == 0 || i < frames); ++i) {
+    PollEvents();
+    if (quitRequested_) break;
+    PrepareFrame(i);
+    engine_->Step(options_.frameTime);
+  }
+}
+
+void Application::RunWindowed() {
+  const int frames = FramesToRun();
+  FramePacer pacer(window_->HasVsync() ? 0 : window_->RefreshRate());
+  for (int i = 0; !quitRequested_ && (frames == 0 || i < frames);) {
+    PollEvents();
+    if (quitRequested_) break;
+    if (minimised_ || !focused_) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    render_->SetFrameSize(window_->DrawableSize());
+    PrepareFrame(i);
+    engine_->Frame();
+    window_->Swap();
+    pacer.Wait();
+    ++i;
+  }
+}
+
+void Application::PollEvents() {
+  if (!sdlEvents_) return;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    for (SdlEventHandler* handler : std::vector<SdlEventHandler*>(handlers_))
+      handler->HandleSdlEvent(event);
+    if (event.type == SDL_QUIT) quitRequested_ = true;
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F12 && event.key.repeat == 0) {
+      render_->RequestScreenshot(ScreenshotFileName(Time::UtcNow()));
+    }
+  }
+}
+
+void Application::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      SetPaused(true, focused_);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      SetPaused(false, focused_);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetPaused(minimised_, false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      SetPaused(minimised_, true);
+      break;
+    default:
+      break;
+  }
+}
+
+void Application::SetPaused(bool minimised, bool focused) {
+  if (focused != focused_) {
+    focused_ = focused;
+    engine_->SendFocus(focused);
+  }
+  if (minimised != minimised_) {
+    minimised_ = minimised;
+    engine_->SendPause(minimised);
+  }
+}
+
+}  // namespace bp

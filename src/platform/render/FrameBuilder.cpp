@@ -1,0 +1,154 @@
+#include "platform/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Find.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Ribbon.h"
+#include "platform/render/Sun.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace bp {
+namespace {
+
+bool Visible(const Component& component, const Camera& camera) {
+  return component.Enabled() && camera.cullingMask.Contains(component.Owner().Layer());
+}
+
+template <typename T>
+T* FirstEnabled() {
+  for (T* found : FindAll<T>()) {
+    if (found->Enabled()) return found;
+  }
+  return nullptr;
+}
+
+FrameSun SunOf(const Sun* sun, const Camera& camera) {
+  FrameSun out;
+  if (!sun) return out;
+  out.enabled = true;
+  out.direction = glm::normalize(sun->GetTransform().Forward());
+  out.color = sun->color;
+  out.intensity = sun->intensity;
+  out.shadowStrength = Clamp01(sun->shadowStrength);
+  const Transform& eye = camera.GetTransform();
+  out.shadowViewProjection =
+      ShadowViewProjection(out.direction, eye.Position(), eye.Forward(), sun->shadowDistance,
+                           FrameBuilder::kShadowMapSize);
+  return out;
+}
+
+}  // namespace
+
+Mat4 ShadowViewProjection(Vec3 lightDirection, Vec3 cameraPosition, Vec3 cameraForward,
+                          float distance, int mapSize) {
+  const float radius = std::max(distance, 1.0f) * 0.5f;
+  const Vec3 up = std::abs(lightDirection.y) > 0.99f ? axis::Forward : axis::Up;
+  const Quat lightRotation = LookRotation(lightDirection, up);
+  // Snap the centre to whole texels in the light's plane.
+  const float texel = 2.0f * radius / static_cast<float>(mapSize);
+  Vec3 centre = glm::inverse(lightRotation) * (cameraPosition + cameraForward * radius);
+  centre.x = std::floor(centre.x / texel) * texel;
+  centre.y = std::floor(centre.y / texel) * texel;
+  centre = lightRotation * centre;
+  const float depthRange = radius * 2.0f + 80.0f;  // room for casters behind the view
+  const Mat4 view = LookFromPose(centre - lightDirection * (radius + 80.0f), lightRotation);
+  return OrthographicProjection(radius, radius, 0.1f, depthRange + 80.0f) * view;
+}
+
+bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, PixelSize size) {
+  frame.width = size.width;
+  frame.height = size.height;
+  frame.environment = settings;
+  frame.batches.clear();
+  frame.ribbons.Clear();
+  batchIndex_.clear();
+  frame.sun = {};
+  const auto* volume = FirstEnabled<PostProcessVolume>();
+  frame.grading = volume && volume->colorAdjustments && volume->colorAdjustments->active
+                      ? *volume->colorAdjustments
+                      : ColorAdjustments{};
+
+  const Camera* camera = Camera::Main();
+  frame.hasCamera = camera != nullptr;
+  if (!camera) return false;
+  const Transform& eye = camera->GetTransform();
+  frame.view = {camera->ViewMatrix(), camera->ProjectionMatrix(), eye.Position(),
+                camera->clearFlags, camera->backgroundColor};
+  frame.sun = SunOf(FirstEnabled<Sun>(), *camera);
+  AddMeshes(frame, *camera);
+  AddParticles(frame, *camera);
+  AddRibbons(frame, *camera);
+  SortTransparent(frame);
+  return true;
+}
+
+DrawBatch& FrameBuilder::BatchFor(RenderFrame& frame, const Mesh& mesh, const Texture* texture,
+                                  ShaderKind shader, bool transparent, bool castShadows) {
+  const BatchKey key{mesh.Id(), texture ? texture->Id() : 0, shader, transparent, castShadows};
+  auto [it, added] = batchIndex_.try_emplace(key, frame.batches.size());
+  if (added) frame.batches.push_back({&mesh, texture, shader, transparent, castShadows, {}});
+  return frame.batches[it->second];
+}
+
+void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera) {
+  for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
+    const Material* material = renderer->DrawnMaterial();
+    if (!Visible(*renderer, camera) || !renderer->GetMesh() || !material) continue;
+    const TexturePtr texture = material->MainTexture();
+    DrawBatch& batch = BatchFor(frame, *renderer->GetMesh(), texture.get(), material->Shader(),
+                                material->IsTransparent(), renderer->castShadows);
+    batch.instances.push_back({renderer->GetTransform().LocalToWorld(),
+                               material->BaseColor().ToVec4(), material->Emission().ToVec4()});
+  }
+}
+
+void FrameBuilder::AddParticles(RenderFrame& frame, const Camera& camera) {
+  for (const ParticleSystem* system : FindAll<ParticleSystem>()) {
+    if (!Visible(*system, camera) || !system->mesh || system->ParticleCount() == 0) continue;
+    DrawBatch& batch = BatchFor(frame, *system->mesh, nullptr, system->shader, true, false);
+    for (const ParticleSystem::Particle& p : system->Particles()) {
+      batch.instances.push_back(
+          {Compose(system->WorldPosition(p), IdentityRotation(), Vec3{system->CurrentSize(p)}),
+           system->CurrentColor(p).ToVec4(), Vec4{0.0f}});
+    }
+  }
+}
+
+void FrameBuilder::AddRibbons(RenderFrame& frame, const Camera& camera) {
+  const Vec3 eye = camera.GetTransform().Position();
+  for (const LineRenderer* line : FindAll<LineRenderer>()) {
+    if (!Visible(*line, camera)) continue;
+    const std::vector<Vec3> points = line->WorldPositions();
+    const float last = static_cast<float>(std::max<std::size_t>(points.size(), 2) - 1);
+    AppendRibbon(frame.ribbons, points, eye, [&](std::size_t i, float& width, Color& color) {
+      const float t = static_cast<float>(i) / last;
+      width = bp::Lerp(line->startWidth, line->endWidth, t);
+      color = line->colorGradient.Evaluate(t);
+    });
+  }
+  std::vector<Vec3> points;
+  std::vector<float> ages;
+  for (const TrailRenderer* trail : FindAll<TrailRenderer>()) {
+    if (!Visible(*trail, camera)) continue;
+    trail->Polyline(points, ages);
+    AppendRibbon(frame.ribbons, points, eye, [&](std::size_t i, float& width, Color& color) {
+      width = bp::Lerp(trail->startWidth, trail->endWidth, ages[i]);
+      color = trail->colorGradient.Evaluate(ages[i]);
+    });
+  }
+}
+
+void FrameBuilder::SortTransparent(RenderFrame& frame) {
+  const Vec3 eye = frame.view.position;
+  for (DrawBatch& batch : frame.batches) {
+    if (!batch.transparent) continue;
+    std::ranges::sort(batch.instances, std::greater<>(),
+                      [&](const DrawInstance& i) { return glm::distance(Vec3(i.model[3]), eye); });
+  }
+}
+
+}  // namespace bp

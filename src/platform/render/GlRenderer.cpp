@@ -1,0 +1,267 @@
+#include "platform/render/GlRenderer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/render/FrameBuilder.h"
+#include "platform/render/GlShaders.h"
+#include "platform/ui/UiDrawList.h"
+
+namespace bp {
+namespace {
+
+constexpr GLint kMainTexUnit = 0;
+constexpr GLint kShadowUnit = 1;
+
+// Clip space to shadow-map texture space.
+const Mat4 kClipToTexture{0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f,
+                          0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f};
+
+gl::TextureName Upload(int width, int height, const std::uint8_t* rgba, TextureFilter filter) {
+  gl::TextureName name = gl::MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, name.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  const bool point = filter == TextureFilter::Point;
+  if (!point) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+  return name;
+}
+
+int ClampSamples(int wanted) {
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  return wanted > 1 ? std::min(wanted, static_cast<int>(most)) : 0;
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::string& error) {
+  namespace s = gl::shaders;
+  auto lit = gl::Program::Build("lit", s::kMeshVertex, s::kMeshFragment, error, "#define LIT\n");
+  auto unlit =
+      lit ? gl::Program::Build("unlit", s::kMeshVertex, s::kMeshFragment, error) : std::nullopt;
+  auto shadow = unlit ? gl::Program::Build("shadow", s::kShadowVertex, s::kShadowFragment, error)
+                      : std::nullopt;
+  auto sky = shadow ? gl::Program::Build("sky", s::kFullScreenVertex, s::kSkyFragment, error)
+                    : std::nullopt;
+  auto post = sky ? gl::Program::Build("post", s::kFullScreenVertex, s::kPostFragment, error)
+                  : std::nullopt;
+  auto ribbon = post ? gl::Program::Build("ribbon", s::kRibbonVertex, s::kRibbonFragment, error)
+                     : std::nullopt;
+  auto ui = ribbon ? gl::UiPass::Create(error) : std::nullopt;
+  if (!ui) return nullptr;
+  options.samples = ClampSamples(options.samples);
+  Programs programs{std::move(*lit), std::move(*unlit), std::move(*shadow),
+                    std::move(*sky), std::move(*post),  std::move(*ribbon)};
+  return std::make_unique<GlRenderer>(Passkey{}, options, std::move(programs), std::move(*ui));
+}
+
+GlRenderer::GlRenderer(Passkey /*key*/, GlRendererOptions options, Programs programs, gl::UiPass ui)
+    : options_(options),
+      programs_(std::move(programs)),
+      ui_(std::move(ui)),
+      shadowMap_(FrameBuilder::kShadowMapSize),
+      emptyArray_(gl::MakeVertexArray()) {
+  constexpr std::array<std::uint8_t, 4> kWhite = {255, 255, 255, 255};
+  white_ = Upload(1, 1, kWhite.data(), TextureFilter::Point);
+}
+
+void GlRenderer::Draw(const RenderFrame& frame) {
+  stats_ = {};
+  if (frame.width <= 0 || frame.height <= 0) return;
+  target_.Ensure(frame.width, frame.height, options_.samples, options_.offscreen);
+  const std::vector<std::size_t> firsts = geometry_.UploadInstances(frame.batches);
+  if (frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f)
+    DrawShadows(frame, firsts);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.DrawFramebuffer());
+  glViewport(0, 0, frame.width, frame.height);
+  DrawBackground(frame);
+  if (frame.hasCamera) {
+    DrawBatches(frame, firsts, false);
+    DrawBatches(frame, firsts, true);
+    DrawRibbons(frame);
+  }
+  target_.Resolve();
+  DrawPost(frame);
+  geometry_.EndFrame();
+  stats_.batches = static_cast<int>(frame.batches.size());
+  drewFrame_ = true;
+}
+
+void GlRenderer::DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) {
+  if (!drewFrame_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.OutputFramebuffer());
+  glViewport(0, 0, target_.Width(), target_.Height());
+  stats_.drawCalls += ui_.Draw(list, atlas, target_.Width(), target_.Height());
+  stats_.uiQuads = static_cast<int>(list.quads.size());
+}
+
+void GlRenderer::DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts) {
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.Framebuffer());
+  glViewport(0, 0, shadowMap_.Size(), shadowMap_.Size());
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Back faces into the map: lit faces then never shadow themselves.
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_FRONT);
+  programs_.shadow.Use();
+  programs_.shadow.Set("uViewProjection", frame.sun.shadowViewProjection);
+  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+    const auto& batch = frame.batches[i];
+    if (batch.castShadows && !batch.transparent) DrawBatch(batch, firsts[i]);
+  }
+  glCullFace(GL_BACK);
+}
+
+void GlRenderer::DrawBackground(const RenderFrame& frame) {
+  const Color clear = frame.view.background;
+  glClearColor(clear.r, clear.g, clear.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!frame.hasCamera || frame.view.clear != CameraClear::Sky) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  programs_.sky.Use();
+  programs_.sky.Set("uInverseViewProjection",
+                    glm::inverse(frame.view.projection * frame.view.view));
+  programs_.sky.Set("uEye", frame.view.position);
+  programs_.sky.Set("uTop", frame.environment.skyTop.Rgb());
+  programs_.sky.Set("uHorizon", frame.environment.skyHorizon.Rgb());
+  programs_.sky.Set("uBottom", frame.environment.skyBottom.Rgb());
+  glBindVertexArray(emptyArray_.Id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+}
+
+void GlRenderer::SetLighting(gl::Program& program, const RenderFrame& frame) {
+  const RenderSettings& env = frame.environment;
+  const bool shadows = frame.sun.enabled && frame.sun.shadowStrength > 0.0f;
+  program.Set("uViewProjection", frame.view.projection * frame.view.view);
+  program.Set("uShadowMatrix", kClipToTexture * frame.sun.shadowViewProjection);
+  program.Set("uSunDirection", frame.sun.direction);
+  program.Set("uSunColor",
+              frame.sun.enabled ? frame.sun.color.Rgb() * frame.sun.intensity : Vec3{0.0f});
+  program.Set("uShadowStrength", shadows ? frame.sun.shadowStrength : 0.0f);
+  program.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.Size()));
+  program.Set("uAmbientSky", env.ambientSky.Rgb());
+  program.Set("uAmbientGround", env.ambientGround.Rgb());
+  program.Set("uFogColor", env.skyHorizon.Rgb());
+  program.Set("uFogRange", Vec2{env.fogStart, env.fogEnd});
+  program.Set("uEye", frame.view.position);
+  program.Set("uMainTex", kMainTexUnit);
+  program.Set("uShadowMap", kShadowUnit);
+}
+
+void GlRenderer::DrawBatches(const RenderFrame& frame, const std::vector<std::size_t>& firsts,
+                             bool transparent) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glFrontFace(GL_CW);
+  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+  glBindTexture(GL_TEXTURE_2D, shadowMap_.DepthTexture());
+  for (gl::Program* program : {&programs_.lit, &programs_.unlit}) {
+    program->Use();
+    SetLighting(*program, frame);
+    const ShaderKind kind = program == &programs_.lit ? ShaderKind::Lit : ShaderKind::Unlit;
+    for (std::size_t i = 0; i < frame.batches.size(); ++i) {
+      const auto& batch = frame.batches[i];
+      if (batch.shader != kind || batch.transparent != transparent) continue;
+      glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
+      glBindTexture(GL_TEXTURE_2D, TextureFor(batch.texture));
+      DrawBatch(batch, firsts[i]);
+    }
+  }
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawBatch(const bp::DrawBatch& batch, std::size_t first) {
+  if (batch.instances.empty() || !batch.mesh) return;
+  gl::GpuMesh& mesh = geometry_.MeshFor(*batch.mesh);
+  glBindVertexArray(mesh.vertexArray.Id());
+  geometry_.BindInstances(first);
+  const auto count = static_cast<GLsizei>(batch.instances.size());
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, count);
+  ++stats_.drawCalls;
+  stats_.instances += count;
+  stats_.triangles += static_cast<std::int64_t>(mesh.indexCount / 3) * count;
+}
+
+void GlRenderer::DrawRibbons(const RenderFrame& frame) {
+  if (frame.ribbons.Empty()) return;
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  programs_.ribbon.Use();
+  programs_.ribbon.Set("uViewProjection", frame.view.projection * frame.view.view);
+  const GLsizei count = geometry_.UploadRibbons(frame.ribbons);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  ++stats_.drawCalls;
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawPost(const RenderFrame& frame) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.OutputFramebuffer());
+  glViewport(0, 0, frame.width, frame.height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  programs_.post.Use();
+  const ColorAdjustments& grading = frame.grading;
+  programs_.post.Set("uScene", kMainTexUnit);
+  programs_.post.Set("uSaturation", std::clamp(grading.saturation, -100.0f, 100.0f));
+  programs_.post.Set("uContrast", std::clamp(grading.contrast, -100.0f, 100.0f));
+  programs_.post.Set("uExposure", grading.postExposure);
+  programs_.post.Set("uFilter", grading.colorFilter.Rgb());
+  glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
+  glBindTexture(GL_TEXTURE_2D, target_.SceneTexture());
+  glBindVertexArray(emptyArray_.Id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++stats_.drawCalls;
+  glBindVertexArray(0);
+}
+
+GLuint GlRenderer::TextureFor(const Texture* texture) {
+  if (!texture) return white_.Id();
+  auto [it, added] = textures_.try_emplace(texture->Id());
+  if (added)
+    it->second =
+        Upload(texture->Width(), texture->Height(), texture->Pixels().data(), texture->Filter());
+  return it->second.Id();
+}
+
+bool GlRenderer::ReadPixels(Image& image) {
+  if (!drewFrame_) return false;
+  image.width = target_.Width();
+  image.height = target_.Height();
+  const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
+  std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(image.height));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target_.OutputFramebuffer());
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+  image.rgba.resize(bottomUp.size());
+  for (int y = 0; y < image.height; ++y) {
+    const auto from =
+        bottomUp.begin() +
+        static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(image.height - 1 - y));
+    std::copy_n(
+        from, rowBytes,
+        image.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)));
+  }
+  return true;
+}
+
+}  // namespace bp

@@ -1,0 +1,83 @@
+#pragma once
+// The GL 3.3 core / GLES 3.0 backend. It draws with whatever context is current when it
+// is made and used (an SDL window's, or an offscreen EGL one), in passes: the sun's shadow
+// map, the sky or clear colour, opaque batches, transparent batches, ribbons, then the
+// colour-grading pass into the window or the offscreen output, and last the UI over it.
+// Each batch is one instanced draw call.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/render/GlGeometry.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlTargets.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/UiPass.h"
+
+namespace bp {
+
+struct GlRendererOptions {
+  // Draw into an offscreen output instead of the window's framebuffer.
+  bool offscreen = false;
+  // Multisampling of the scene (clamped to what the driver offers; 0 or 1 turns it off).
+  int samples = 4;
+};
+
+class GlRenderer final : public Renderer {
+ public:
+  // Null, with the reason in `error`, when the current context cannot run our shaders.
+  static std::unique_ptr<GlRenderer> Create(GlRendererOptions options, std::string& error);
+
+  std::string_view Name() const override { return "gl"; }
+  bool DrawsFrames() const override { return true; }
+  void Draw(const RenderFrame& frame) override;
+  void DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) override;
+  RenderStats LastStats() const override { return stats_; }
+  bool ReadPixels(Image& image) override;
+
+ private:
+  // Only Create makes one.
+  struct Passkey {
+    explicit Passkey() = default;
+  };
+  struct Programs {
+    gl::Program lit;
+    gl::Program unlit;
+    gl::Program shadow;
+    gl::Program sky;
+    gl::Program post;
+    gl::Program ribbon;
+  };
+
+ public:
+  GlRenderer(Passkey, GlRendererOptions options, Programs programs, gl::UiPass ui);
+  // Glyph-atlas pages sent to the GPU so far.
+  int UiAtlasUploads() const { return ui_.AtlasTextures().Uploads(); }
+
+ private:
+  void DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts);
+  void DrawBackground(const RenderFrame& frame);
+  void DrawBatches(const RenderFrame& frame, const std::vector<std::size_t>& firsts,
+                   bool transparent);
+  void DrawRibbons(const RenderFrame& frame);
+  void DrawPost(const RenderFrame& frame);
+  void SetLighting(gl::Program& program, const RenderFrame& frame);
+  void DrawBatch(const DrawBatch& batch, std::size_t first);
+  GLuint TextureFor(const Texture* texture);
+
+  GlRendererOptions options_;
+  Programs programs_;
+  gl::UiPass ui_;
+  gl::Geometry geometry_;
+  gl::SceneTarget target_;
+  gl::ShadowMap shadowMap_;
+  gl::VertexArray emptyArray_;
+  gl::TextureName white_;
+  std::unordered_map<std::uint64_t, gl::TextureName> textures_;
+  RenderStats stats_;
+  bool drewFrame_ = false;
+};
+
+}  // namespace bp

@@ -1,0 +1,159 @@
+#include "platform/render/GlShaders.h"
+
+namespace bp::gl::shaders {
+
+const std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aEmission;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+out vec4 vShadow;
+void main() {
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+  vUv = aUv;
+  vColor = aColor;
+  vEmission = aEmission.rgb;
+  vShadow = uShadowMatrix * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const std::string_view kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vEmission;
+in vec4 vShadow;
+uniform sampler2D uMainTex;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform float uShadowStrength;
+uniform float uShadowTexel;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uEye;
+layout(location = 0) out vec4 oColor;
+
+// 3 x 3 taps of the hardware-filtered map: soft edges at little cost.
+float SunVisibility(float facing) {
+  vec3 c = vShadow.xyz / vShadow.w;
+  if (c.z >= 1.0 || c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0) return 1.0;
+  float bias = mix(0.0025, 0.0006, clamp(facing, 0.0, 1.0));
+  float sum = 0.0;
+  for (int x = -1; x <= 1; ++x) {
+    for (int y = -1; y <= 1; ++y) {
+      sum += texture(uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowTexel, c.z - bias));
+    }
+  }
+  return sum / 9.0;
+}
+
+void main() {
+  vec4 base = texture(uMainTex, vUv) * vColor;
+  vec3 color = base.rgb;
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  float facing = dot(n, -uSunDirection);
+  // Wrapped Lambert keeps the terminator soft, as the toy-like look wants.
+  float diffuse = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
+  float shadow = 1.0 - uShadowStrength * (1.0 - SunVisibility(facing));
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  color = base.rgb * (ambient + uSunColor * diffuse * shadow);
+#endif
+  color += vEmission;
+  float fog = clamp((distance(vWorld, uEye) - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  oColor = vec4(mix(color, uFogColor, fog * step(uFogRange.x, uFogRange.y)), base.a);
+}
+)";
+
+const std::string_view kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in mat4 aModel;
+uniform mat4 uViewProjection;
+void main() {
+  gl_Position = uViewProjection * aModel * vec4(aPosition, 1.0);
+}
+)";
+
+const std::string_view kShadowFragment = R"(
+void main() {}
+)";
+
+const std::string_view kFullScreenVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const std::string_view kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uEye;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uBottom;
+layout(location = 0) out vec4 oColor;
+void main() {
+  vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(far.xyz / far.w - uEye);
+  vec3 color = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.55))
+                            : mix(uHorizon, uBottom, pow(-dir.y, 0.35));
+  oColor = vec4(color, 1.0);
+}
+)";
+
+const std::string_view kPostFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uScene;
+uniform float uSaturation;
+uniform float uContrast;
+uniform float uExposure;
+uniform vec3 uFilter;
+layout(location = 0) out vec4 oColor;
+void main() {
+  vec3 c = texture(uScene, vNdc * 0.5 + 0.5).rgb * exp2(uExposure) * uFilter;
+  c = (c - 0.5) * (1.0 + uContrast / 100.0) + 0.5;
+  float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
+  c = mix(vec3(luma), c, 1.0 + uSaturation / 100.0);
+  oColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+const std::string_view kRibbonVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const std::string_view kRibbonFragment = R"(
+in vec4 vColor;
+layout(location = 0) out vec4 oColor;
+void main() {
+  oColor = vColor;
+}
+)";
+
+}  // namespace bp::gl::shaders

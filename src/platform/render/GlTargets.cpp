@@ -1,0 +1,97 @@
+#include "platform/render/GlTargets.h"
+
+#include "platform/engine/Assert.h"
+
+namespace bp::gl {
+namespace {
+
+Renderbuffer MakeStorage(GLenum format, int width, int height, int samples) {
+  Renderbuffer buffer = MakeRenderbuffer();
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+  if (samples > 1) {
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+  } else {
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  }
+  return buffer;
+}
+
+void CheckComplete(const char* what) {
+  BP_ASSERT(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, what);
+}
+
+}  // namespace
+
+void SceneTarget::Ensure(int width, int height, int samples, bool offscreenOutput) {
+  if (width == width_ && height == height_ && samples == samples_ && offscreenOutput == offscreen_)
+    return;
+  width_ = width;
+  height_ = height;
+  samples_ = samples;
+  offscreen_ = offscreenOutput;
+
+  depth_ = MakeStorage(GL_DEPTH_COMPONENT24, width, height, samples);
+  resolveColor_ = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, resolveColor_.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  resolve_ = MakeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, resolve_.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_.Id(),
+                         0);
+  msaa_.Reset();
+  msaaColor_.Reset();
+  if (samples > 1) {
+    msaaColor_ = MakeStorage(GL_RGBA8, width, height, samples);
+    msaa_ = MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, msaa_.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              msaaColor_.Id());
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
+  CheckComplete("scene framebuffer complete");
+
+  output_.Reset();
+  outputColor_.Reset();
+  if (offscreenOutput) {
+    outputColor_ = MakeStorage(GL_RGBA8, width, height, 0);
+    output_ = MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, output_.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              outputColor_.Id());
+    CheckComplete("output framebuffer complete");
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneTarget::Resolve() const {
+  if (samples_ <= 1) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.Id());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.Id());
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+ShadowMap::ShadowMap(int size)
+    : size_(size), framebuffer_(MakeFramebuffer()), depth_(MakeTexture()) {
+  glBindTexture(GL_TEXTURE_2D, depth_.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.Id(), 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  CheckComplete("shadow framebuffer complete");
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+}  // namespace bp::gl

@@ -1,0 +1,164 @@
+#include "platform/render/Primitives.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <mutex>
+
+#include "platform/render/MeshBuilder.h"
+
+namespace bp {
+namespace {
+
+constexpr std::array<Vec3, 6> kFaceNormals = {axis::Right, -axis::Right,  axis::Up,
+                                              -axis::Up,   axis::Forward, -axis::Forward};
+
+// A face of a box of half size 0.5 (its plane `depth` along the normal), as a grid over
+// `coords` in both face directions. With a radius, points are pulled onto a box of
+// rounded edges: the nearest point of the inner box plus radius along the way out.
+void AddFace(MeshBuilder& builder, Vec3 normal, const std::vector<float>& coords, float depth,
+             float radius) {
+  const Vec3 u =
+      std::abs(normal.y) > 0.5f ? axis::Right : glm::normalize(glm::cross(axis::Up, normal));
+  const Vec3 v = glm::cross(normal, u);
+  const float inner = 0.5f - radius;
+  const auto n = static_cast<std::uint32_t>(coords.size());
+  std::uint32_t first = 0;
+  for (std::uint32_t j = 0; j < n; ++j) {
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const Vec3 p = normal * depth + u * coords[i] + v * coords[j];
+      Vertex vertex{p, normal, {coords[i] + 0.5f, coords[j] + 0.5f}};
+      if (radius > 0.0f) {
+        const Vec3 core = glm::clamp(p, Vec3{-inner}, Vec3{inner});
+        vertex.normal = glm::normalize(p - core);
+        vertex.position = core + vertex.normal * radius;
+      }
+      const std::uint32_t index = builder.AddVertex(vertex);
+      if (i == 0 && j == 0) first = index;
+    }
+  }
+  for (std::uint32_t j = 0; j + 1 < n; ++j) {
+    for (std::uint32_t i = 0; i + 1 < n; ++i) {
+      const std::uint32_t a = first + j * n + i;
+      builder.AddQuad(a, a + 1, a + n + 1, a + n);
+    }
+  }
+}
+
+// Rings of a half sphere of radius 0.5 centred at height `centreY`, from angle
+// `fromDegrees` to `toDegrees` of latitude.
+void AppendCapRings(std::vector<LatheRing>& rings, float centreY, float fromDegrees,
+                    float toDegrees, int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    const float latitude = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) /
+                                              static_cast<float>(steps)) *
+                           kDegToRad;
+    const Vec2 normal{std::cos(latitude), std::sin(latitude)};
+    rings.push_back({0.5f * normal.x, centreY + 0.5f * normal.y, normal});
+  }
+}
+
+}  // namespace
+
+MeshPtr MakeBox() {
+  MeshBuilder builder;
+  for (const Vec3& normal : kFaceNormals) AddFace(builder, normal, {-0.5f, 0.5f}, 0.5f, 0.0f);
+  return builder.Build("Box");
+}
+
+MeshPtr MakeRoundedBox(float radius, int edgeSteps) {
+  radius = std::clamp(radius, 0.01f, 0.49f);
+  edgeSteps = std::max(edgeSteps, 1);
+  std::vector<float> coords;
+  for (int i = 0; i <= edgeSteps; ++i) {
+    coords.push_back(-0.5f + radius * static_cast<float>(i) / static_cast<float>(edgeSteps));
+  }
+  for (int i = edgeSteps; i >= 0; --i) coords.push_back(-coords[static_cast<std::size_t>(i)]);
+  MeshBuilder builder;
+  for (const Vec3& normal : kFaceNormals) AddFace(builder, normal, coords, 0.5f, radius);
+  return builder.Build("RoundedBox");
+}
+
+MeshPtr MakePlane(int cells) {
+  cells = std::max(cells, 1);
+  std::vector<float> coords;
+  for (int i = 0; i <= cells; ++i)
+    coords.push_back(-0.5f + static_cast<float>(i) / static_cast<float>(cells));
+  MeshBuilder builder;
+  AddFace(builder, axis::Up, coords, 0.0f, 0.0f);
+  return builder.Build("Plane");
+}
+
+MeshPtr MakeSphere(int segments, int rings) {
+  std::vector<LatheRing> profile;
+  AppendCapRings(profile, 0.0f, -90.0f, 90.0f, std::max(rings, 2));
+  MeshBuilder builder;
+  builder.AddLathe(profile, std::max(segments, 3));
+  return builder.Build("Sphere");
+}
+
+MeshPtr MakeCapsule(int segments, int capRings) {
+  std::vector<LatheRing> profile;
+  AppendCapRings(profile, -0.5f, -90.0f, 0.0f, std::max(capRings, 1));
+  AppendCapRings(profile, 0.5f, 0.0f, 90.0f, std::max(capRings, 1));
+  MeshBuilder builder;
+  builder.AddLathe(profile, std::max(segments, 3));
+  return builder.Build("Capsule");
+}
+
+MeshPtr MakeCylinder(int segments) {
+  segments = std::max(segments, 3);
+  const std::array<LatheRing, 2> side = {LatheRing{0.5f, -1.0f, {1.0f, 0.0f}},
+                                         LatheRing{0.5f, 1.0f, {1.0f, 0.0f}}};
+  MeshBuilder builder;
+  builder.AddLathe(side, segments);
+  builder.AddDisc(0.5f, 1.0f, true, segments);
+  builder.AddDisc(0.5f, -1.0f, false, segments);
+  return builder.Build("Cylinder");
+}
+
+MeshPtr MakeCone(int segments) {
+  segments = std::max(segments, 3);
+  const Vec2 slope = glm::normalize(Vec2{1.0f, 0.5f});
+  const std::array<LatheRing, 2> side = {LatheRing{0.5f, -0.5f, slope},
+                                         LatheRing{0.0f, 0.5f, slope}};
+  MeshBuilder builder;
+  builder.AddLathe(side, segments);
+  builder.AddDisc(0.5f, -0.5f, false, segments);
+  return builder.Build("Cone");
+}
+
+MeshPtr PrimitiveMesh(PrimitiveShape shape) {
+  static std::mutex mutex;
+  static std::map<PrimitiveShape, MeshPtr> cache;
+  const std::scoped_lock lock(mutex);
+  MeshPtr& mesh = cache[shape];
+  if (mesh) return mesh;
+  switch (shape) {
+    case PrimitiveShape::Box:
+      mesh = MakeBox();
+      break;
+    case PrimitiveShape::Sphere:
+      mesh = MakeSphere();
+      break;
+    case PrimitiveShape::Capsule:
+      mesh = MakeCapsule();
+      break;
+    case PrimitiveShape::Cylinder:
+      mesh = MakeCylinder();
+      break;
+    case PrimitiveShape::Cone:
+      mesh = MakeCone();
+      break;
+    case PrimitiveShape::Plane:
+      mesh = MakePlane();
+      break;
+    case PrimitiveShape::RoundedBox:
+      mesh = MakeRoundedBox();
+      break;
+  }
+  return mesh;
+}
+
+}  // namespace bp

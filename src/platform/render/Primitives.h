@@ -1,0 +1,25 @@
+#pragma once
+// Procedural meshes for the low-poly look. Sizes follow the usual unit primitives:
+// box 1 × 1 × 1, sphere 1 across, capsule and cylinder 1 across and 2 tall, cone 1 across
+// its base and 1 tall (apex up), plane 1 × 1 facing up; all centred on the origin.
+// Each call returns a cached mesh, so every renderer of a shape shares one buffer.
+
+#include "platform/render/Mesh.h"
+
+namespace bp {
+
+enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Cone, Plane, RoundedBox };
+
+MeshPtr PrimitiveMesh(PrimitiveShape shape);
+
+// The builders behind the cache; `segments` is the number of sides around Y.
+MeshPtr MakeBox();
+MeshPtr MakeSphere(int segments = 16, int rings = 10);
+MeshPtr MakeCapsule(int segments = 16, int capRings = 5);
+MeshPtr MakeCylinder(int segments = 16);
+MeshPtr MakeCone(int segments = 16);
+MeshPtr MakePlane(int cells = 1);
+// A unit box whose edges are rounded with `radius` (0 < radius <= 0.5).
+MeshPtr MakeRoundedBox(float radius = 0.15f, int edgeSteps = 3);
+
+}  // namespace bp

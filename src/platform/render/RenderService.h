@@ -1,0 +1,57 @@
+#pragma once
+// Rendering as an engine service: each frame it gathers the scene into a RenderFrame and
+// hands it to the backend, then the UI's draw list over it, then writes a requested
+// screenshot. Frames of zero width or height (a minimised window) are skipped.
+//
+// The UI needs no wiring of its own: the service puts the UI service ahead of itself in
+// the frame (so the draw list is built before it draws), gives it the frame size as its
+// screen, and a text layouter over the system fonts when it has none.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/render/FrameBuilder.h"
+#include "platform/render/Renderer.h"
+
+namespace bp {
+
+class RenderService final : public EngineService {
+ public:
+  explicit RenderService(std::unique_ptr<Renderer> renderer, PixelSize size = {});
+
+  Renderer& Backend() { return *renderer_; }
+  // The drawable size in pixels; the app sets it when the window changes.
+  void SetFrameSize(PixelSize size);
+  PixelSize FrameSize() const { return size_; }
+  RenderSettings& Settings() { return settings_; }
+
+  // Writes the next drawn frame to a PNG at `path`.
+  void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+  bool ScreenshotPending() const { return screenshotPath_.has_value(); }
+  // Whether the last requested screenshot was written.
+  bool LastScreenshotWritten() const { return lastScreenshotWritten_; }
+
+  // Of the last frame; all zero when it was skipped.
+  const RenderStats& LastStats() const { return stats_; }
+  const RenderFrame& LastFrame() const { return frame_; }
+
+  void Render() override;
+
+ private:
+  void WriteScreenshot();
+  void DrawUi();
+
+  std::unique_ptr<Renderer> renderer_;
+  PixelSize size_;
+  RenderSettings settings_;
+  FrameBuilder builder_;
+  RenderFrame frame_;
+  RenderStats stats_;
+  std::optional<std::string> screenshotPath_;
+  bool lastScreenshotWritten_ = false;
+  bool warnedNoCamera_ = false;
+};
+
+}  // namespace bp

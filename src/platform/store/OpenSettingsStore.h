@@ -1,0 +1,14 @@
+#pragma once
+// The store the game runs on: the SQLite file in the data folder, or, when no file can be
+// opened or created there, an in-memory store (logged; progress then lasts one run).
+
+#include "platform/store/DataFolder.h"
+#include "platform/store/SettingsStore.h"
+
+#include <memory>
+
+namespace bp {
+
+std::unique_ptr<SettingsStore> OpenSettingsStore(const DataFolder& folder);
+
+}  // namespace bp

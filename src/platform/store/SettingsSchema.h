@@ -1,0 +1,29 @@
+#pragma once
+// The settings file's one table and the statements the store keeps prepared. Shared with the
+// benchmark, which runs the same SQL through the raw API to measure the store's overhead.
+//
+// `kind` is the StoredKind (0 int, 1 float, 2 text). A float is kept as its 32-bit pattern in
+// an integer: SQLite would widen it to a double and turn NaN into NULL.
+
+namespace bp::settings_schema {
+
+inline constexpr const char* kTable = "settings";
+inline constexpr const char* kColumns[] = {"key", "kind", "value"};
+
+inline constexpr const char* kCreate =
+    "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT NULL)"
+    " WITHOUT ROWID";
+// Only WAL is safe against a crash mid-write at NORMAL synchronicity.
+inline constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
+inline constexpr const char* kSynchronous = "PRAGMA synchronous=NORMAL";
+inline constexpr int kBusyTimeoutMs = 1000;
+
+inline constexpr const char* kSelect = "SELECT kind, value FROM settings WHERE key = ?1";
+inline constexpr const char* kUpsert =
+    "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+inline constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+inline constexpr const char* kDeleteAll = "DELETE FROM settings";
+inline constexpr const char* kListKeys = "SELECT key FROM settings";
+
+}  // namespace bp::settings_schema

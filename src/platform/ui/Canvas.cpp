@@ -1,0 +1,63 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/ui/UiService.h"
+
+namespace bp::ui {
+
+void Canvas::OnCreate() {
+  Owner().SetLayer(Layers::kUI);
+}
+void Canvas::OnEnable() {
+  Ui().Register(*this);
+}
+void Canvas::OnDisable() {
+  Ui().Unregister(*this);
+}
+
+void Canvas::SetReferenceResolution(Vec2 pixels) {
+  reference_ = IsFinite(pixels.x) && IsFinite(pixels.y) ? glm::max(pixels, Vec2(1.0f))
+                                                        : kReferenceResolution;
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+  match_ = IsFinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f;
+}
+
+float Canvas::ScaleFactor() const {
+  const UiScreen screen = Ui().Screen();
+  const float byWidth = std::log2(static_cast<float>(screen.width) / reference_.x);
+  const float byHeight = std::log2(static_cast<float>(screen.height) / reference_.y);
+  return std::exp2(LerpUnclamped(byWidth, byHeight, match_));
+}
+
+Vec2 Canvas::Size() const {
+  const UiScreen screen = Ui().Screen();
+  return Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / ScaleFactor();
+}
+
+UiFrame Canvas::RootFrame() const {
+  const float scale = ScaleFactor();
+  Transform& transform = Owner().GetTransform();
+  transform.SetLocalPosition(Vec3(0.0f));
+  transform.SetLocalRotation(IdentityRotation());
+  transform.SetLocalScale(Vec3(scale, scale, 1.0f));
+  UiFrame frame;
+  frame.rect = {Vec2(0.0f), Size()};
+  frame.toScreen = Compose(Vec3(0.0f), IdentityRotation(), Vec3(scale, scale, 1.0f));
+  frame.canvasScale = scale;
+  return frame;
+}
+
+bool Canvas::IsRoot() const {
+  for (const Transform* t = Owner().GetTransform().Parent(); t; t = t->Parent()) {
+    if (t->Object().GetComponent<Canvas>()) return false;
+  }
+  return true;
+}
+
+}  // namespace bp::ui

@@ -1,0 +1,32 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace bp::ui {
+
+void CanvasGroup::SetAlpha(float alpha) {
+  if (IsFinite(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+GroupState CanvasGroup::Combine(const GroupState& above) const {
+  const GroupState base = ignoreParents_ ? GroupState{} : above;
+  return {base.alpha * alpha_, base.interactable && interactable_,
+          base.blocksRaycasts && blocksRaycasts_};
+}
+
+GroupState GroupStateOf(const GameObject& object) {
+  // Combined from the top down, so that a group ignoring its parents resets the chain.
+  std::vector<const CanvasGroup*> groups;
+  for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+    const auto* group = t->Object().GetComponent<CanvasGroup>();
+    if (group && group->Enabled()) groups.push_back(group);
+  }
+  GroupState state;
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = (*it)->Combine(state);
+  return state;
+}
+
+}  // namespace bp::ui

@@ -1,0 +1,33 @@
+#pragma once
+// The layout pass: walks a canvas's active objects depth first (parents before children,
+// children in sibling order), resolving each one's frame, canvas-group state and clip.
+// The resulting node list is the drawing order; hit tests walk it backwards.
+
+#include <vector>
+
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace bp::ui {
+
+class Canvas;
+class Graphic;
+
+struct UiNode {
+  GameObject* object = nullptr;
+  Graphic* graphic = nullptr;  // the object's enabled graphic, if any
+  UiFrame frame;
+  GroupState group;
+  UiRect clip = UiRect::Everything();  // screen pixels
+};
+
+// Appends the nodes of `canvas` to `nodes`.
+void LayoutCanvas(Canvas& canvas, std::vector<UiNode>& nodes);
+
+// The frame of `transform`'s object, resolved up to the canvas.
+UiFrame FrameOf(const Transform& transform);
+// The frame that `transform`'s parent gives its children, resolved up to the canvas; an
+// empty frame outside any canvas.
+UiFrame ParentFrameOf(const Transform& transform);
+
+}  // namespace bp::ui

@@ -1,0 +1,94 @@
+#include "platform/ui/UiService.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Graphic.h"
+
+namespace bp::ui {
+namespace {
+
+bool TakesTouchAt(const UiNode& node, Vec2 screenPoint) {
+  if (!node.graphic || !node.graphic->RaycastTarget()) return false;
+  if (!node.group.blocksRaycasts || node.group.alpha <= 0.0f) return false;
+  if (!node.clip.Contains(screenPoint)) return false;
+  Vec2 local;
+  return node.frame.ScreenToLocal(screenPoint, local) && node.frame.rect.Contains(local);
+}
+
+}  // namespace
+
+void UiService::SetScreen(UiScreen screen) {
+  if (screen.width < 1 || screen.height < 1) {
+    screenReport_.Report(BadValue::ScreenTooSmall, "screen", "size below 1 × 1 pixel");
+  }
+  screen_ = {std::max(screen.width, 1), std::max(screen.height, 1)};
+}
+
+void UiService::Register(Canvas& canvas) {
+  canvases_.push_back({Ref<Canvas>(&canvas), nextRegistration_++});
+}
+
+void UiService::Unregister(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Registration& r) { return r.canvas.Get() == &canvas; });
+}
+
+std::vector<Canvas*> UiService::Canvases() const {
+  std::vector<Registration> live;
+  for (const Registration& r : canvases_) {
+    if (Canvas* canvas = r.canvas.Get(); canvas && canvas->IsRoot()) live.push_back(r);
+  }
+  std::stable_sort(live.begin(), live.end(), [](const Registration& a, const Registration& b) {
+    return a.canvas->SortOrder() < b.canvas->SortOrder();
+  });
+  std::vector<Canvas*> sorted;
+  for (const Registration& r : live) sorted.push_back(r.canvas.Get());
+  return sorted;
+}
+
+const std::vector<UiNode>& UiService::Layout() {
+  nodes_.clear();
+  for (Canvas* canvas : Canvases()) LayoutCanvas(*canvas, nodes_);
+  return nodes_;
+}
+
+const UiDrawList& UiService::BuildDrawList() {
+  drawList_.Clear();
+  for (const UiNode& node : Layout()) {
+    if (!node.graphic || node.group.alpha <= 0.0f) continue;
+    node.graphic->Emit({node.frame, node.group.alpha, node.clip}, drawList_);
+  }
+  return drawList_;
+}
+
+GameObject* UiService::Raycast(Vec2 screenPoint) {
+  Layout();
+  for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+    if (TakesTouchAt(*it, screenPoint)) return it->object;
+  }
+  return nullptr;
+}
+
+void UiService::SetClipboard(std::shared_ptr<Clipboard> clipboard) {
+  clipboard_ = std::move(clipboard);
+}
+
+Clipboard& UiService::GetClipboard() {
+  if (!clipboard_) clipboard_ = std::make_shared<MemoryClipboard>();
+  return *clipboard_;
+}
+
+void UiService::Render() {
+  BuildDrawList();
+  if (sink_) sink_->Draw(drawList_);
+}
+
+UiService& Ui() {
+  Engine& engine = Engine::Get();
+  if (auto* service = engine.Service<UiService>()) return *service;
+  return engine.AddService<UiService>();
+}
+
+}  // namespace bp::ui

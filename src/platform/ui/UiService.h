@@ -1,0 +1,68 @@
+#pragma once
+// The UI of the running engine: the screen size, the enabled canvases, the text layouter
+// the texts use, and the frame's draw list. As an engine service it lays out and builds
+// the draw list in the render phase and hands it to the draw sink, if one is set.
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/BadValueReport.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/UiLayout.h"
+
+namespace bp::ui {
+
+class Canvas;
+class Clipboard;
+class TextLayouter;
+
+class UiService final : public EngineService {
+ public:
+  // Sizes below 1 × 1 are clamped (and reported once).
+  void SetScreen(UiScreen screen);
+  UiScreen Screen() const { return screen_; }
+
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+  // Enabled root canvases in drawing order.
+  std::vector<Canvas*> Canvases() const;
+
+  // Lays every canvas out now; the nodes are in drawing order.
+  const std::vector<UiNode>& Layout();
+  // Lays out and fills the frame's draw list.
+  const UiDrawList& BuildDrawList();
+  const UiDrawList& DrawList() const { return drawList_; }
+  // Lays out, then finds the topmost touch-taking element under a screen point.
+  GameObject* Raycast(Vec2 screenPoint);
+
+  void SetDrawSink(UiDrawSink* sink) { sink_ = sink; }
+  void SetTextLayouter(std::shared_ptr<TextLayouter> layouter) { layouter_ = std::move(layouter); }
+  TextLayouter* GetTextLayouter() const { return layouter_.get(); }
+  // Input fields copy and paste here; an in-process clipboard until one is set.
+  void SetClipboard(std::shared_ptr<Clipboard> clipboard);
+  Clipboard& GetClipboard();
+
+  void Render() override;
+
+ private:
+  struct Registration {
+    Ref<Canvas> canvas;
+    std::uint64_t order;
+  };
+
+  UiScreen screen_;
+  BadValueReport screenReport_;
+  std::vector<Registration> canvases_;
+  std::uint64_t nextRegistration_ = 0;
+  std::vector<UiNode> nodes_;
+  UiDrawList drawList_;
+  UiDrawSink* sink_ = nullptr;
+  std::shared_ptr<TextLayouter> layouter_;
+  std::shared_ptr<Clipboard> clipboard_;
+};
+
+// The current engine's UI; the service is added on first use.
+UiService& Ui();
+
+}  // namespace bp::ui

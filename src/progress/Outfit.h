@@ -1,0 +1,13 @@
+#pragma once
+// An outfit of the catalogue: a data asset whose index is its catalogue position and the
+// suffix of its saved progress keys.
+
+#include <string>
+
+class Outfit {
+ public:
+  int index = 0;
+  std::string nameKeyInLocalization;
+
+  int Index() const { return index; }
+};

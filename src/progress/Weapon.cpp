@@ -1,0 +1,8 @@
+#include "progress/Weapon.h"
+
+#include "progress/WeaponContainer.h"
+
+int Weapon::Index() const {
+  const WeaponContainer* catalogue = WeaponContainer::Instance();
+  return catalogue ? catalogue->GetIndexOfWeapon(*this) : -1;
+}

@@ -1,0 +1,59 @@
+#include "game/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+using Action = ParseResult::Action;
+
+TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
+  const ParseResult r =
+      ParseCommandLine({"--headless", "--frames", "12", "--seed=42", "--data-dir", "/tmp/x",
+                        "--window", "1080x2340", "--fullscreen", "--screenshot", "out.png"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(r.options.fullscreen);
+  EXPECT_EQ(r.options.frames, 12);
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.windowWidth, 1080);
+  EXPECT_EQ(r.options.windowHeight, 2340);
+  EXPECT_EQ(r.options.screenshotPath, "out.png");
+}
+
+TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string mentions;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus'"},
+      {{"--frames"}, "needs a value N"},
+      {{"--frames", "-3"}, "'-3' is not a valid N"},
+      {{"--frames", "ten"}, "'ten' is not a valid N"},
+      {{"--seed", "1.5"}, "'1.5' is not a valid N"},
+      {{"--window", "540"}, "'540' is not a valid WxH"},
+      {{"--window", "0x10"}, "'0x10' is not a valid WxH"},
+      {{"--data-dir="}, "is not a valid DIR"},
+  };
+  for (const Case& c : cases) {
+    const ParseResult r = ParseCommandLine(c.args);
+    EXPECT_EQ(r.action, Action::Fail) << c.args[0];
+    EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(CommandLineTest, HelpWinsOverVersionAndTheUsageListsEveryOption) {
+  EXPECT_EQ(ParseCommandLine({"--version", "--help"}).action, Action::ShowHelp);
+  EXPECT_EQ(ParseCommandLine({"--version"}).action, Action::ShowVersion);
+  for (const char* name :
+       {"--help", "--version", "--headless", "--frames", "--seed", "--data-dir"}) {
+    EXPECT_NE(Usage().find(name), std::string::npos) << name;
+  }
+  EXPECT_EQ(VersionText().rfind("bottle-party ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/app/Application.h"
+#include "platform/app/Window.h"
+#include "platform/engine/Log.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "support/TempDir.h"
+
+namespace bp::test {
+namespace {
+
+bool OffscreenGlAvailable(std::string& error) {
+  return OffscreenContext::Create(GlApi::Desktop, error) != nullptr;
+}
+
+AppOptions ScreenshotRun(const std::string& path) {
+  AppOptions options;
+  options.headless = true;
+  options.frames = 3;
+  options.windowWidth = 120;
+  options.windowHeight = 260;
+  options.screenshotPath = path;
+  return options;
+}
+
+TEST(HeadlessScreenshotTest, WritesThePngOfTheLastFrame) {
+  std::string error;
+  if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
+  TempDir dir;
+  const std::string path = (dir.Path() / "shot.png").string();
+  Application app(ScreenshotRun(path));
+  GameObject& eye = app.GetEngine().Scenes().CreateScene("Test").CreateObject("Camera");
+  eye.AddComponent<Camera>();
+  EXPECT_EQ(app.Run(), 0);
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
+  std::string error;
+  if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
+  ScopedLogCapture log;
+  Application app(ScreenshotRun("/nonexistent-folder/shot.png"));
+  EXPECT_EQ(app.Run(), 1);
+  EXPECT_TRUE(log->Contains("/nonexistent-folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace bp::test

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Random.h"
+#include "support/EngineFixture.h"
+
+namespace bp::test {
+namespace {
+
+struct FixedCounter : Component {
+  void OnFixedStep() override {
+    ++steps;
+    lastDelta = Time::Delta();
+  }
+  int steps = 0;
+  float lastDelta = 0;
+};
+
+using TimeTest = EngineFixture;
+
+TEST_F(TimeTest, FixedStepsFollowGameTime) {
+  struct Case {
+    float scale, fixedStep;
+    int expectedStepsPerRealSecond;
+  };
+  const Case cases[] = {
+      {1.0f, 0.02f, 50}, {0.33f, 0.02f, 16}, {0.33f, 0.02f * 0.33f, 50}, {0.0f, 0.02f, 0}};
+  for (const Case& c : cases) {
+    auto& counter = Create().AddComponent<FixedCounter>();
+    Step();  // start
+    Time::SetScale(c.scale);
+    Time::SetFixedStep(c.fixedStep);
+    const int before = counter.steps;
+    Step(100, 0.01);
+    EXPECT_NEAR(counter.steps - before, c.expectedStepsPerRealSecond, 1)
+        << c.scale << " " << c.fixedStep;
+    if (c.scale > 0) {
+      EXPECT_FLOAT_EQ(counter.lastDelta, c.fixedStep) << "Delta inside a fixed step";
+    }
+  }
+}
+
+TEST_F(TimeTest, AHitchIsCappedForGameTimeButNotForRealTime) {
+  const double game = Time::Now();
+  Step(1, 2.0);
+  EXPECT_FLOAT_EQ(Time::RealDelta(), 2.0f);
+  EXPECT_FLOAT_EQ(Time::Delta(), Time::kMaxDelta);
+  EXPECT_NEAR(Time::Now() - game, Time::kMaxDelta, 1e-6);
+}
+
+TEST_F(TimeTest, ManualClockDateAdvancesWithRealTime) {
+  const auto start = Time::UtcNow();
+  Step(1, 90.0);
+  EXPECT_EQ(std::chrono::duration_cast<std::chrono::seconds>(Time::UtcNow() - start).count(), 90);
+}
+
+TEST(RandomTest, IntegerRangesExcludeTheMaximumAndReachEveryValue) {
+  Random::Seed(7);
+  std::map<int, int> counts;
+  for (int i = 0; i < 3000; ++i) ++counts[Random::Range(0, 3)];
+  EXPECT_EQ(counts.size(), 3u);
+  for (const auto& [value, count] : counts) EXPECT_NEAR(count, 1000, 120) << value;
+  EXPECT_EQ(Random::Range(5, 5), 5) << "an empty range gives its minimum";
+}
+
+TEST(RandomTest, FloatRangesAreClosedAndSeedsRepeat) {
+  Random::Seed(99);
+  std::vector<float> first;
+  for (int i = 0; i < 100; ++i) {
+    const float v = Random::Range(-2.0f, 2.0f);
+    EXPECT_GE(v, -2.0f);
+    EXPECT_LE(v, 2.0f);
+    first.push_back(v);
+  }
+  Random::Seed(99);
+  for (float expected : first) EXPECT_EQ(Random::Range(-2.0f, 2.0f), expected);
+  for (int i = 0; i < 100; ++i) EXPECT_LE(glm::length(Random::InsideUnitCircle()), 1.0f);
+}
+
+TEST(RandomTest, ScriptedSourceReplaysAndRefusesWhatWasNotScripted) {
+  auto scripted = std::make_shared<ScriptedRandomSource>();
+  scripted->PushInts({2, 0}).PushUnits({0.5f});
+  Random::SetSource(scripted);
+  EXPECT_EQ(Random::Range(0, 3), 2);
+  EXPECT_FLOAT_EQ(Random::Range(10.0f, 20.0f), 15.0f);
+  EXPECT_THROW(Random::Range(1, 3), std::logic_error) << "0 is outside [1, 3)";
+  EXPECT_THROW(Random::Value(), std::logic_error);
+  Random::Seed(1);
+}
+
+TEST(EventTest, ListenersMayRemoveThemselvesAndOthersWhileRaised) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  ListenerId second = 0;
+  ListenerId first = event.AddListener([&](int v) {
+    calls.push_back("first " + std::to_string(v));
+    event.RemoveListener(first);
+    event.RemoveListener(second);
+    event.AddListener([&](int) { calls.push_back("added"); });
+  });
+  second = event.AddListener([&](int) { calls.push_back("second"); });
+  event.Invoke(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 1"}));
+  event.Invoke(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"first 1", "added"}));
+}
+
+}  // namespace
+}  // namespace bp::test

@@ -1,0 +1,84 @@
+#include "platform/render/Camera.h"
+
+#include "platform/render/RenderService.h"
+#include "support/EngineFixture.h"
+
+namespace bp::test {
+namespace {
+
+class CameraTest : public EngineFixture {
+ protected:
+  CameraTest() {
+    engine.AddService<RenderService>(std::make_unique<NullRenderer>(), PixelSize{1080, 2340});
+    GameObject& object = Create("Main Camera");
+    object.SetTag(Camera::kMainCameraTag);
+    camera = &object.AddComponent<Camera>();
+    object.GetTransform().SetPosition({1.0f, 5.0f, -8.0f});
+    object.GetTransform().SetRotation(Euler(25.0f, 15.0f, 0.0f));
+  }
+
+  Camera* camera;
+};
+
+TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
+  const Vec3 cases[] = {{540.0f, 1170.0f, 10.0f},
+                        {0.0f, 0.0f, 1.0f},
+                        {1080.0f, 2340.0f, 50.0f},
+                        {200.0f, 1900.0f, 0.5f}};
+  for (const Vec3& screen : cases) {
+    const Vec3 world = camera->ScreenToWorldPoint(screen);
+    const Vec3 back = camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(back.x, screen.x, 0.05f) << screen.x << "," << screen.y;
+    EXPECT_NEAR(back.y, screen.y, 0.05f) << screen.x << "," << screen.y;
+    EXPECT_NEAR(back.z, screen.z, 1e-3f);
+  }
+}
+
+TEST_F(CameraTest, TheScreenCentreLiesAheadAndRightAndUpGoTheRightWay) {
+  Transform& eye = camera->GetTransform();
+  const Vec3 ahead = eye.Position() + eye.Forward() * 10.0f;
+  const Vec3 centre = camera->WorldToScreenPoint(ahead);
+  EXPECT_NEAR(centre.x, 540.0f, 0.05f);
+  EXPECT_NEAR(centre.y, 1170.0f, 0.05f);
+  EXPECT_NEAR(centre.z, 10.0f, 1e-4f);
+  // Origin bottom left: right of the view has larger x, above it larger y.
+  EXPECT_GT(camera->WorldToScreenPoint(ahead + eye.Right()).x, centre.x);
+  EXPECT_GT(camera->WorldToScreenPoint(ahead + eye.Up()).y, centre.y);
+}
+
+TEST_F(CameraTest, ARayThroughAScreenPointPassesThroughItsWorldPoint) {
+  const Vec2 screen{300.0f, 700.0f};
+  const Ray ray = camera->ScreenPointToRay(screen);
+  EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
+  const Vec3 onRay = ray.GetPoint(20.0f);
+  const Vec3 back = camera->WorldToScreenPoint(onRay);
+  EXPECT_NEAR(back.x, screen.x, 0.05f);
+  EXPECT_NEAR(back.y, screen.y, 0.05f);
+}
+
+TEST_F(CameraTest, TheVerticalFieldOfViewSpansTheScreenHeight) {
+  camera->GetTransform().SetRotation(IdentityRotation());
+  camera->fieldOfView = 90.0f;
+  // At 90 degrees a point 10 m ahead and 10 m up sits on the top edge.
+  const Vec3 top =
+      camera->WorldToScreenPoint(camera->GetTransform().Position() + Vec3{0.0f, 10.0f, 10.0f});
+  EXPECT_NEAR(top.y, 2340.0f, 0.1f);
+}
+
+TEST_F(CameraTest, ADegenerateScreenSizeDoesNotDivideByZero) {
+  engine.Service<RenderService>()->SetFrameSize({0, 0});
+  EXPECT_GT(camera->Aspect(), 0.0f);
+  EXPECT_TRUE(IsFinite(camera->ScreenToWorldPoint({0.0f, 0.0f, 5.0f})));
+  EXPECT_TRUE(IsFinite(camera->ScreenPointToRay({0.0f, 0.0f}).direction));
+}
+
+TEST_F(CameraTest, MainPrefersTheTaggedCamera) {
+  GameObject& other = scene->CreateObject("Other");
+  other.AddComponent<Camera>();
+  EXPECT_EQ(Camera::Main(), camera);
+  camera->Owner().SetActive(false);
+  EXPECT_EQ(Camera::Main(), other.GetComponent<Camera>());
+}
+
+}  // namespace
+}  // namespace bp::test

@@ -1,0 +1,161 @@
+#include "platform/text/FontSet.h"
+
+#include "TestFonts.h"
+#include "platform/engine/Log.h"
+#include "platform/text/FontDiscovery.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <fstream>
+
+namespace bp::text {
+namespace {
+
+using test::NotoFontsTest;
+
+constexpr char32_t kNoFontHasThis = 0x10FFFD;  // private use, plane 16
+
+// The distance value at a texel of a glyph's atlas region, 0 to 255.
+int FieldAt(const FontSet& fonts, const Glyph& glyph, int x, int y) {
+  const AtlasPage& page = fonts.Atlas().Page(glyph.region.page);
+  const int size = fonts.Atlas().PageSize();
+  return page.pixels[static_cast<size_t>((glyph.region.y + y) * size + glyph.region.x + x)];
+}
+
+struct FallbackCase {
+  char32_t character;
+  bool fromCjk;
+};
+
+void PrintTo(const FallbackCase& c, std::ostream* out) {
+  *out << "U+" << std::hex << static_cast<unsigned>(c.character);
+}
+
+class FallbackTest : public NotoFontsTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(FallbackTest, TakesTheFirstFontThatHasTheCharacter) {
+  const auto [character, fromCjk] = GetParam();
+  const Glyph& glyph = fonts.GlyphFor(character);
+  EXPECT_EQ(glyph.font, fromCjk ? cjkFont : latinFont);
+  EXPECT_TRUE(glyph.visible);
+  EXPECT_GT(glyph.advance, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, FallbackTest,
+                         ::testing::Values(FallbackCase{U'A', false}, FallbackCase{U'Ж', false},
+                                           FallbackCase{U'я', false}, FallbackCase{U'あ', true},
+                                           FallbackCase{U'カ', true}, FallbackCase{U'中', true},
+                                           FallbackCase{U'한', true}, FallbackCase{U'。', true}));
+
+TEST_F(NotoFontsTest, CyrillicFallsBackPastAFontWithoutIt) {
+  const auto georgian = fonts.AddFont(test::kNotoSansGeorgian);
+  ASSERT_TRUE(georgian);
+  const std::vector<FontId> chain = {*georgian, latinFont};
+  EXPECT_EQ(fonts.FontFor(U'ა', chain), georgian);
+  EXPECT_EQ(fonts.FontFor(U'Ж', chain), latinFont);
+  EXPECT_EQ(fonts.FontFor(U'あ', chain), std::nullopt);
+}
+
+TEST_F(NotoFontsTest, AGlyphNoFontHasIsAVisibleBox) {
+  const Glyph& missing = fonts.GlyphFor(kNoFontHasThis);
+  EXPECT_EQ(missing.font, kPlaceholderFont);
+  ASSERT_TRUE(missing.visible);
+  EXPECT_GT(missing.advance, 0.3f);
+  EXPECT_EQ(&fonts.GlyphFor(U'あ', std::vector<FontId>{latinFont}), &missing);
+  // Hollow: outside in the middle, inside on the frame.
+  const int middleX = missing.region.width / 2;
+  const int middleY = missing.region.height / 2;
+  const int spread = fonts.Options().sdfSpread;
+  EXPECT_LT(FieldAt(fonts, missing, middleX, middleY), 128);
+  EXPECT_GT(FieldAt(fonts, missing, spread + 1, middleY), 128);
+}
+
+TEST_F(NotoFontsTest, GlyphsAreDistanceFieldsInsideTheAtlas) {
+  const std::uint64_t before = fonts.Atlas().Page(0).version;
+  const Glyph& l = fonts.GlyphFor(U'l');
+  EXPECT_GT(fonts.Atlas().Page(0).version, before);
+  const int spread = fonts.Options().sdfSpread;
+  // The field reaches `spread` px beyond the outline on every side.
+  EXPECT_GE(l.region.width, 2 * spread);
+  EXPECT_LT(FieldAt(fonts, l, 0, 0), 20);
+  EXPECT_GT(FieldAt(fonts, l, l.region.width / 2, l.region.height / 2), 140);
+  EXPECT_EQ(&fonts.GlyphFor(U'l'), &l);  // rendered once
+  const std::uint64_t after = fonts.Atlas().Page(0).version;
+  fonts.GlyphFor(U'l');
+  EXPECT_EQ(fonts.Atlas().Page(0).version, after);
+}
+
+TEST_F(NotoFontsTest, SpacesHaveAnAdvanceAndNothingToDraw) {
+  const Glyph& space = fonts.GlyphFor(U' ');
+  EXPECT_FALSE(space.visible);
+  EXPECT_GT(space.advance, 0.1f);
+}
+
+TEST_F(NotoFontsTest, KernsPairsTheFontKerns) {
+  EXPECT_LT(fonts.Kerning(fonts.GlyphFor(U'A'), fonts.GlyphFor(U'V')), -0.01f);
+  EXPECT_LT(fonts.Kerning(fonts.GlyphFor(U'T'), fonts.GlyphFor(U'o')), -0.01f);
+  EXPECT_EQ(fonts.Kerning(fonts.GlyphFor(U'A'), fonts.GlyphFor(U'あ')), 0.0f);
+}
+
+TEST_F(NotoFontsTest, BoldMovesTheEdgeOutwards) {
+  EXPECT_NEAR(fonts.EdgeValue(false), 128.0f / 255.0f, 1e-6f);
+  EXPECT_LT(fonts.EdgeValue(true), fonts.EdgeValue(false));
+  EXPECT_GT(fonts.EdgeValue(true), 0.0f);
+}
+
+TEST(FontSet, AddingAFontTwiceGivesTheSameId) {
+  FontSet fonts;
+  const auto first = fonts.AddFont(test::kNotoSans);
+  EXPECT_EQ(fonts.AddFont(test::kNotoSans), first);
+  EXPECT_EQ(fonts.FontCount(), 1);
+}
+
+TEST(FontSet, AMissingOrBrokenFileIsReportedAndSkipped) {
+  bp::test::TempDir folder;
+  const auto notAFont = folder.Path() / "notes.ttf";
+  std::ofstream(notAFont) << "not a font";
+  ScopedLogCapture log;
+  FontSet fonts;
+  EXPECT_EQ(fonts.AddFont({folder.Path() / "absent.ttf", 0}), std::nullopt);
+  EXPECT_EQ(fonts.AddFont({notAFont, 0}), std::nullopt);
+  EXPECT_EQ(fonts.AddFont({test::kNotoSans.file, 7}), std::nullopt);  // no such face
+  EXPECT_EQ(fonts.FontCount(), 0);
+  EXPECT_EQ(log->Count(LogLevel::Error, "absent.ttf"), 1);
+  EXPECT_EQ(log->Count(LogLevel::Error, "notes.ttf"), 1);
+  // With no font at all, text still shows as boxes.
+  EXPECT_EQ(fonts.GlyphFor(U'A').font, kPlaceholderFont);
+}
+
+class SystemFontTest : public ::testing::TestWithParam<std::pair<FontScript, char32_t>> {};
+
+TEST_P(SystemFontTest, FindsAFontThatCoversTheScript) {
+  const auto [script, sample] = GetParam();
+  const auto source = FindSystemFont(script);
+  ASSERT_TRUE(source) << "no system font; run scripts/setup";
+  FontSet fonts;
+  const auto font = fonts.AddFont(*source);
+  ASSERT_TRUE(font);
+  EXPECT_EQ(fonts.FontFor(sample, std::vector<FontId>{*font}), font);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, SystemFontTest,
+                         ::testing::Values(std::pair{FontScript::Latin, U'g'},
+                                           std::pair{FontScript::Cyrillic, U'Щ'},
+                                           std::pair{FontScript::Japanese, U'ひ'},
+                                           std::pair{FontScript::ChineseKorean, U'국'}));
+
+TEST(SystemFonts, ChainCoversEveryScriptWithoutDuplicates) {
+  FontSet fonts;
+  const std::vector<FontId> chain = AddSystemFonts(fonts);
+  ASSERT_FALSE(chain.empty());
+  EXPECT_EQ(static_cast<int>(chain.size()), fonts.FontCount());
+  for (const char32_t c : {U'A', U'Ж', U'の', U'汉', U'한'}) {
+    EXPECT_TRUE(fonts.FontFor(c, chain)) << static_cast<unsigned>(c);
+  }
+}
+
+}  // namespace
+}  // namespace bp::text
