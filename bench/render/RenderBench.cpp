@@ -4,15 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <string>
 
+#include "../support/BenchMain.h"
+#include "../support/OffscreenRun.h"
 #include "DemoScene.h"
 #include "platform/engine/Engine.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/OffscreenContext.h"
 #include "platform/render/Png.h"
 #include "platform/render/RenderService.h"
 
@@ -22,24 +19,13 @@ namespace {
 constexpr PixelSize kPhone{1080, 2340};
 constexpr double kFrame = 1.0 / 60.0;
 
-// The context first, so that it outlives the engine's GL objects.
-struct DemoRun {
-  std::unique_ptr<OffscreenContext> context;
-  std::unique_ptr<Engine> engine;
-  RenderService* service = nullptr;
-
+struct DemoRun : OffscreenRun {
   bool Start(int samples, std::string& error) {
-    context = OffscreenContext::Create(GlApi::Desktop, error);
-    if (!context) return false;
-    auto renderer = GlRenderer::Create({.offscreen = true, .samples = samples}, error);
-    if (!renderer) return false;
-    engine = std::make_unique<Engine>(EngineConfig{std::make_shared<ManualClock>(), 7});
-    service = &engine->AddService<RenderService>(std::move(renderer), kPhone);
+    if (!OffscreenRun::Start(kPhone, samples, error)) return false;
     BuildDemoScene(engine->Scenes().CreateScene("Demo"));
     engine->Run(60, kFrame);  // trails and confetti fill in
     return true;
   }
-  ~DemoRun() { engine.reset(); }
 };
 
 void BM_DemoFrame(benchmark::State& state) {
@@ -69,27 +55,12 @@ BENCHMARK(BM_DemoFrame)
 int WriteScreenshot(const std::string& path) {
   DemoRun run;
   std::string error;
-  if (!run.Start(4, error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
-  }
-  run.service->RequestScreenshot(path);
-  run.engine->Step(kFrame);
-  return run.service->LastScreenshotWritten() ? 0 : 1;
+  return run.Start(4, error) ? run.Screenshot(path, kFrame) : StartFailed(error);
 }
 
 }  // namespace
 }  // namespace bp::bench
 
 int main(int argc, char** argv) {
-  constexpr const char* kScreenshot = "--screenshot=";
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], kScreenshot, std::strlen(kScreenshot)) == 0) {
-      return bp::bench::WriteScreenshot(argv[i] + std::strlen(kScreenshot));
-    }
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bp::bench::RunBenchmarksOrScreenshot(argc, argv, bp::bench::WriteScreenshot);
 }

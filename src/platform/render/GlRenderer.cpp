@@ -5,6 +5,7 @@
 
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/GlShaders.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace bp {
 namespace {
@@ -49,16 +50,18 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::s
                   : std::nullopt;
   auto ribbon = post ? gl::Program::Build("ribbon", s::kRibbonVertex, s::kRibbonFragment, error)
                      : std::nullopt;
-  if (!ribbon) return nullptr;
+  auto ui = ribbon ? gl::UiPass::Create(error) : std::nullopt;
+  if (!ui) return nullptr;
   options.samples = ClampSamples(options.samples);
   Programs programs{std::move(*lit), std::move(*unlit), std::move(*shadow),
                     std::move(*sky), std::move(*post),  std::move(*ribbon)};
-  return std::make_unique<GlRenderer>(Passkey{}, options, std::move(programs));
+  return std::make_unique<GlRenderer>(Passkey{}, options, std::move(programs), std::move(*ui));
 }
 
-GlRenderer::GlRenderer(Passkey /*key*/, GlRendererOptions options, Programs programs)
+GlRenderer::GlRenderer(Passkey /*key*/, GlRendererOptions options, Programs programs, gl::UiPass ui)
     : options_(options),
       programs_(std::move(programs)),
+      ui_(std::move(ui)),
       shadowMap_(FrameBuilder::kShadowMapSize),
       emptyArray_(gl::MakeVertexArray()) {
   constexpr std::array<std::uint8_t, 4> kWhite = {255, 255, 255, 255};
@@ -86,6 +89,14 @@ void GlRenderer::Draw(const RenderFrame& frame) {
   geometry_.EndFrame();
   stats_.batches = static_cast<int>(frame.batches.size());
   drewFrame_ = true;
+}
+
+void GlRenderer::DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) {
+  if (!drewFrame_) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.OutputFramebuffer());
+  glViewport(0, 0, target_.Width(), target_.Height());
+  stats_.drawCalls += ui_.Draw(list, atlas, target_.Width(), target_.Height());
+  stats_.uiQuads = static_cast<int>(list.quads.size());
 }
 
 void GlRenderer::DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts) {

@@ -2,8 +2,8 @@
 // The GL 3.3 core / GLES 3.0 backend. It draws with whatever context is current when it
 // is made and used (an SDL window's, or an offscreen EGL one), in passes: the sun's shadow
 // map, the sky or clear colour, opaque batches, transparent batches, ribbons, then the
-// colour-grading pass into the window or the offscreen output. Each batch is one
-// instanced draw call.
+// colour-grading pass into the window or the offscreen output, and last the UI over it.
+// Each batch is one instanced draw call.
 
 #include <memory>
 #include <optional>
@@ -14,6 +14,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTargets.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/UiPass.h"
 
 namespace bp {
 
@@ -32,6 +33,7 @@ class GlRenderer final : public Renderer {
   std::string_view Name() const override { return "gl"; }
   bool DrawsFrames() const override { return true; }
   void Draw(const RenderFrame& frame) override;
+  void DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) override;
   RenderStats LastStats() const override { return stats_; }
   bool ReadPixels(Image& image) override;
 
@@ -50,7 +52,9 @@ class GlRenderer final : public Renderer {
   };
 
  public:
-  GlRenderer(Passkey, GlRendererOptions options, Programs programs);
+  GlRenderer(Passkey, GlRendererOptions options, Programs programs, gl::UiPass ui);
+  // Glyph-atlas pages sent to the GPU so far.
+  int UiAtlasUploads() const { return ui_.AtlasTextures().Uploads(); }
 
  private:
   void DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts);
@@ -65,6 +69,7 @@ class GlRenderer final : public Renderer {
 
   GlRendererOptions options_;
   Programs programs_;
+  gl::UiPass ui_;
   gl::Geometry geometry_;
   gl::SceneTarget target_;
   gl::ShadowMap shadowMap_;

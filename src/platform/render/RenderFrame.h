@@ -80,6 +80,7 @@ struct RenderStats {
   int batches = 0;
   int instances = 0;
   std::int64_t triangles = 0;
+  int uiQuads = 0;
 };
 
 }  // namespace bp

@@ -2,12 +2,28 @@
 
 #include "platform/engine/Log.h"
 #include "platform/render/Png.h"
+#include "platform/ui/SdfTextLayouter.h"
+#include "platform/ui/UiService.h"
 
 namespace bp {
 
 RenderService::RenderService(std::unique_ptr<Renderer> renderer, PixelSize size)
     : renderer_(std::move(renderer)), size_(size) {
   BP_ASSERT(renderer_ != nullptr, "the render service needs a backend");
+  ui::UiService& ui = ui::Ui();
+  if (!ui.GetTextLayouter()) ui.SetTextLayouter(std::make_shared<ui::SdfTextLayouter>());
+  SetFrameSize(size);
+}
+
+void RenderService::SetFrameSize(PixelSize size) {
+  size_ = size;
+  if (size.width > 0 && size.height > 0) ui::Ui().SetScreen({size.width, size.height});
+}
+
+void RenderService::DrawUi() {
+  const ui::UiService& ui = ui::Ui();
+  const ui::TextLayouter* layouter = ui.GetTextLayouter();
+  renderer_->DrawUi(ui.DrawList(), layouter ? layouter->Atlas() : nullptr);
 }
 
 void RenderService::Render() {
@@ -20,6 +36,8 @@ void RenderService::Render() {
       screenshotPath_.reset();
       lastScreenshotWritten_ = false;
     }
+    DrawUi();
+    stats_ = renderer_->LastStats();
     return;
   }
   if (!builder_.Build(frame_, settings_, size_) && !warnedNoCamera_) {
@@ -27,6 +45,7 @@ void RenderService::Render() {
     warnedNoCamera_ = true;
   }
   renderer_->Draw(frame_);
+  DrawUi();
   stats_ = renderer_->LastStats();
   if (screenshotPath_) WriteScreenshot();
 }

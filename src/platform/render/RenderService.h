@@ -1,7 +1,11 @@
 #pragma once
 // Rendering as an engine service: each frame it gathers the scene into a RenderFrame and
-// hands it to the backend, then writes a requested screenshot. Frames of zero width or
-// height (a minimised window) are skipped.
+// hands it to the backend, then the UI's draw list over it, then writes a requested
+// screenshot. Frames of zero width or height (a minimised window) are skipped.
+//
+// The UI needs no wiring of its own: the service puts the UI service ahead of itself in
+// the frame (so the draw list is built before it draws), gives it the frame size as its
+// screen, and a text layouter over the system fonts when it has none.
 
 #include <memory>
 #include <optional>
@@ -19,7 +23,7 @@ class RenderService final : public EngineService {
 
   Renderer& Backend() { return *renderer_; }
   // The drawable size in pixels; the app sets it when the window changes.
-  void SetFrameSize(PixelSize size) { size_ = size; }
+  void SetFrameSize(PixelSize size);
   PixelSize FrameSize() const { return size_; }
   RenderSettings& Settings() { return settings_; }
 
@@ -37,6 +41,7 @@ class RenderService final : public EngineService {
 
  private:
   void WriteScreenshot();
+  void DrawUi();
 
   std::unique_ptr<Renderer> renderer_;
   PixelSize size_;

@@ -8,6 +8,13 @@
 
 #include "platform/render/RenderFrame.h"
 
+namespace bp::text {
+class GlyphAtlas;
+}
+namespace bp::ui {
+struct UiDrawList;
+}
+
 namespace bp {
 
 // RGBA8 pixels, top row first.
@@ -28,6 +35,9 @@ class Renderer {
   // False when frames need not be gathered at all (the null backend).
   virtual bool DrawsFrames() const = 0;
   virtual void Draw(const RenderFrame& frame) = 0;
+  // Draws the UI over the frame just drawn, after post-processing, in screen pixels.
+  // Glyph quads sample `atlas`; without one they are skipped.
+  virtual void DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) = 0;
   virtual RenderStats LastStats() const = 0;
   // The last drawn frame; false when there is none to read.
   virtual bool ReadPixels(Image& image) = 0;
@@ -38,8 +48,13 @@ class NullRenderer final : public Renderer {
   std::string_view Name() const override { return "null"; }
   bool DrawsFrames() const override { return false; }
   void Draw(const RenderFrame& /*frame*/) override {}
-  RenderStats LastStats() const override { return {}; }
+  // Counts the quads, so that headless runs can check what the UI would draw.
+  void DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) override;
+  RenderStats LastStats() const override { return stats_; }
   bool ReadPixels(Image& /*image*/) override { return false; }
+
+ private:
+  RenderStats stats_;
 };
 
 }  // namespace bp

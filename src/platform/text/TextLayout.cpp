@@ -60,6 +60,7 @@ class Builder {
     constexpr float kUnset = std::numeric_limits<float>::max();
     layout.bounds = {kUnset, top_ - contentHeight, -kUnset, top_};
     for (const PlacedLine& line : lines) EmitLine(line, layout);
+    EmitCarets(lines, layout);
     return layout;
   }
 
@@ -151,6 +152,23 @@ class Builder {
       const Rect& box = layout.lines.back().box;
       layout.linkAreas.push_back({At(first).style->link, {left, box.bottom, right, box.top}});
     });
+  }
+
+  // Each boundary sits on the last line starting at or before it, at the pen of the glyph
+  // after it (kerning included), or past the advance of the one before it.
+  void EmitCarets(const std::vector<PlacedLine>& lines, TextLayout& layout) const {
+    size_t line = 0;
+    float penEnd = layout.lines.front().box.left;
+    for (size_t i = 0; i <= glyphs_.size(); ++i) {
+      if (line + 1 < lines.size() && lines[line + 1].range.begin == i) {
+        ++line;
+        penEnd = layout.lines[line].box.left;
+      }
+      const bool kerned = i > lines[line].range.begin && i < glyphs_.size();
+      const float x = penEnd + (kerned ? glyphs_[i].kerning : 0.0f);
+      layout.carets.push_back({x, static_cast<int>(line)});
+      if (i < glyphs_.size()) penEnd = x + glyphs_[i].advance;
+    }
   }
 
   FontSet& fonts_;

@@ -62,6 +62,12 @@ struct LinkArea {
   Rect area;      // one line's part of the link, full line height
 };
 
+// Where a caret stands before a code point of the plain text (or after the last one).
+struct CaretPosition {
+  float x = 0.0f;
+  int line = 0;  // index into TextLayout::lines
+};
+
 struct TextLine {
   int begin = 0;  // code points of the plain text; trailing spaces left out
   int end = 0;
@@ -72,6 +78,9 @@ struct TextLine {
 struct TextLayout {
   std::vector<TextQuad> quads;  // glyphs and underlines, in drawing order
   std::vector<TextLine> lines;
+  // One per code-point boundary of the plain text, 0 to its length: a boundary where a
+  // line wraps belongs to the line it starts; spaces hanging past a line's end move it on.
+  std::vector<CaretPosition> carets;
   std::vector<LinkArea> linkAreas;
   std::vector<std::string> links;  // ids, in the order their tags open
   Rect bounds;                     // the laid-out lines, after alignment

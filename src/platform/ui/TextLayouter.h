@@ -9,6 +9,10 @@
 
 #include "platform/ui/UiTypes.h"
 
+namespace bp::text {
+class GlyphAtlas;
+}
+
 namespace bp::ui {
 
 enum class HorizontalAlign { Left, Center, Right };
@@ -58,6 +62,8 @@ class TextLayouter {
  public:
   virtual ~TextLayouter() = default;
   virtual TextLayoutResult Layout(const TextLayoutRequest& request) = 0;
+  // The atlas that glyph quads' pages index, for the renderer; none for stand-ins.
+  virtual const text::GlyphAtlas* Atlas() const { return nullptr; }
 };
 
 }  // namespace bp::ui

@@ -1,0 +1,109 @@
+#include "platform/render/UiPass.h"
+
+#include <array>
+#include <cstddef>
+
+#include "platform/render/UiShaders.h"
+#include "platform/text/GlyphAtlas.h"
+
+namespace bp::gl {
+namespace {
+
+constexpr GLint kTextureUnit = 0;
+
+struct Attribute {
+  GLint size;
+  std::size_t offset;
+};
+
+constexpr std::array kAttributes{
+    Attribute{4, offsetof(UiInstance, corners01)}, Attribute{4, offsetof(UiInstance, corners32)},
+    Attribute{4, offsetof(UiInstance, uv)},        Attribute{4, offsetof(UiInstance, color)},
+    Attribute{4, offsetof(UiInstance, clip)},      Attribute{4, offsetof(UiInstance, shape)},
+    Attribute{4, offsetof(UiInstance, fill)},      Attribute{2, offsetof(UiInstance, look)},
+};
+
+const void* Offset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT: GL takes buffer offsets as pointers
+}
+
+TextureName WhiteTexture() {
+  constexpr std::array<std::uint8_t, 4> kWhite = {255, 255, 255, 255};
+  TextureName texture = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  return texture;
+}
+
+}  // namespace
+
+std::optional<UiPass> UiPass::Create(std::string& error) {
+  auto program = Program::Build("ui", shaders::kUiVertex, shaders::kUiFragment, error);
+  if (!program) return std::nullopt;
+  return UiPass(std::move(*program));
+}
+
+UiPass::UiPass(Program program)
+    : program_(std::move(program)),
+      vertexArray_(MakeVertexArray()),
+      instanceBuffer_(MakeBuffer()),
+      white_(WhiteTexture()) {
+  glBindVertexArray(vertexArray_.Id());
+  for (GLuint index = 0; index < kAttributes.size(); ++index) {
+    glEnableVertexAttribArray(index);
+    glVertexAttribDivisor(index, 1);
+  }
+  glBindVertexArray(0);
+}
+
+int UiPass::Draw(const ui::UiDrawList& list, const text::GlyphAtlas* atlas, int width, int height) {
+  glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+  if (atlas) atlasTextures_.Sync(*atlas);
+  BuildUiBatches(list, atlas ? atlas->PageCount() : 0, instances_, batches_);
+  if (instances_.empty()) return 0;
+  SetState(width, height);
+  Upload();
+  for (const UiBatch& batch : batches_) {
+    const GLuint texture =
+        batch.atlasPage >= 0 ? atlasTextures_.Page(batch.atlasPage) : white_.Id();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    BindInstances(batch.first);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  return static_cast<int>(batches_.size());
+}
+
+void UiPass::SetState(int width, int height) {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  // Alpha accumulates as coverage, so the picture stays opaque for screenshots.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.Use();
+  program_.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+  program_.Set("uTexture", kTextureUnit);
+  glBindVertexArray(vertexArray_.Id());
+}
+
+void UiPass::Upload() {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.Id());
+  // Orphaned each frame so the driver need not wait for the last frame's draws.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(UiInstance)),
+               instances_.data(), GL_STREAM_DRAW);
+}
+
+void UiPass::BindInstances(std::size_t first) {
+  const std::size_t base = first * sizeof(UiInstance);
+  constexpr auto stride = static_cast<GLsizei>(sizeof(UiInstance));
+  for (GLuint index = 0; index < kAttributes.size(); ++index) {
+    const Attribute& attribute = kAttributes[index];
+    glVertexAttribPointer(index, attribute.size, GL_FLOAT, GL_FALSE, stride,
+                          Offset(base + attribute.offset));
+  }
+}
+
+}  // namespace bp::gl
