@@ -1,0 +1,144 @@
+// What the maps cost: building each course, and a frame of it from the follow view at the
+// phone's 1080 × 2340, offscreen. `bench_content --screenshots=DIR` writes one PNG of each
+// map (and the bottle views of the first) instead of measuring.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "content/maps/MapData.h"
+#include "content/maps/MapPreview.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Scene.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/RenderService.h"
+
+namespace content::bench {
+namespace {
+
+constexpr bp::PixelSize kPhone{1080, 2340};
+constexpr double kFrame = 1.0 / 60.0;
+
+const MapCatalog& Catalog() {
+  static const MapCatalog catalog = LoadMaps();
+  return catalog;
+}
+
+const Map& MapAt(std::int64_t index) {
+  return Catalog().maps.at(static_cast<std::size_t>(index));
+}
+
+void BM_BuildMap(benchmark::State& state) {
+  const Map& map = MapAt(state.range(0));
+  bp::Engine engine(bp::EngineConfig{std::make_shared<bp::ManualClock>(), 7});
+  bp::Scene& scene = engine.Scenes().CreateScene("Maps");
+  for (auto _ : state) {
+    bp::GameObject& root = bp::InstantiateIn(scene, map.objectTemplate);
+    benchmark::DoNotOptimize(&root);
+    state.PauseTiming();
+    bp::Destroy(root);
+    engine.Step(kFrame);
+    state.ResumeTiming();
+  }
+  state.SetLabel(map.nameInAnalytics);
+}
+BENCHMARK(BM_BuildMap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The context first, so that it outlives the engine's GL objects.
+struct PreviewRun {
+  std::unique_ptr<bp::OffscreenContext> context;
+  std::unique_ptr<bp::Engine> engine;
+  bp::RenderService* service = nullptr;
+
+  bool Start(const Map& map, const MapPreviewOptions& options, std::string& error) {
+    context = bp::OffscreenContext::Create(bp::GlApi::Desktop, error);
+    if (!context) return false;
+    auto renderer = bp::GlRenderer::Create({.offscreen = true, .samples = 4}, error);
+    if (!renderer) return false;
+    engine = std::make_unique<bp::Engine>(bp::EngineConfig{std::make_shared<bp::ManualClock>(), 7});
+    service = &engine->AddService<bp::RenderService>(std::move(renderer), kPhone);
+    ApplyMapSky(service->Settings(), map.palette);
+    BuildMapPreview(engine->Scenes().CreateScene("Preview"), map, options);
+    engine->Step(kFrame);
+    return true;
+  }
+  ~PreviewRun() { engine.reset(); }
+};
+
+void BM_MapFrame(benchmark::State& state) {
+  PreviewRun run;
+  std::string error;
+  if (!run.Start(MapAt(state.range(0)), {.characters = 10}, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    run.engine->Step(kFrame);
+    glFinish();  // count the rasterising, not just the submission
+  }
+  const bp::RenderStats& stats = run.service->LastStats();
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["batches"] = stats.batches;
+  state.counters["instances"] = stats.instances;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.SetLabel(MapAt(state.range(0)).nameInAnalytics);
+}
+BENCHMARK(BM_MapFrame)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+bool WriteScreenshot(const Map& map, const MapPreviewOptions& options,
+                     const std::filesystem::path& path) {
+  PreviewRun run;
+  std::string error;
+  if (!run.Start(map, options, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+  }
+  run.service->RequestScreenshot(path.string());
+  run.engine->Step(kFrame);
+  const bp::RenderStats& stats = run.service->LastStats();
+  std::printf("%s: %d draw calls, %d instances\n", path.string().c_str(), stats.drawCalls,
+              stats.instances);
+  return run.service->LastScreenshotWritten();
+}
+
+int WriteScreenshots(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  bool written = true;
+  for (const Map& map : Catalog().maps) {
+    written &= WriteScreenshot(map, {.characters = 7}, folder / (map.nameInAnalytics + ".png"));
+  }
+  const Map& first = Catalog().maps.front();
+  written &= WriteScreenshot(first, {.characters = 5, .view = camera_anchor::kBottleSpinning},
+                             folder / "bottle_spinning.png");
+  written &= WriteScreenshot(
+      first, {.characters = 10, .view = camera_anchor::kBottleSpinningSpecialLevelTopDown},
+      folder / "bottle_top_down.png");
+  return written ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace content::bench
+
+int main(int argc, char** argv) {
+  constexpr const char* kScreenshots = "--screenshots=";
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], kScreenshots, std::strlen(kScreenshots)) == 0) {
+      try {
+        return content::bench::WriteScreenshots(argv[i] + std::strlen(kScreenshots));
+      } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+      }
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

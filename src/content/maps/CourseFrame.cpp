@@ -1,0 +1,110 @@
+#include "content/maps/CourseFrame.h"
+
+#include <string>
+
+#include "content/props/FinishArch.h"
+#include "content/props/Meshes.h"
+#include "platform/engine/GameObject.h"
+
+namespace content {
+namespace {
+
+using bp::PrimitiveShape;
+using bp::Vec3;
+
+constexpr float kTrackWidth = 8.0f;
+constexpr float kTrackStart = -6.0f;
+constexpr float kPadRadius = 2.6f;
+constexpr float kLaneX[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
+// Lanes start just outside the largest circle of seats.
+constexpr float kLaneStartZ = 2.5f;
+
+void Ground(const CourseBuild& b) {
+  const MapPalette& p = b.palette;
+  // Out to where the fog has swallowed it, so that no edge shows on the horizon.
+  const float back = -60.0f;
+  const float front = b.length + 240.0f;
+  b.kit.Part(b.root, "Ground", PrimitiveShape::Plane, p.ground,
+             {{0.0f, 0.0f, (back + front) * 0.5f}, {480.0f, 1.0f, front - back}});
+  const float trackLength = b.length + 5.0f - kTrackStart;
+  const float trackZ = kTrackStart + trackLength * 0.5f;
+  b.kit.Part(b.root, "Track", PrimitiveShape::RoundedBox, p.track,
+             {{0.0f, -0.08f, trackZ}, {kTrackWidth, 0.2f, trackLength}});
+  for (float side : {-1.0f, 1.0f}) {
+    b.kit.Part(b.root, "TrackEdge", PrimitiveShape::RoundedBox, p.trackEdge,
+               {{side * (kTrackWidth * 0.5f + 0.1f), -0.04f, trackZ}, {0.4f, 0.2f, trackLength}});
+  }
+  // Dashes down the middle give the eye the distance.
+  for (float z = 4.0f; z < b.length - 2.0f; z += 4.0f) {
+    b.kit.Part(b.root, "Dash", PrimitiveShape::Box, p.trim,
+               {{0.0f, 0.025f, z}, {0.25f, 0.02f, 1.6f}});
+  }
+  // Just above the track's top (0.02) and below the bottle circle's rug.
+  b.kit.MeshPart(b.root, "CirclePad", SmoothCylinderMesh(), p.trackEdge,
+                 {{0.0f, 0.0f, 0.0f}, {kPadRadius * 2.0f, 0.035f, kPadRadius * 2.0f}});
+  b.kit.MeshPart(
+      b.root, "CirclePadInner", SmoothCylinderMesh(), p.track,
+      {{0.0f, 0.01f, 0.0f}, {kPadRadius * 2.0f - 0.4f, 0.035f, kPadRadius * 2.0f - 0.4f}});
+}
+
+void Finish(const CourseBuild& b, CourseLayout& layout) {
+  bp::GameObject& line = b.kit.Group(b.root, std::string(marker::kFinishLine), {0, 0, b.length});
+  layout.finishLine = &line;
+  const ArchLook arch{b.palette.trim, b.palette.accent, bp::Color::Hex(0x2B2B35), b.palette.trim};
+  CheckeredLine(b.kit, line.GetTransform(), {0.0f, 0.03f, 0.0f}, kTrackWidth, arch);
+  FinishArch(b.kit, line.GetTransform(), {}, kTrackWidth + 1.4f, arch);
+
+  layout.finishVolumeSize = {CourseLayout::kCourseWidth, 4.0f, 1.5f};
+  layout.finishVolume = &b.kit.Group(b.root, std::string(marker::kFinishVolume),
+                                     {0.0f, layout.finishVolumeSize.y * 0.5f, b.length});
+}
+
+void Paths(const CourseBuild& b, CourseLayout& layout) {
+  bp::Transform& paths = b.kit.Group(b.root, std::string(marker::kPaths), {}).GetTransform();
+  for (std::size_t i = 0; i < std::size(kLaneX); ++i) {
+    bp::GameObject& path = b.kit.Group(paths, "Path" + std::to_string(i), {});
+    const float zs[] = {kLaneStartZ, (kLaneStartZ + b.length) * 0.5f, b.length};
+    for (std::size_t j = 0; j < std::size(zs); ++j) {
+      b.kit.Group(path.GetTransform(), "Point" + std::to_string(j), {kLaneX[i], 0.0f, zs[j]});
+    }
+    layout.paths.push_back(&path);
+  }
+}
+
+void Anchor(const CourseBuild& b, bp::Transform& anchors, std::string_view view, Vec3 at,
+            Vec3 lookAt, Vec3 up = bp::axis::Up) {
+  bp::Transform& anchor = b.kit.Group(anchors, std::string(view), at).GetTransform();
+  anchor.LookAt(lookAt, up);
+}
+
+void CameraAnchors(const CourseBuild& b, CourseLayout& layout) {
+  namespace view = camera_anchor;
+  bp::GameObject& group = b.kit.Group(b.root, std::string(marker::kCameraAnchors), {});
+  layout.cameraAnchors = &group;
+  bp::Transform& anchors = group.GetTransform();
+  const float l = b.length;
+  Anchor(b, anchors, view::kFollowCam, {0.0f, 12.0f, -11.0f}, {0.0f, 0.0f, l * 0.35f});
+  Anchor(b, anchors, view::kFromStartCam, {0.0f, 2.6f, -4.0f}, {0.0f, 1.0f, l});
+  Anchor(b, anchors, view::kShootingUnfocused, {0.0f, 5.0f, -5.0f}, {0.0f, 0.0f, l * 0.6f});
+  Anchor(b, anchors, view::kBallCam, {0.0f, 3.0f, -4.0f}, {0.0f, 0.0f, 12.0f});
+  // The bottle views look back from the course side, so that seat 0 is nearest, at the
+  // bottom of the screen; top-down, the screen's up is -Z for the same reason.
+  Anchor(b, anchors, view::kBottleSpinning, {0.0f, 6.5f, 7.0f}, {0.0f, 0.0f, -0.5f});
+  Anchor(b, anchors, view::kBottleSpinningTopDown, {0.0f, 6.0f, 0.0f}, {0.0f, 0.0f, 0.0f},
+         -bp::axis::Forward);
+  Anchor(b, anchors, view::kBottleSpinningSpecialLevelTopDown, {0.0f, 8.0f, 0.0f},
+         {0.0f, 0.0f, 0.0f}, -bp::axis::Forward);
+}
+
+}  // namespace
+
+CourseLayout& BuildCourseFrame(const CourseBuild& build) {
+  CourseLayout& layout = build.root.Object().AddComponent<CourseLayout>();
+  Ground(build);
+  Finish(build, layout);
+  Paths(build, layout);
+  CameraAnchors(build, layout);
+  return layout;
+}
+
+}  // namespace content

@@ -1,0 +1,34 @@
+#pragma once
+// assets/data/maps.json: the shooting rotation and the minigames' own maps. Loading
+// checks every field and that each map names a known course builder; a bad file throws
+// DataError naming the file, the entry and the field.
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "content/DataFile.h"
+#include "content/maps/Map.h"
+
+namespace content {
+
+// A course is designed for a finish this far along +Z, in metres.
+inline constexpr float kMinMapLength = 30.0f;
+inline constexpr float kMaxMapLength = 40.0f;
+
+struct MapCatalog {
+  std::vector<Map> maps;  // the shooting rotation, in file order; never empty
+  std::optional<Map> footballMap;
+  std::optional<Map> golfMap;
+  std::optional<Map> pilatesMap;
+};
+
+MapCatalog LoadMaps(const DataFile& file);
+// From the assets folder.
+MapCatalog LoadMaps();
+std::filesystem::path MapsFilePath();
+
+// "#RRGGBB" as a colour; false for anything else.
+bool ParseHexColor(const std::string& text, bp::Color& color);
+
+}  // namespace content
