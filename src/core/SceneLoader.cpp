@@ -1,0 +1,121 @@
+#include "core/SceneLoader.h"
+
+#include <algorithm>
+
+#include "core/MusicPlayer.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/TweenService.h"
+
+namespace Core::SceneManagement {
+
+namespace {
+constexpr const char* kInterstitialPlacement = "GameEnd";
+
+bp::SceneManager& EngineScenes() {
+  return bp::Engine::Get().Scenes();
+}
+
+void PlayMusic() {
+  if (auto* music = MusicPlayer::Instance()) music->Play();
+}
+}  // namespace
+
+void ResetTimeScale() {
+  bp::Time::SetScale(1.0f);
+  bp::Time::SetFixedStep(bp::Time::kDefaultFixedStep * bp::Time::Scale());
+}
+
+void SceneLoader::OnCreate() {
+  ComponentSingleton::OnCreate();
+  LoadScene(InitialScene);
+  ResetTimeScale();
+}
+
+void SceneLoader::LoadScene(Scenes scene) {
+  auto operation = EngineScenes().LoadSceneAsync(ToString(scene));
+  if (!operation) {
+    bp::Log::Error("[SceneLoader] Unable to Load.");
+    return;
+  }
+  activeLoadOperations.push_back(operation);
+  const Scenes previous = currentScene;
+  currentScene = scene;
+  operation->completed.AddListener([this, scene, previous, weak = std::weak_ptr(operation)] {
+    OnLoaded(scene, weak.lock());
+    if (previous != Scenes::Boot) UnloadScene(previous);
+  });
+}
+
+void SceneLoader::OnLoaded(Scenes scene, const std::shared_ptr<bp::SceneOperation>& operation) {
+  std::erase(activeLoadOperations, operation);
+  ResetTimeScale();
+  bp::Log::Info("[SceneLoader] Load Complete.");
+  if (!setNewSceneActive) return;
+  if (auto* loaded = EngineScenes().GetSceneByName(ToString(scene)))
+    EngineScenes().SetActiveScene(*loaded);
+}
+
+void SceneLoader::UnloadScene(Scenes scene) {
+  auto operation = EngineScenes().UnloadSceneAsync(ToString(scene));
+  if (!operation) {
+    ResetTimeScale();
+    return;
+  }
+  operation->completed.AddListener([] {
+    ResetTimeScale();
+    bp::Log::Info("[SceneLoader] Unload Complete.");
+  });
+}
+
+void SceneLoader::ReloadScene(float delay, bool ShowAds) {
+  if (isTransitioning) return;
+  isTransitioning = true;
+  StartRoutine(Reload(delay, ShowAds));
+}
+
+bool SceneLoader::SkipAdvertisement(bool showAds) const {
+  const bool adsDisabled = hooks.isAdsDisabled && hooks.isAdsDisabled();
+  const bool firstDie = hooks.isFirstDie && hooks.isFirstDie();
+  return adsDisabled || firstDie || !showAds || !hooks.requestInterstitial;
+}
+
+bp::Routine SceneLoader::Reload(float delay, bool showAds) {
+  co_await bp::WaitRealSeconds(delay);
+  bp::tween::Tweens().KillAll(false);
+  UnloadScene(Scenes::Main);
+
+  const bool withAds = !SkipAdvertisement(showAds);
+  auto adsEnded = std::make_shared<bool>(!withAds);
+  if (!withAds) {
+    bp::Log::Info("Reload Scene with No ads");
+    if (hooks.isFirstDie && hooks.isFirstDie()) {
+      if (hooks.claimFirstDie) hooks.claimFirstDie();
+      bp::Log::Info("Reload Scene with No ads/On first death");
+    }
+  } else {
+    if (auto* music = MusicPlayer::Instance()) music->Pause();
+    bp::Log::Info("Reload Scene With Ads/Started");
+    hooks.requestInterstitial(kInterstitialPlacement, [adsEnded] { *adsEnded = true; });
+  }
+
+  auto load = EngineScenes().LoadSceneAsync(ToString(Scenes::Main));
+  if (!load) {
+    bp::Log::Error("[SceneLoader] Unable to Load.");
+    isTransitioning = false;
+    co_return;
+  }
+  load->completed.AddListener([this] { isTransitioning = false; });
+  while (!*adsEnded || !load->IsDone()) co_await bp::WaitRealSeconds(kLoadCheckInterval);
+
+  if (withAds) {
+    bp::Log::Info("Reload Scene With Ads/Finished");
+  } else {
+    bp::AudioListener::SetVolume(1.0f);
+    bp::Log::Info("Reload Scene with No ads/New Scene Started");
+  }
+  PlayMusic();
+}
+
+}  // namespace Core::SceneManagement

@@ -1,0 +1,68 @@
+#pragma once
+// Loads Main on top of Boot at start-up and reloads it between rounds: the one way a round
+// is reset. A reload asked for while one runs is dropped, so several callers in one frame
+// reload once. Lives in Boot.
+//
+// The loader sits below the saved data, the game manager and the ads controller, so the
+// Boot builder wires what a reload asks of them through ReloadHooks.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ComponentSingleton.h"
+#include "core/SceneArgumentHolder.h"
+#include "platform/engine/SceneManager.h"
+
+namespace Core::SceneManagement {
+
+struct ReloadHooks {
+  // The first tournament loss of the device: reload once without an interstitial.
+  std::function<bool()> isFirstDie;
+  // Stores that the first-death reload was spent.
+  std::function<void()> claimFirstDie;
+  // The debug mode switched advertisements off.
+  std::function<bool()> isAdsDisabled;
+  // Asks for an interstitial under `placement`; `ended` is called when its event stream
+  // ends (shown, refused or unavailable), never inside the call.
+  std::function<void(const std::string& placement, std::function<void()> ended)>
+      requestInterstitial;
+};
+
+class SceneLoader final : public Core::Utils::tamsel::ComponentSingleton<SceneLoader> {
+ public:
+  static constexpr Scenes InitialScene = Scenes::Main;
+  static constexpr double kLoadCheckInterval = 0.1;
+
+  void OnCreate() override;
+
+  void LoadScene(Scenes scene);
+  void UnloadScene(Scenes scene);
+  // Throws Main away and loads it again after `delay` real seconds.
+  void ReloadScene(float delay, bool ShowAds);
+
+  Scenes CurrentScene() const { return currentScene; }
+  bool IsTransitioning() const { return isTransitioning; }
+
+  // Set with the scene. Transitions come with the loading screen; until then they are off.
+  bool useTransition = false;
+  bool noTranisitionOnFirst = true;
+  bool setNewSceneActive = false;
+  ReloadHooks hooks;
+
+  std::vector<std::shared_ptr<bp::SceneOperation>> activeLoadOperations;
+
+ private:
+  bp::Routine Reload(float delay, bool showAds);
+  bool SkipAdvertisement(bool showAds) const;
+  void OnLoaded(Scenes scene, const std::shared_ptr<bp::SceneOperation>& operation);
+
+  Scenes currentScene = Scenes::Boot;
+  bool isTransitioning = false;
+};
+
+// Time back to normal speed: scale 1 and the standard fixed step.
+void ResetTimeScale();
+
+}  // namespace Core::SceneManagement

@@ -1,0 +1,173 @@
+#include "services/EventsAndAnalytics.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+using bp::sdk::Parameters;
+using Values = EventsAndAnalytics::RoundValues;
+
+// The callers pass the counts as the event reports them (one higher at a tournament end).
+void AddStatistics(Parameters& p, const Values& v) {
+  p.push_back({"game_win_count", v.winCount});
+  p.push_back({"game_lose_count", v.loseCount});
+  p.push_back({"game_start_count", v.startedGameCount});
+  p.push_back({"game_finish_count", v.finishedGameCount});
+  p.push_back({"rounds_played_total", v.roundsPlayed});
+}
+
+// The head shared by the round events: what was played, where and by whom.
+Parameters RoundHead(const Values& v, bool withLevel) {
+  Parameters p{{"minigame", v.minigame}};
+  if (withLevel) p.push_back({"level", v.level});
+  p.push_back({"game", v.game});
+  p.push_back({"round", v.roundOrder});
+  p.push_back({"map_name", v.mapName});
+  return p;
+}
+
+void AddOutcome(Parameters& p, const Values& v) {
+  p.push_back({"game_mode", v.spinningOutcome});
+  p.push_back({"timer", v.duration});
+  p.push_back({"miss_count", v.ShootingMissCount});
+}
+
+std::string DebugText(const std::string& name, const Parameters& parameters) {
+  std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
+  for (const auto& [key, value] : parameters) {
+    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", key, v); }, value);
+  }
+  return text;
+}
+
+}  // namespace
+
+namespace Analytics::Extensions {
+
+std::vector<bp::sdk::ServiceParameter> ToServiceParams(const bp::sdk::Parameters* source) {
+  std::vector<bp::sdk::ServiceParameter> converted;
+  if (!source) return converted;
+  for (const auto& [name, value] : *source) {
+    if (name.empty()) continue;
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      converted.push_back({name, static_cast<double>(*i)});
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      converted.push_back({name, static_cast<double>(*f)});
+    } else if (const auto* s = std::get_if<std::string>(&value)) {
+      converted.push_back({name, *s});
+    }
+  }
+  return converted;
+}
+
+}  // namespace Analytics::Extensions
+
+void EventsAndAnalytics::OnCreate() {
+  ComponentSingleton::OnCreate();
+  StartServices();
+}
+
+void EventsAndAnalytics::StartServices() {
+  try {
+    if (social && social->IsInitialized()) {
+      social->ActivateApp();
+    } else if (social) {
+      social->Initialize([weak = std::weak_ptr(social)] {
+        if (auto live = weak.lock()) live->ActivateApp();
+      });
+    }
+  } catch (const std::exception& error) {
+    bp::Log::Error("[EventsAndAnalytics] Social SDK start failed: {}", error.what());
+  }
+  try {
+    if (!analytics) return;
+    analytics->CheckAndFixDependencies([weak = std::weak_ptr(analytics)](auto status) {
+      auto live = weak.lock();
+      if (!live) return;
+      if (status != bp::sdk::DependencyStatus::Available) {
+        bp::Log::Error("[EventsAndAnalytics] Analytics dependencies unavailable: {}",
+                       static_cast<int>(status));
+        return;
+      }
+      bp::Log::Info("[EventsAndAnalytics] Analytics dependencies are available.");
+      live->SetCollectionEnabled(true);
+    });
+  } catch (const std::exception& error) {
+    bp::Log::Error("[EventsAndAnalytics] Analytics start failed: {}", error.what());
+  }
+}
+
+void EventsAndAnalytics::Send(const std::string& name, const Parameters& parameters) {
+  if (social) social->LogAppEvent(name, parameters);
+  try {
+    if (analytics) analytics->LogEvent(name, Analytics::Extensions::ToServiceParams(&parameters));
+  } catch (const std::exception& error) {
+    bp::Log::Error("[EventsAndAnalytics] {} not sent: {}", name, error.what());
+  }
+}
+
+bp::Routine EventsAndAnalytics::SendLate(std::string name, Parameters parameters,
+                                         std::string timerLine) {
+  float timer = kLateSendTimeout - bp::Time::Delta();
+  bp::Log::Info("{} {}", timer, timerLine);
+  co_await bp::NextFrame();
+  while (!(social && social->IsInitialized())) {
+    if (timer <= 0.0f) co_return;
+    timer -= bp::Time::Delta();
+    bp::Log::Info("{} {}", timer, timerLine);
+    co_await bp::NextFrame();
+  }
+  Send(name, parameters);
+}
+
+void EventsAndAnalytics::LogLevelStartedEvent(const RoundValues& v) {
+  auto p = RoundHead(v, true);
+  p.push_back({"game_mode", v.spinningOutcome});
+  AddStatistics(p, v);
+  p.push_back({"restart_count", v.restartCount});
+  p.push_back({"shooting_mode", v.isSingleShootMode});
+  bp::Log::Info("{}", DebugText("level_start", p));
+  StartRoutine(SendLate("level_start", std::move(p), "LogLevelStartedEvent TIMER"));
+}
+
+void EventsAndAnalytics::LogGameStartedEvent(const RoundValues& v) {
+  auto p = RoundHead(v, false);
+  AddStatistics(p, v);
+  p.push_back({"restart_count", v.restartCount});
+  p.push_back({"shooting_mode", v.isSingleShootMode});
+  bp::Log::Info("{}", DebugText("game_start", p));
+  StartRoutine(SendLate("game_start", std::move(p), "LogGameStartedEvent TIMER"));
+}
+
+void EventsAndAnalytics::LogLevelCompletedEvent(const RoundValues& v) {
+  SendRoundEnd("level_complete", v, true, true);
+}
+
+void EventsAndAnalytics::LogLevelFailedEvent(const RoundValues& v) {
+  SendRoundEnd("level_fail", v, true, false);
+}
+
+void EventsAndAnalytics::LogGameCompletedEvent(const RoundValues& v) {
+  SendRoundEnd("game_complete", v, false, false);
+}
+
+void EventsAndAnalytics::LogGameFailedEvent(const RoundValues& v) {
+  SendRoundEnd("game_fail", v, false, false);
+}
+
+void EventsAndAnalytics::SendRoundEnd(const std::string& name, const RoundValues& v, bool withLevel,
+                                      bool withKills) {
+  auto p = RoundHead(v, withLevel);
+  AddOutcome(p, v);
+  AddStatistics(p, v);
+  p.push_back({"resurrection_count", v.resurrectionCount});
+  if (withKills) p.push_back({"kill_count", v.killCount});
+  p.push_back({"shooting_mode", v.isSingleShootMode});
+  bp::Log::Info("{}", DebugText(name, p));
+  Send(name, p);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The one place that reports play to the analytics service and the social SDK: each Log
+// operation builds its event's parameters in a fixed order and sends them to both. The
+// round and tournament events are here; the other rows of the catalogue join with the
+// Parts that fire them.
+
+#include <memory>
+#include <string>
+
+#include "core/ComponentSingleton.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/SocialSdk.h"
+
+class EventsAndAnalytics final
+    : public Core::Utils::tamsel::ComponentSingleton<EventsAndAnalytics> {
+ public:
+  // The values a round event may carry; each event takes its own subset, in its order.
+  struct RoundValues {
+    std::string minigame;
+    int level = 0;
+    int game = 0;
+    int roundOrder = 0;
+    int winCount = 0;
+    int loseCount = 0;
+    int startedGameCount = 0;
+    int finishedGameCount = 0;
+    int roundsPlayed = 0;
+    std::string mapName;
+    std::string spinningOutcome;
+    int restartCount = 0;
+    float duration = 0.0f;  // minutes
+    int ShootingMissCount = 0;
+    int resurrectionCount = 0;
+    int killCount = 0;
+    std::string isSingleShootMode;
+  };
+
+  // How long the late events wait for the social SDK, in game seconds.
+  static constexpr float kLateSendTimeout = 10.0f;
+
+  void OnCreate() override;
+
+  void LogLevelStartedEvent(const RoundValues& values);
+  void LogGameStartedEvent(const RoundValues& values);
+  void LogLevelCompletedEvent(const RoundValues& values);
+  void LogLevelFailedEvent(const RoundValues& values);
+  void LogGameCompletedEvent(const RoundValues& values);
+  void LogGameFailedEvent(const RoundValues& values);
+
+  // Set with the scene (the local services write analytics.jsonl and social.jsonl).
+  std::shared_ptr<bp::sdk::AnalyticsService> analytics;
+  std::shared_ptr<bp::sdk::SocialSdk> social;
+
+ private:
+  void Send(const std::string& name, const bp::sdk::Parameters& parameters);
+  // level_start and game_start reach the services only once the social SDK is ready.
+  bp::Routine SendLate(std::string name, bp::sdk::Parameters parameters, std::string timerLine);
+  void StartServices();
+  // The level and game ends share their parameters but for the level and the kill count.
+  void SendRoundEnd(const std::string& name, const RoundValues& values, bool withLevel,
+                    bool withKills);
+};
+
+namespace Analytics::Extensions {
+// Numbers as doubles and texts as texts, in order; booleans and unnamed entries are left out.
+std::vector<bp::sdk::ServiceParameter> ToServiceParams(const bp::sdk::Parameters* source);
+}  // namespace Analytics::Extensions

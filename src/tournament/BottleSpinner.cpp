@@ -1,0 +1,48 @@
+#include "tournament/BottleSpinner.h"
+
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "progress/GameDataX.h"
+#include "tournament/MinigameManager.h"
+#include "tournament/TournamentController.h"
+
+using MainGame::Management::GameState;
+using MainGame::Management::MinigameManager;
+using MainGame::Management::MinigameType;
+
+namespace {
+// The fourth tournament opens with the main player's shot.
+constexpr int kShotOverrideGamesWon = 3;
+
+bool FirstRoundOverride() {
+  if (TournamentController::Round != 0) return false;
+  const auto* minigames = MinigameManager::Instance();
+  const bool minigameLevel =
+      minigames && minigames->CurrentMinigameFromData() != MinigameType::Shooting;
+  return GameDataX::Statistics::GamesWon() == kShotOverrideGamesWon || minigameLevel;
+}
+}  // namespace
+
+void BottleSpinner::OnCreate() {
+  state = WillMainPlayerBeTarget() ? GameState::Hitting : GameState::Running;
+}
+
+bool BottleSpinner::WillMainPlayerBeTarget() const {
+  if (FirstRoundOverride()) {
+    bp::Log::Info("###LVL3-0 override");
+    return true;
+  }
+  if (GameDataX::Statistics::RoundsPlayed() == 0) return true;
+  if (GameDataX::Constants::OverrideSpinToShoot()) {
+    GameDataX::Constants::SetOverrideSpinToShoot(false);
+    return true;
+  }
+  const float threshold =
+      kBaseThreshold +
+      kLeanPerCount * static_cast<float>(TournamentController::mainPlayerConsecutiveShootCount) +
+      kLeanPerCount *
+          static_cast<float>(TournamentController::mainPlayerConsecutiveShootingRoundCount) -
+      kLeanPerRunningRound *
+          static_cast<float>(TournamentController::mainPlayerConsecutiveRunningCount);
+  return bp::Random::Value() >= threshold;
+}

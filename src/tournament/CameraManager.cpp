@@ -1,0 +1,76 @@
+#include "tournament/CameraManager.h"
+
+#include <algorithm>
+
+#include "platform/engine/Time.h"
+#include "progress/GameDataX.h"
+
+namespace Core {
+
+const char* ToString(CameraView view) {
+  static constexpr const char* kNames[] = {
+      "StartingCam",  "BottleSpinning", "BottleSpinningTopDown",
+      "BallCam",      "FollowCam",      "FromStartCam",
+      "ZoomerCam",    "WinnerPodium",   "ShootingUnfocused",
+      "ShootingFPS",  "ShootingTPS",    "BottleSpinningSpecialLevelTopDown",
+      "PartyHouseCam"};
+  const auto index = static_cast<std::size_t>(view);
+  return index < std::size(kNames) ? kNames[index] : "Unknown";
+}
+
+void CameraManager::OnCreate() {
+  ComponentSingleton::OnCreate();
+  for (const auto& [view, camera] : virtualCameras) {
+    cameraDict[view] = camera;
+    if (auto* live = camera.Get()) live->SetEnabled(false);
+  }
+  if (!virtualCameras.empty()) ActivateCamera(virtualCameras.front().first);
+}
+
+bp::VirtualCamera* CameraManager::GetCamera(CameraView view) const {
+  auto found = cameraDict.find(view);
+  return found == cameraDict.end() ? nullptr : found->second.Get();
+}
+
+void CameraManager::ActivateCamera(CameraView view) {
+  auto* next = GetCamera(view);
+  if (!next) {
+    bp::Log::Error("[CameraManager] No virtual camera for the view {}", ToString(view));
+    return;
+  }
+  if (auto* active = activeCam.Get()) active->SetEnabled(false);
+  next->SetEnabled(true);
+  activeCam = next;
+}
+
+void CameraManager::ZoomInSlowMotionTo(bp::Transform& target) {
+  auto* zoomer = GetCamera(CameraView::ZoomerCam);
+  if (!zoomer) {
+    bp::Log::Error("[CameraManager] No zoomer camera for the slow-motion zoom");
+    return;
+  }
+  ActivateCamera(CameraView::ZoomerCam);
+  bp::Transform* lookAt = &target;
+  for (auto* child : target.Children()) {
+    if (child->Object().Tag() == "Hip") {
+      lookAt = child;
+      break;
+    }
+  }
+  zoomer->SetLookAt(lookAt);
+  bp::Time::SetScale(GameDataX::Constants::SlowedTimeScale);
+  bp::Time::SetFixedStep(bp::Time::kDefaultFixedStep * GameDataX::Constants::SlowedTimeScale);
+  zoomRoutine.Stop();
+  zoomRoutine = StartRoutine(NarrowLens(*zoomer));
+}
+
+bp::Routine CameraManager::NarrowLens(bp::VirtualCamera& camera) {
+  bp::Ref<bp::VirtualCamera> lens = &camera;
+  while (lens && lens->fieldOfView > GameDataX::Constants::OnDeathZoomedFOV) {
+    lens->fieldOfView = std::max(GameDataX::Constants::OnDeathZoomedFOV,
+                                 lens->fieldOfView - kZoomSpeed * bp::Time::RealDelta());
+    co_await bp::NextFrame();
+  }
+}
+
+}  // namespace Core

@@ -1,0 +1,63 @@
+#pragma once
+// One virtual camera per view of the round; exactly one is enabled at a time and the
+// camera brain blends the real camera to it. Also plays the slow-motion zoom on a
+// character who is shot.
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/ComponentSingleton.h"
+#include "platform/engine/Routine.h"
+#include "platform/render/VirtualCamera.h"
+
+namespace Core {
+
+enum class CameraView {
+  StartingCam = 0,
+  BottleSpinning = 1,
+  BottleSpinningTopDown = 2,
+  BallCam = 3,
+  FollowCam = 4,
+  FromStartCam = 5,
+  ZoomerCam = 6,
+  WinnerPodium = 7,
+  ShootingUnfocused = 8,
+  ShootingFPS = 9,
+  ShootingTPS = 10,
+  BottleSpinningSpecialLevelTopDown = 11,
+  PartyHouseCam = 12,
+};
+
+const char* ToString(CameraView view);
+
+class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<CameraManager> {
+ public:
+  using VirtualCameraPair = std::pair<CameraView, bp::Ref<bp::VirtualCamera>>;
+
+  void OnCreate() override;
+
+  // Disables the live view and enables `view`; a view that is not set up is an error.
+  void ActivateCamera(CameraView view);
+  // The view's camera, or null when the scene has none for it.
+  bp::VirtualCamera* GetCamera(CameraView view) const;
+  // The view now enabled.
+  bp::VirtualCamera* ActiveCamera() const { return activeCam.Get(); }
+  // Slows time and narrows the zoomer's lens onto `target` (its "Hip" child if it has one).
+  void ZoomInSlowMotionTo(bp::Transform& target);
+
+  // Set with the scene; the first entry is the view at start.
+  std::vector<VirtualCameraPair> virtualCameras;
+
+  // How fast the zoomer's lens narrows, in degrees per real second.
+  static constexpr float kZoomSpeed = 20.0f;
+
+ private:
+  bp::Routine NarrowLens(bp::VirtualCamera& camera);
+
+  std::map<CameraView, bp::Ref<bp::VirtualCamera>> cameraDict;
+  bp::Ref<bp::VirtualCamera> activeCam;
+  bp::RoutineHandle zoomRoutine;
+};
+
+}  // namespace Core

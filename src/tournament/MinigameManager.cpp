@@ -1,0 +1,130 @@
+#include "tournament/MinigameManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/AudioManager.h"
+#include "core/DependencyHolder.h"
+#include "platform/engine/Assert.h"
+#include "platform/engine/Time.h"
+#include "progress/GameDataX.h"
+#include "tournament/CameraManager.h"
+#include "tournament/StateManager.h"
+#include "ui/UIManager.h"
+
+namespace MainGame::Management {
+
+using Core::CameraView;
+using Core::StateManagement::Triggers::TriggersInGame;
+using Group = UIGroupController::Group;
+
+namespace {
+constexpr int kHybridMode = 2;
+// The entries that follow the shooting mode outside hybrid play.
+constexpr std::size_t kPilatesEntry = 2, kGolfEntry = 5, kShootingEntry = 8;
+
+DependencyHolder* Holder() {
+  return DependencyHolder::Instance();
+}
+}  // namespace
+
+void MinigameManager::OnCreate() {
+  ComponentSingleton::OnCreate();
+  StartRoutine(ApplyShootingMode());
+  currentMinigame = CurrentMinigameFromData();
+  SetGameType(currentMinigame);
+}
+
+MinigameType MinigameManager::CurrentMinigameFromData() const {
+  BP_ASSERT(!minigamesOfLevels.empty(), "the minigame cycle is set with the scene");
+  const auto progress =
+      GameDataX::Statistics::GamesWon() + GameDataX::Statistics::SkippedMiniGameCount();
+  const auto count = static_cast<int>(minigamesOfLevels.size());
+  return minigamesOfLevels[static_cast<std::size_t>(((progress % count) + count) % count)];
+}
+
+std::string MinigameManager::CurrentMinigameStr() const {
+  std::string name(ToString(currentMinigame));
+  std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+  return name;
+}
+
+bp::Routine MinigameManager::ApplyShootingMode() {
+  const double deadline = bp::Time::RealNow() + kShootingModeWait;
+  while (!GameDataX::Has(SettingsKeys::ShootingMode)) {
+    if (bp::Time::RealNow() >= deadline) co_return;
+    co_await bp::NextFrame();
+  }
+  RewriteCycleForMode(GameDataX::Get(SettingsKeys::ShootingMode));
+}
+
+void MinigameManager::RewriteCycleForMode(int mode) {
+  bp::Log::Info("Shooting Mode : {}", mode);
+  if (mode == kHybridMode || minigamesOfLevels.size() <= kShootingEntry) return;
+  minigamesOfLevels[kPilatesEntry] = MinigameType::PilatesKicking;
+  minigamesOfLevels[kGolfEntry] = MinigameType::Golf;
+  minigamesOfLevels[kShootingEntry] = MinigameType::Shooting;
+}
+
+void MinigameManager::SetGameType(MinigameType minigame) {
+  currentMinigame = minigame;
+}
+
+void MinigameManager::StartMinigame(GameState state) {
+  currentState = state;
+  auto* ui = Holder() ? Holder()->UIManager() : nullptr;
+  auto* audio = Holder() ? Holder()->AudioManager() : nullptr;
+  switch (state) {
+    case GameState::BottleSpin:
+      TriggersInGame::StartBottleSpinning();
+      return;
+    case GameState::Running:
+      if (ui) ui->ShowWarning(state);
+      if (audio) audio->PlayOneShot(Core::Audio::ClipLabel::Run);
+      TriggersInGame::StartRunning();
+      return;
+    case GameState::Hitting:
+      if (ui) ui->ShowWarning(state);
+      if (audio) audio->PlayOneShot(Core::Audio::ClipLabel::Shoot);
+      TriggersInGame::StartHitting();
+      return;
+  }
+}
+
+void MinigameManager::OnStartBottleSpinning() {
+  SetCameraAndUI(GameState::BottleSpin);
+}
+
+void MinigameManager::OnStartHitting() {
+  SetCameraAndUI(GameState::Hitting);
+}
+
+void MinigameManager::OnStartRunning() {
+  SetCameraAndUI(GameState::Running);
+}
+
+void MinigameManager::SetCameraAndUI(GameState state) {
+  auto* ui = Holder() ? Holder()->UIManager() : nullptr;
+  auto* cameras = Holder() ? Holder()->CameraManager() : nullptr;
+  auto show = [&](std::optional<Group> group, CameraView view) {
+    if (ui && group) ui->ActivateGroup(*group);
+    if (cameras) cameras->ActivateCamera(view);
+  };
+  switch (state) {
+    case GameState::BottleSpin:
+      show(Group::Bottle, CameraView::BottleSpinning);
+      return;
+    case GameState::Running:
+      show(Group::Running, CameraView::FollowCam);
+      return;
+    case GameState::Hitting:
+      if (currentMinigame == MinigameType::Shooting || currentMinigame == MinigameType::BossLevel) {
+        show(std::nullopt, CameraView::ShootingUnfocused);
+      } else {
+        show(Group::Football, CameraView::BallCam);
+      }
+      return;
+  }
+}
+
+}  // namespace MainGame::Management

@@ -1,0 +1,82 @@
+#include "core/AudioManager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/Haptics.h"
+#include "platform/audio/SoundEffects.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Core::Audio::AudioListenerController;
+using Core::Audio::AudioManager;
+using Core::Audio::AudioSourceManager;
+using Core::Audio::ClipLabel;
+
+class AudioManagerTest : public bp::test::EngineFixture {
+ protected:
+  AudioManager& Manager(int initialSources) {
+    engine.Components().BeginBuild();
+    auto& object = Create("Audio");
+    object.AddComponent<AudioSourceManager>().initialAudioSourceCount = initialSources;
+    object.AddComponent<AudioListenerController>();
+    auto& manager = object.AddComponent<AudioManager>();
+    manager.clipsAndLabels.push_back(
+        {ClipLabel::GunFire, {bp::SynthesizeEffect(bp::SoundEffect::GunFire, 0)}});
+    manager.clipsAndLabels.push_back({ClipLabel::Footseps, {}});
+    engine.Components().EndBuild();
+    Step();
+    return manager;
+  }
+};
+
+TEST_F(AudioManagerTest, BusyPoolGrowsByANamedSource) {
+  auto& manager = Manager(2);
+  for (int i = 0; i < 3; ++i) ASSERT_NE(manager.PlayOneShot(ClipLabel::GunFire, 0, 0), nullptr);
+  auto& sources = manager.audioSourceManager->audioSources;
+  ASSERT_EQ(sources.size(), 3u);
+  EXPECT_EQ(sources[2]->Owner().Name(), "Source 3");
+  EXPECT_EQ(sources[2]->GetTransform().Parent(), &manager.GetTransform());
+}
+
+TEST_F(AudioManagerTest, LabelWithoutClipsPlaysNothing) {
+  auto& manager = Manager(1);
+  EXPECT_EQ(manager.PlayOneShot(ClipLabel::Footseps, 0, 0), nullptr);
+  EXPECT_EQ(manager.PlayOneShot(ClipLabel::Shoot, 0, 0), nullptr);
+  EXPECT_FALSE(manager.audioSourceManager->audioSources[0]->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, PlusVolumeAndPitchReachTheSource) {
+  auto& manager = Manager(1);
+  auto* source = manager.PlayOneShot(ClipLabel::GunFire, -0.5f, 0.25f);
+  ASSERT_NE(source, nullptr);
+  EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+  EXPECT_FLOAT_EQ(source->Pitch(), 1.25f);
+}
+
+TEST_F(AudioManagerTest, ListenerSwitchesAtOnceOrFades) {
+  auto& manager = Manager(1);
+  manager.audioListenerController->SetSoundActive(false, 0.0f);
+  EXPECT_FLOAT_EQ(bp::AudioListener::Volume(), 0.0f);
+  manager.audioListenerController->SetSoundActive(true, 1.0f);
+  Step(30);
+  EXPECT_NEAR(bp::AudioListener::Volume(), 0.5f, 0.05f);
+  Step(40);
+  EXPECT_GT(bp::AudioListener::Volume(), 0.95f);
+  bp::AudioListener::SetVolume(1.0f);
+}
+
+TEST_F(AudioManagerTest, VibrationSwitchGatesTheImpacts) {
+  auto& haptics = engine.AddService<bp::HapticsService>();
+  auto& backend = static_cast<bp::NullHaptics&>(haptics.Backend());
+  Vibration::Enabled = false;
+  Vibration::VibrateMedium();
+  EXPECT_TRUE(backend.Impacts().empty());
+  Vibration::Enabled = true;
+  Vibration::VibrateLight();
+  ASSERT_EQ(backend.Impacts().size(), 1u);
+  EXPECT_EQ(backend.Impacts()[0], bp::HapticImpact::Light);
+}
+
+}  // namespace

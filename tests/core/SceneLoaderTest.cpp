@@ -1,0 +1,125 @@
+#include "core/SceneLoader.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using Core::SceneManagement::SceneLoader;
+using Core::SceneManagement::Scenes;
+
+class SceneLoaderTest : public bp::test::EngineFixture {
+ protected:
+  SceneLoaderTest() {
+    engine.Scenes().RegisterBuilder("Main", [this](bp::Scene& main) {
+      ++builds;
+      main.CreateObject("Round");
+    });
+  }
+
+  SceneLoader& Loader(Core::SceneManagement::ReloadHooks hooks = {}) {
+    engine.Components().BeginBuild();
+    auto& loader = Create("Loader").AddComponent<SceneLoader>();
+    loader.hooks = std::move(hooks);
+    engine.Components().EndBuild();
+    Step();
+    return loader;
+  }
+
+  // Enough frames for a reload with no delay to finish its 100 ms checks.
+  void Settle() { Step(30); }
+
+  int builds = 0;
+};
+
+TEST_F(SceneLoaderTest, StartUpAddsMainOnTopOfBoot) {
+  auto& loader = Loader();
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(loader.CurrentScene(), Scenes::Main);
+  EXPECT_NE(engine.Scenes().GetSceneByName("Main"), nullptr);
+  EXPECT_EQ(&engine.Scenes().ActiveScene(), scene) << "Boot stays active for the map";
+  EXPECT_TRUE(loader.activeLoadOperations.empty());
+  EXPECT_TRUE(log->Contains("[SceneLoader] Load Complete."));
+}
+
+TEST_F(SceneLoaderTest, TwoReloadRequestsInOneFrameReloadOnce) {
+  auto& loader = Loader();
+  loader.ReloadScene(0.0f, false);
+  loader.ReloadScene(0.0f, false);
+  EXPECT_TRUE(loader.IsTransitioning());
+  Settle();
+  EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(loader.IsTransitioning());
+  ASSERT_EQ(engine.Scenes().LoadedScenes().size(), 3u) << "Boot, one Main, persistent";
+  EXPECT_TRUE(log->Contains("Reload Scene with No ads/New Scene Started"));
+
+  loader.ReloadScene(0.0f, false);
+  Settle();
+  EXPECT_EQ(builds, 3) << "a reload after the last one finished runs";
+}
+
+TEST_F(SceneLoaderTest, ReloadWaitsItsDelayInRealTimeAndRestoresTheTimeScale) {
+  auto& loader = Loader();
+  bp::Time::SetScale(0.33f);
+  loader.ReloadScene(3.0f, false);
+  Step(60 * 2);
+  EXPECT_EQ(builds, 1);
+  Step(60 * 2);
+  EXPECT_EQ(builds, 2);
+  EXPECT_FLOAT_EQ(bp::Time::Scale(), 1.0f);
+  EXPECT_FLOAT_EQ(bp::Time::FixedStep(), 0.02f);
+}
+
+TEST_F(SceneLoaderTest, FirstDeathReloadsWithoutAnInterstitialAndClaimsIt) {
+  bool firstDie = true;
+  int requests = 0;
+  auto& loader = Loader({.isFirstDie = [&] { return firstDie; },
+                         .claimFirstDie = [&] { firstDie = false; },
+                         .isAdsDisabled = {},
+                         .requestInterstitial =
+                             [&](const std::string&, auto ended) {
+                               ++requests;
+                               ended();
+                             }});
+  loader.ReloadScene(0.0f, true);
+  Settle();
+  EXPECT_EQ(requests, 0);
+  EXPECT_FALSE(firstDie);
+  EXPECT_TRUE(log->Contains("Reload Scene with No ads/On first death"));
+
+  loader.ReloadScene(0.0f, true);
+  Settle();
+  EXPECT_EQ(requests, 1) << "the next loss may show one";
+}
+
+TEST_F(SceneLoaderTest, InterstitialReloadFinishesOnlyWhenItsStreamEnds) {
+  std::function<void()> endStream;
+  std::string placement;
+  auto& loader = Loader({.isFirstDie = {},
+                         .claimFirstDie = {},
+                         .isAdsDisabled = {},
+                         .requestInterstitial = [&](const std::string& where, auto ended) {
+                           placement = where;
+                           endStream = ended;
+                         }});
+  loader.ReloadScene(0.0f, true);
+  Settle();
+  EXPECT_EQ(placement, "GameEnd");
+  EXPECT_EQ(builds, 2) << "the new round loads while the advertisement runs";
+  EXPECT_FALSE(log->Contains("Reload Scene With Ads/Finished"));
+  ASSERT_TRUE(endStream);
+  endStream();
+  Settle();
+  EXPECT_TRUE(log->Contains("Reload Scene With Ads/Finished"));
+}
+
+TEST_F(SceneLoaderTest, MissingSceneIsReportedAndDoesNotBlockLaterReloads) {
+  auto& loader = Loader();
+  loader.LoadScene(Scenes::Menu);
+  EXPECT_TRUE(log->Contains("[SceneLoader] Unable to Load."));
+  EXPECT_EQ(loader.CurrentScene(), Scenes::Main);
+}
+
+}  // namespace

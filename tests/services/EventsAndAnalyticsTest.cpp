@@ -1,0 +1,153 @@
+#include "services/EventsAndAnalytics.h"
+
+#include <gtest/gtest.h>
+
+#include "support/EngineFixture.h"
+
+namespace {
+
+using bp::sdk::Parameters;
+
+class RecordingAnalytics final : public bp::sdk::AnalyticsService {
+ public:
+  void CheckAndFixDependencies(std::function<void(bp::sdk::DependencyStatus)> done) override {
+    done(bp::sdk::DependencyStatus::Available);
+  }
+  void SetCollectionEnabled(bool enabled) override { collecting = enabled; }
+  void LogEvent(std::string_view name,
+                const std::vector<bp::sdk::ServiceParameter>& parameters) override {
+    events.emplace_back(name, parameters);
+  }
+  bool collecting = false;
+  std::vector<std::pair<std::string, std::vector<bp::sdk::ServiceParameter>>> events;
+};
+
+class RecordingSocial final : public bp::sdk::SocialSdk {
+ public:
+  bool IsInitialized() const override { return initialized; }
+  void Initialize(std::function<void()> done) override { pending = std::move(done); }
+  void ActivateApp() override { activated = true; }
+  void LogAppEvent(std::string_view name, const std::optional<Parameters>& parameters) override {
+    events.emplace_back(name, parameters.value_or(Parameters{}));
+  }
+  bool initialized = false;
+  bool activated = false;
+  std::function<void()> pending;
+  std::vector<std::pair<std::string, Parameters>> events;
+};
+
+class EventsAndAnalyticsTest : public bp::test::EngineFixture {
+ protected:
+  EventsAndAnalyticsTest() {
+    engine.Components().BeginBuild();
+    events = &Create("Analytics").AddComponent<EventsAndAnalytics>();
+    events->analytics = analytics;
+    events->social = social;
+    engine.Components().EndBuild();
+  }
+  static std::vector<std::string> Names(const Parameters& parameters) {
+    std::vector<std::string> names;
+    for (const auto& p : parameters) names.push_back(p.name);
+    return names;
+  }
+  static EventsAndAnalytics::RoundValues Round() {
+    return {.minigame = "Shooting",
+            .level = 1002,
+            .game = 1,
+            .roundOrder = 2,
+            .winCount = 0,
+            .loseCount = 1,
+            .startedGameCount = 3,
+            .finishedGameCount = 2,
+            .roundsPlayed = 7,
+            .mapName = "beach",
+            .spinningOutcome = "running",
+            .restartCount = 1,
+            .duration = 0.5f,
+            .ShootingMissCount = 0,
+            .resurrectionCount = 0,
+            .killCount = 2,
+            .isSingleShootMode = "hybrid_shoot_mode"};
+  }
+
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  std::shared_ptr<RecordingSocial> social = std::make_shared<RecordingSocial>();
+  EventsAndAnalytics* events = nullptr;
+};
+
+TEST_F(EventsAndAnalyticsTest, StartUpActivatesTheSdkAndEnablesCollection) {
+  EXPECT_TRUE(analytics->collecting);
+  ASSERT_TRUE(social->pending);
+  social->pending();
+  EXPECT_TRUE(social->activated);
+}
+
+TEST_F(EventsAndAnalyticsTest, LevelCompleteCarriesItsParametersInOrder) {
+  events->LogLevelCompletedEvent(Round());
+  ASSERT_EQ(social->events.size(), 1u);
+  EXPECT_EQ(social->events[0].first, "level_complete");
+  const std::vector<std::string> expected{"minigame",
+                                          "level",
+                                          "game",
+                                          "round",
+                                          "map_name",
+                                          "game_mode",
+                                          "timer",
+                                          "miss_count",
+                                          "game_win_count",
+                                          "game_lose_count",
+                                          "game_start_count",
+                                          "game_finish_count",
+                                          "rounds_played_total",
+                                          "resurrection_count",
+                                          "kill_count",
+                                          "shooting_mode"};
+  EXPECT_EQ(Names(social->events[0].second), expected);
+  ASSERT_EQ(analytics->events.size(), 1u);
+  EXPECT_EQ(std::get<double>(analytics->events[0].second[1].value), 1002.0);
+}
+
+TEST_F(EventsAndAnalyticsTest, LevelFailAndGameEndsDifferOnlyWhereTheCatalogueSays) {
+  events->LogLevelFailedEvent(Round());
+  events->LogGameFailedEvent(Round());
+  ASSERT_EQ(social->events.size(), 2u);
+  const auto fail = Names(social->events[0].second);
+  EXPECT_EQ(std::count(fail.begin(), fail.end(), "kill_count"), 0);
+  const auto gameFail = Names(social->events[1].second);
+  EXPECT_EQ(social->events[1].first, "game_fail");
+  EXPECT_EQ(std::count(gameFail.begin(), gameFail.end(), "level"), 0);
+  EXPECT_EQ(gameFail.size(), fail.size() - 1);
+}
+
+TEST_F(EventsAndAnalyticsTest, LevelStartWaitsForTheSocialSdkAndKeepsTheValuesOfTheCall) {
+  events->LogLevelStartedEvent(Round());
+  Step(30);
+  EXPECT_TRUE(social->events.empty());
+  social->initialized = true;
+  Step();
+  ASSERT_EQ(social->events.size(), 1u);
+  EXPECT_EQ(social->events[0].first, "level_start");
+  EXPECT_EQ(analytics->events.size(), 1u);
+}
+
+TEST_F(EventsAndAnalyticsTest, LateEventsAreDroppedAfterTenSecondsWithoutTheSdk) {
+  events->LogGameStartedEvent(Round());
+  Step(60 * 11);
+  social->initialized = true;
+  Step(2);
+  EXPECT_TRUE(social->events.empty());
+  EXPECT_TRUE(analytics->events.empty());
+  EXPECT_GT(log->Count("LogGameStartedEvent TIMER"), 500);
+}
+
+TEST_F(EventsAndAnalyticsTest, ServiceParametersAreNumbersAndTextsOnly) {
+  const Parameters source{{"", 1}, {"flag", true}, {"count", 3}, {"timer", 0.5f}, {"map", "x"}};
+  const auto converted = Analytics::Extensions::ToServiceParams(&source);
+  ASSERT_EQ(converted.size(), 3u);
+  EXPECT_EQ(converted[0].name, "count");
+  EXPECT_EQ(std::get<double>(converted[1].value), 0.5);
+  EXPECT_EQ(std::get<std::string>(converted[2].value), "x");
+  EXPECT_TRUE(Analytics::Extensions::ToServiceParams(nullptr).empty());
+}
+
+}  // namespace

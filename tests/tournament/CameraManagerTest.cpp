@@ -1,0 +1,77 @@
+#include "tournament/CameraManager.h"
+
+#include <gtest/gtest.h>
+
+#include "RoundFixture.h"
+#include "platform/engine/Time.h"
+
+namespace {
+
+using Core::CameraManager;
+using Core::CameraView;
+
+class CameraManagerTest : public bp::test::RoundFixture {
+ protected:
+  CameraManager& Cameras() {
+    CameraManager* manager = nullptr;
+    Build([&] {
+      manager = &Create("Cameras").AddComponent<CameraManager>();
+      for (auto view : {CameraView::StartingCam, CameraView::FollowCam, CameraView::ZoomerCam}) {
+        auto& camera = Create(Core::ToString(view)).AddComponent<bp::VirtualCamera>();
+        camera.fieldOfView = 40.0f;
+        manager->virtualCameras.emplace_back(view, &camera);
+      }
+    });
+    return *manager;
+  }
+  static int EnabledCount(const CameraManager& manager) {
+    int enabled = 0;
+    for (const auto& [view, camera] : manager.virtualCameras) enabled += camera->Enabled();
+    return enabled;
+  }
+};
+
+TEST_F(CameraManagerTest, FirstViewIsLiveAtStartAndOneViewAtATime) {
+  auto& cameras = Cameras();
+  EXPECT_EQ(cameras.ActiveCamera(), cameras.GetCamera(CameraView::StartingCam));
+  cameras.ActivateCamera(CameraView::FollowCam);
+  cameras.ActivateCamera(CameraView::FollowCam);
+  EXPECT_EQ(cameras.ActiveCamera(), cameras.GetCamera(CameraView::FollowCam));
+  EXPECT_TRUE(cameras.ActiveCamera()->Enabled());
+  EXPECT_EQ(EnabledCount(cameras), 1);
+}
+
+TEST_F(CameraManagerTest, ViewNotSetUpIsNoneAndCannotBeActivated) {
+  auto& cameras = Cameras();
+  EXPECT_EQ(cameras.GetCamera(CameraView::PartyHouseCam), nullptr);
+  cameras.ActivateCamera(CameraView::PartyHouseCam);
+  EXPECT_TRUE(log->Contains("No virtual camera for the view PartyHouseCam"));
+  EXPECT_EQ(cameras.ActiveCamera(), cameras.GetCamera(CameraView::StartingCam));
+}
+
+TEST_F(CameraManagerTest, SlowMotionZoomNarrowsToTwentyDegreesInOneRealSecond) {
+  auto& cameras = Cameras();
+  auto& target = Create("Runner");
+  auto& hip = Create("Hip");
+  hip.SetTag("Hip");
+  hip.GetTransform().SetParent(&target.GetTransform());
+  cameras.ZoomInSlowMotionTo(target.GetTransform());
+  auto* zoomer = cameras.GetCamera(CameraView::ZoomerCam);
+  EXPECT_EQ(cameras.ActiveCamera(), zoomer);
+  EXPECT_EQ(zoomer->LookAt(), &hip.GetTransform());
+  EXPECT_FLOAT_EQ(bp::Time::Scale(), 0.33f);
+  EXPECT_FLOAT_EQ(bp::Time::FixedStep(), 0.02f * 0.33f);
+  Step(30);
+  EXPECT_NEAR(zoomer->fieldOfView, 30.0f, 0.5f);
+  Step(32);
+  EXPECT_FLOAT_EQ(zoomer->fieldOfView, 20.0f);
+}
+
+TEST_F(CameraManagerTest, ZoomOnATargetWithoutAHipLooksAtTheTarget) {
+  auto& cameras = Cameras();
+  auto& target = Create("Runner");
+  cameras.ZoomInSlowMotionTo(target.GetTransform());
+  EXPECT_EQ(cameras.GetCamera(CameraView::ZoomerCam)->LookAt(), &target.GetTransform());
+}
+
+}  // namespace
