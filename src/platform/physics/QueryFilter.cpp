@@ -1,0 +1,62 @@
+#include "platform/physics/QueryFilter.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace bp::physics_internal {
+namespace {
+
+class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  ClosestSweep(const btTransform& from, const btTransform& to, const QueryFilter& filter)
+      : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), filter_(filter) {}
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return filter_.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+  }
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                           bool normalInWorld) override {
+    const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+    Collider* collider = filter_.Accept(result.m_hitCollisionObject, child);
+    if (!collider) return m_closestHitFraction;
+    hit = collider;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
+  }
+
+  Collider* hit = nullptr;
+
+ private:
+  const QueryFilter& filter_;
+};
+
+}  // namespace
+
+bool QueryFilter::MayAccept(const btCollisionObject* object) const {
+  const ObjectSlot* slot = SlotOf(*slots, object);
+  if (!slot) return false;
+  if (slot->ownedByBody) return true;
+  return Accept(object, -1) != nullptr;
+}
+
+Collider* QueryFilter::Accept(const btCollisionObject* object, int childIndex) const {
+  Collider* collider = ColliderOf(*slots, object, childIndex);
+  if (!collider || !mask.Contains(collider->Owner().Layer())) return nullptr;
+  if (triggers == QueryTriggers::Ignore && collider->IsTrigger()) return nullptr;
+  if (ignoreUnder && collider->GetTransform().IsChildOf(*ignoreUnder)) return nullptr;
+  return collider;
+}
+
+std::optional<RaycastHit> SweepClosest(WorldState& state, const btConvexShape& shape,
+                                       const btTransform& from, const btTransform& to,
+                                       const QueryFilter& filter) {
+  ClosestSweep sweep(from, to, filter);
+  state.world.convexSweepTest(&shape, from, to, sweep);
+  if (!sweep.hasHit() || !sweep.hit) return std::nullopt;
+  const float distance = (to.getOrigin() - from.getOrigin()).length() * sweep.m_closestHitFraction;
+  return RaycastHit{sweep.hit, sweep.hit->AttachedRigidbody(), FromBt(sweep.m_hitPointWorld),
+                    FromBt(sweep.m_hitNormalWorld), distance};
+}
+
+}  // namespace bp::physics_internal
