@@ -14,6 +14,7 @@ void CharacterEquipmentController::ActivateEquipment(const ItemPtr& item) {
     if (auto* body = CharacterMeshRenderer.Get()) {
       body->GetMaterial().SetTexture(bp::material_property::kMainTex, item->Texture);
     }
+    SetClothesShapesActive(item, true);
     return;
   }
   SetObjectsActive(item, true);
@@ -26,6 +27,7 @@ void CharacterEquipmentController::DeactivateEquipment(const ItemPtr& item) {
     if (body && defaultClothes) {
       body->GetMaterial().SetTexture(bp::material_property::kMainTex, defaultClothes->Texture);
     }
+    SetClothesShapesActive(item, false);
     return;
   }
   SetObjectsActive(item, false);
@@ -44,9 +46,13 @@ EqiupmentObjectMap* CharacterEquipmentController::MapOf(const Equippable::Equipp
     case ItemKind::Shade:
       return &shades;
     case ItemKind::ClothSet:
-      break;
+      return &clothes;
   }
   return nullptr;
+}
+
+void CharacterEquipmentController::SetClothesShapesActive(const ItemPtr& item, bool active) {
+  if (clothes.contains(item)) SetObjectsActive(item, active);
 }
 
 void CharacterEquipmentController::SetObjectsActive(const ItemPtr& item, bool active) {

@@ -27,9 +27,11 @@ class CharacterEquipmentController final : public bp::Component {
   Equippable::ClothSetPtr defaultClothes;
   EqiupmentObjectMap hairs;
   EqiupmentObjectMap shades;
+  // The shapes of a clothes set beyond its texture (sleeves, skirts); optional per set.
+  EqiupmentObjectMap clothes;
 
-  // A clothes set textures this body's own material; hair and shades switch their objects
-  // on. No item does nothing.
+  // A clothes set textures this body's own material (and switches its shapes on); hair and
+  // shades switch their objects on. No item does nothing.
   void ActivateEquipment(const Equippable::ItemPtr& item);
   // Clothes go back to the default clothes; hair and shades switch their objects off.
   void DeactivateEquipment(const Equippable::ItemPtr& item);
@@ -39,6 +41,7 @@ class CharacterEquipmentController final : public bp::Component {
  private:
   EqiupmentObjectMap* MapOf(const Equippable::EquippableBase& item);
   void SetObjectsActive(const Equippable::ItemPtr& item, bool active);
+  void SetClothesShapesActive(const Equippable::ItemPtr& item, bool active);
 };
 
 }  // namespace Character

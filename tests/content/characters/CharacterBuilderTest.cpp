@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "content/characters/Body.h"
+#include "content/characters/CharacterBuilder.h"
+#include "content/characters/EquipmentCatalogue.h"
+#include "platform/anim/Animator.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
+#include "progress/CharacterEquipmentController.h"
+#include "progress/EquipmentManager.h"
+#include "support/EngineFixture.h"
+
+namespace content {
+namespace {
+
+using Character::CharacterEquipmentController;
+using Equippable::EquipmentManager;
+
+class CharacterBuilderTest : public bp::test::EngineFixture {
+ protected:
+  bp::GameObject& Build(const CharacterLook& look = PartyLook(0)) {
+    bp::GameObject& root = Create("Character");
+    BuildCharacter(root, look);
+    Step();
+    return root;
+  }
+};
+
+// Whether any object of the list is active in the hierarchy.
+bool AnyShown(const Character::EqiupmentObjectMap& map, const Equippable::ItemPtr& item) {
+  for (const auto& object : map.at(item).data) {
+    if (object->ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
+TEST_F(CharacterBuilderTest, EveryRigPartIsBuiltAndDrawnWithTheComponentsThePlayersNeed) {
+  bp::GameObject& root = Build();
+  for (std::size_t i = 0; i < bp::rig::kPartCount; ++i) {
+    const auto part = static_cast<bp::rig::Part>(i);
+    bp::Transform* bone = bp::rig::FindPart(root.GetTransform(), part);
+    ASSERT_NE(bone, nullptr) << bp::rig::NameOf(part);
+    EXPECT_NE(bone->Object().GetComponentInChildren<bp::MeshRenderer>(), nullptr)
+        << bp::rig::NameOf(part) << " has nothing drawn on it";
+  }
+  EXPECT_NE(root.GetComponent<bp::Animator>(), nullptr);
+  EXPECT_NE(root.GetComponent<bp::CharacterController>(), nullptr);
+  EXPECT_NE(root.GetComponent<EquipmentManager>(), nullptr);
+  EXPECT_NE(bp::rig::FindPart(root.GetTransform(), bp::rig::Part::Hips)
+                ->Object()
+                .GetComponent<bp::Rigidbody>(),
+            nullptr);
+  auto* equipment = root.GetComponent<CharacterEquipmentController>();
+  ASSERT_NE(equipment->CharacterMeshRenderer.Get(), nullptr);
+  EXPECT_EQ(equipment->CharacterMeshRenderer->Owner().Name(), kTorsoName);
+  EXPECT_EQ(log->Count(bp::LogLevel::Error, ""), 0);
+}
+
+TEST_F(CharacterBuilderTest, CatalogueHoldsTenDistinctItemsOfEachKind) {
+  const EquipmentCatalogue& catalogue = Catalogue();
+  const auto names = [](const auto& items) {
+    std::set<std::string> found;
+    for (const auto& styled : items) {
+      EXPECT_FALSE(styled.pieces.empty()) << styled.item->Name;
+      found.insert(styled.item->Name);
+    }
+    return found.size();
+  };
+  EXPECT_GE(names(catalogue.hairs), 10u);
+  EXPECT_GE(names(catalogue.shades), 10u);
+  EXPECT_GE(names(catalogue.clothes), 10u);
+  std::set<const bp::Texture*> prints;
+  for (const auto& set : catalogue.clothes) prints.insert(set.item->Texture.get());
+  EXPECT_EQ(prints.size(), catalogue.clothes.size()) << "each set has its own print";
+}
+
+TEST_F(CharacterBuilderTest, TheLookIsWornAndOnlyIt) {
+  bp::GameObject& root = Build(PartyLook(3));
+  const EquipmentCatalogue& catalogue = Catalogue();
+  auto& equipment = *root.GetComponent<CharacterEquipmentController>();
+  for (std::size_t i = 0; i < catalogue.hairs.size(); ++i) {
+    EXPECT_EQ(AnyShown(equipment.hairs, catalogue.hairs[i].item), i == 3) << i;
+    EXPECT_EQ(AnyShown(equipment.shades, catalogue.shades[i].item), i == 3) << i;
+    EXPECT_EQ(AnyShown(equipment.clothes, catalogue.clothes[i].item), i == 3) << i;
+  }
+  EXPECT_EQ(equipment.CharacterMeshRenderer->DrawnMaterial()->MainTexture(),
+            catalogue.clothes[3].item->Texture);
+}
+
+TEST_F(CharacterBuilderTest, SwappingEquipmentSwapsThePiecesInAndOut) {
+  bp::GameObject& root = Build(PartyLook(0));
+  const EquipmentCatalogue& catalogue = Catalogue();
+  auto& manager = *root.GetComponent<EquipmentManager>();
+  auto& equipment = *root.GetComponent<CharacterEquipmentController>();
+
+  manager.Equip(
+      Equippable::EquipmentSet{catalogue.hairs[5].item, nullptr, catalogue.clothes[7].item});
+  EXPECT_FALSE(AnyShown(equipment.hairs, catalogue.hairs[0].item));
+  EXPECT_TRUE(AnyShown(equipment.hairs, catalogue.hairs[5].item));
+  EXPECT_FALSE(AnyShown(equipment.shades, catalogue.shades[0].item)) << "an empty slot takes off";
+  EXPECT_FALSE(AnyShown(equipment.clothes, catalogue.clothes[0].item));
+  EXPECT_TRUE(AnyShown(equipment.clothes, catalogue.clothes[7].item));
+  EXPECT_EQ(equipment.CharacterMeshRenderer->DrawnMaterial()->MainTexture(),
+            catalogue.clothes[7].item->Texture);
+
+  manager.RemoveAllGear();
+  EXPECT_FALSE(AnyShown(equipment.hairs, catalogue.hairs[5].item));
+  EXPECT_FALSE(AnyShown(equipment.clothes, catalogue.clothes[7].item));
+  EXPECT_EQ(equipment.CharacterMeshRenderer->DrawnMaterial()->MainTexture(),
+            catalogue.defaultClothes->Texture);
+  EXPECT_EQ(log->Count(bp::LogLevel::Warning, ""), 0);
+}
+
+TEST_F(CharacterBuilderTest, TenPartyLooksWearTenDifferentOutfits) {
+  std::set<const Equippable::EquippableBase*> hairs, shades, clothes;
+  for (int i = 0; i < 10; ++i) {
+    const CharacterLook look = PartyLook(i);
+    hairs.insert(look.outfit.hair.get());
+    shades.insert(look.outfit.shade.get());
+    clothes.insert(look.outfit.clothes.get());
+  }
+  EXPECT_EQ(hairs.size(), 10u);
+  EXPECT_EQ(shades.size(), 10u);
+  EXPECT_EQ(clothes.size(), 10u);
+}
+
+}  // namespace
+}  // namespace content
