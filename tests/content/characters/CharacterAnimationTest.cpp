@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "characters/AnimatorConstants.h"
+#include "content/characters/CharacterAnimation.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/Rig.h"
+#include "support/EngineFixture.h"
+
+namespace content {
+namespace {
+
+namespace names = AnimatorConstants;
+
+struct Reach {
+  const char* label;
+  std::function<void(bp::Animator&)> set;
+  std::string_view state;
+};
+
+class CharacterAnimationTest : public bp::test::EngineFixture,
+                               public ::testing::WithParamInterface<Reach> {};
+
+TEST_P(CharacterAnimationTest, ParametersReachTheirState) {
+  bp::GameObject& root = Create("Character");
+  bp::rig::BuildSkeleton(root);
+  auto& animator = root.AddComponent<bp::Animator>();
+  animator.SetController(CharacterAnimatorController());
+  animator.Rebind();
+  ASSERT_EQ(animator.CurrentState(), states::Idle);
+  GetParam().set(animator);
+  for (int i = 0; i < 3 && animator.CurrentState() != GetParam().state; ++i) animator.Update(0.05f);
+  EXPECT_EQ(animator.CurrentState(), GetParam().state);
+  EXPECT_EQ(log->Count(bp::LogLevel::Warning, ""), 0) << "every parameter is declared";
+}
+
+void Aim(bp::Animator& a, int type) {
+  a.SetBool(names::AimingBool, true);
+  a.SetInteger(parameters::HittingType, type);
+  a.Update(0.05f);
+  a.SetTrigger(names::ShootTrigger);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CharacterAnimationTest,
+    ::testing::Values(
+        Reach{"Run", [](bp::Animator& a) { a.SetBool(names::RunningBool, true); }, states::Run},
+        Reach{"Aim", [](bp::Animator& a) { a.SetBool(names::AimingBool, true); }, states::Aim},
+        Reach{"Fire", [](bp::Animator& a) { Aim(a, 0); }, states::Fire},
+        Reach{"Kick", [](bp::Animator& a) { Aim(a, 1); }, states::Kick},
+        Reach{"Throw", [](bp::Animator& a) { Aim(a, 2); }, states::Throw},
+        Reach{"Golf", [](bp::Animator& a) { Aim(a, 3); }, states::Golf},
+        Reach{"Cheer", [](bp::Animator& a) { a.SetBool(parameters::Cheering, true); },
+              states::Cheer},
+        Reach{"Roll",
+              [](bp::Animator& a) {
+                a.SetBool(names::RunningBool, true);
+                a.Update(0.05f);
+                a.SetInteger(parameters::DodgeType, 1);
+              },
+              states::DodgeRoll},
+        Reach{"Jump",
+              [](bp::Animator& a) {
+                a.SetBool(names::RunningBool, true);
+                a.Update(0.05f);
+                a.SetInteger(parameters::DodgeType, 2);
+              },
+              states::Jump},
+        Reach{"StandUp", [](bp::Animator& a) { a.SetTrigger(states::StandUpBack); },
+              states::StandUpBack},
+        Reach{"BackToIdle",
+              [](bp::Animator& a) {
+                a.SetBool(names::RunningBool, true);
+                a.Update(0.05f);
+                a.SetTrigger(names::IdleTrigger);
+              },
+              states::Idle},
+        Reach{"FiredShotReturnsToAim",
+              [](bp::Animator& a) {
+                Aim(a, 0);
+                a.Update(0.05f);
+                a.Update(1.0f);
+                a.Update(0.05f);
+              },
+              states::Aim}),
+    [](const ::testing::TestParamInfo<Reach>& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace content
