@@ -25,6 +25,12 @@ struct Piece {
   bool paired = false;
 };
 
+// A piece of headwear or eyewear, hung on the head.
+inline Piece OnHead(const char* name, bp::PrimitiveShape shape, bp::Vec3 center, bp::Vec3 scale,
+                    bp::Vec3 euler, bp::Color color, bool paired = false) {
+  return {name, bp::rig::Part::Head, shape, center, scale, euler, color, paired};
+}
+
 // Where a part's joint sits in the rest pose, in root space.
 bp::Vec3 RestPosition(bp::rig::Part part);
 // The same part on the other side of the body (the spine and head are their own twins).
