@@ -7,7 +7,6 @@ namespace {
 
 using bp::Color;
 using Shape = bp::PrimitiveShape;
-using bp::rig::Part;
 
 // A lens disc facing forward.
 Piece Lens(bp::Vec3 center, float size, Color color) {
