@@ -1,9 +1,11 @@
 #include "DemoScene.h"
 
 #include <array>
+#include <cstdint>
 
-#include "DemoCharacter.h"
+#include "content/characters/CharacterBuilder.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
@@ -17,18 +19,10 @@ namespace {
 
 constexpr float kCourseLength = 60.0f;
 
-constexpr std::array<CharacterLook, kCharacters> kLooks = {{
-    {Color::Hex(0xFF5A5F), Color::Hex(0x2D6CDF), Color::Hex(0xFFD23F)},
-    {Color::Hex(0x3BCEAC), Color::Hex(0xEE4266), Color::Hex(0x540D6E)},
-    {Color::Hex(0xFFD23F), Color::Hex(0x3A86FF), Color::Hex(0xFB5607)},
-    {Color::Hex(0x8338EC), Color::Hex(0xFFBE0B), Color::Hex(0x3BCEAC)},
-    {Color::Hex(0xFB5607), Color::Hex(0x06D6A0), Color::Hex(0x118AB2)},
-    {Color::Hex(0x06D6A0), Color::Hex(0xEF476F), Color::Hex(0xFFD166)},
-    {Color::Hex(0x118AB2), Color::Hex(0xFFD166), Color::Hex(0xEF476F)},
-    {Color::Hex(0xEF476F), Color::Hex(0x073B4C), Color::Hex(0x06D6A0)},
-    {Color::Hex(0xFF9F1C), Color::Hex(0x2EC4B6), Color::Hex(0xE71D36)},
-    {Color::Hex(0x2EC4B6), Color::Hex(0xFF9F1C), Color::Hex(0x5F0F40)},
-}};
+// One trail colour per runner.
+constexpr std::array<std::uint32_t, kCharacters> kTrailColours = {
+    0x2D6CDF, 0xEE4266, 0x3A86FF, 0xFFBE0B, 0x06D6A0,
+    0xEF476F, 0xFFD166, 0x073B4C, 0x2EC4B6, 0xFF9F1C};
 
 // Keeps a character running down the course, back to the start at the end.
 class Runner : public Component {
@@ -95,8 +89,9 @@ void BuildCharacters(Scene& scene) {
   for (int i = 0; i < kCharacters; ++i) {
     const float x = -3.0f + static_cast<float>(i % 4) * 2.0f;
     const float z = 6.0f + static_cast<float>(i) * 3.2f;
-    GameObject& character =
-        BuildCharacter(scene, kLooks[static_cast<std::size_t>(i)], {x, 0.0f, z}, 0.0f);
+    GameObject& character = InstantiateIn(
+        scene, [i](GameObject& root) { content::BuildCharacter(root, content::PartyLook(i)); },
+        {x, 0.0f, z});
     character.AddComponent<Runner>(3.0f + static_cast<float>(i % 3) * 0.5f);
     // Trailing from the hips, where it reads against the track.
     GameObject& hips = scene.CreateObject("Trail", &character.GetTransform());
@@ -104,8 +99,9 @@ void BuildCharacters(Scene& scene) {
     auto& trail = hips.AddComponent<TrailRenderer>();
     trail.time = 0.8f;
     trail.startWidth = 0.35f;
-    trail.colorGradient = Gradient(kLooks[static_cast<std::size_t>(i)].clothes.WithAlpha(0.6f),
-                                   Color::White().WithAlpha(0.0f));
+    trail.colorGradient =
+        Gradient(Color::Hex(kTrailColours[static_cast<std::size_t>(i)]).WithAlpha(0.6f),
+                 Color::White().WithAlpha(0.0f));
   }
 }
 
