@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "progress/EquipmentSet.h"
+
 class Outfit {
  public:
   int index = 0;
   std::string nameKeyInLocalization;
+  Equippable::EquipmentSet equipment;
 
   int Index() const { return index; }
 };

@@ -1,0 +1,16 @@
+#pragma once
+// Animator parameter names shared by everything that drives a character.
+
+#include <string_view>
+
+namespace AnimatorConstants {
+
+inline constexpr std::string_view ShootTrigger = "Fire";
+inline constexpr std::string_view AimingBool = "isAiming";
+inline constexpr std::string_view AimingFocusBool = "isFocused";
+inline constexpr std::string_view RunningBool = "isRunning";
+inline constexpr std::string_view IdleTrigger = "goIdle";
+inline constexpr std::string_view AnimationType = "RunningAnimationType";
+inline constexpr std::string_view IdleSpeedFloat = "idleSpeed";
+
+}  // namespace AnimatorConstants

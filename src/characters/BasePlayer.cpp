@@ -1,0 +1,106 @@
+#include "characters/BasePlayer.h"
+
+#include "characters/SeatPlacement.h"
+#include "tournament/LevelDataManager.h"
+
+#include "core/AudioManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Text.h"
+
+void BasePlayer::OnCreate() {
+  LookUpBody();
+  equipmentManager = GetComponent<Equippable::EquipmentManager>();
+  nameText = GetComponentInChildren<bp::ui::Text>(true);
+  RandomizeIdleAnimationSpeedAndTime();
+  SetWalkingType(Core::Utils::tamsel::MiscUtils::RandomEnumValue<PlayerAnimType>());
+}
+
+void BasePlayer::SetIdentity(const CharacterIdentity& value) {
+  identity = value;
+  EquipIdentity();
+}
+
+void BasePlayer::EquipIdentity() {
+  if (auto* label = nameText.Get()) label->SetText(identity.name);
+  if (auto* manager = equipmentManager.Get()) manager->Equip(identity.equipmentSet);
+}
+
+void BasePlayer::Reset() {
+  SetControllerEnabled(true);
+  state = State::Idle;
+  ResetAnimator();
+}
+
+void BasePlayer::SetState(State newState) {
+  if (newState == state) return;
+  Reset();
+  state = newState;
+  switch (newState) {
+    case State::Running:
+      StartRunning();
+      break;
+    case State::Hitting:
+      SetWalkingType(PlayerAnimType::Default);
+      StartHitting();
+      break;
+    case State::Idle:
+      GoIdle();
+      break;
+  }
+}
+
+void BasePlayer::OnGameStart() {
+  SetNameVisible(false);
+}
+
+void BasePlayer::StartHitting() {
+  OnGameStart();
+  // The shooter does not collide while it is positioned.
+  SetControllerEnabled(false);
+}
+
+void BasePlayer::StartRunning() {
+  OnGameStart();
+}
+
+void BasePlayer::Die() {
+  if (state == State::Hitting || !canDie) return;
+  canDie = false;
+  Vibration::VibrateMedium();
+  if (auto* audio = Core::Audio::AudioManager::Instance()) {
+    audio->PlayOneShot(Core::Audio::ClipLabel::GetHit);
+  }
+  GoLimp();
+  Reset();
+  Invoke([this] { DestroyCharacter(); }, kBodyRemovalDelay);
+}
+
+void BasePlayer::DestroyCharacter() {
+  const auto& children = GetTransform().Children();
+  if (onDeathEffect) {
+    const bp::Transform& anchor = children.size() > 1 ? *children[1] : GetTransform();
+    bp::Instantiate(onDeathEffect, anchor.Position());
+  }
+  Owner().SetActive(false);
+}
+
+void BasePlayer::SetShieldEnabled(bool value) {
+  if (auto* model = shield.Get()) model->SetActive(value);
+}
+
+void BasePlayer::SetCharacterVisible(bool value) {
+  if (auto* manager = equipmentManager.Get()) manager->SetCharacterVisible(value);
+}
+
+void BasePlayer::SetNameVisible(bool visible) {
+  if (auto* label = nameText.Get()) label->Owner().SetActive(visible);
+}
+
+void BasePlayer::TakeSeat() {
+  const bp::Vec3 centre = SeatPlacement::circleCentre;
+  const bp::Vec3 seat = SeatPlacement::SeatPosition(centre, LevelDataManager::characterCount, index,
+                                                    GetTransform().Position().y);
+  GetTransform().SetPositionAndRotation(seat, SeatPlacement::FacingBottle(seat, centre));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The common base of every character round the bottle: seat, identity, round state, the
+// name label and the generic death. The round flow drives characters only through
+// SetState, Die and the stop operations.
+//
+// Components looked up on creation (animator, controller, equipment manager, label among
+// the children) may be missing; every operation tolerates that.
+
+#include <array>
+#include <vector>
+
+#include "characters/CharacterIdentity.h"
+#include "core/RandomChoice.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Instantiate.h"
+#include "progress/EquipmentManager.h"
+
+namespace bp {
+class Animator;
+class CharacterController;
+class Rigidbody;
+namespace ui {
+class Text;
+}  // namespace ui
+}  // namespace bp
+
+class BasePlayer : public bp::Component {
+ public:
+  enum class State { Idle = 0, Hitting = 1, Running = 2 };
+  // Walking and running styles; there is no 0.
+  enum class PlayerAnimType { Panicked = 1, Default = 2, Feminine = 3, Masculine = 4 };
+
+  // Seconds between a death and the removal of the body.
+  static constexpr float kBodyRemovalDelay = 3.0f;
+
+  void OnCreate() override;
+
+  virtual void Reset();
+  virtual void Die();
+  virtual void EquipIdentity();
+  virtual void OnGameStart();
+  virtual void StartHitting();
+  virtual void StartRunning();
+  virtual void GoIdle();
+  virtual void StopHitting() = 0;
+  virtual void StopRunning() = 0;
+  virtual void DestroyCharacter();
+
+  const CharacterIdentity& Identity() const { return identity; }
+  void SetIdentity(const CharacterIdentity& value);
+  void SetState(State newState);
+  void SetShieldEnabled(bool value);
+  void SetCharacterVisible(bool value);
+  void SetWalkingType(PlayerAnimType type);
+  void RandomizeIdleAnimationSpeedAndTime();
+  void ResetAnimator();
+
+  // Editor data, set by the scene builder.
+  bp::Ref<bp::GameObject> targetIndicator;
+  int index = 0;
+  bool canDie = true;
+  bp::Template onDeathEffect;
+  bp::Ref<bp::GameObject> shield;
+
+  // Looked up on creation.
+  bp::Ref<bp::CharacterController> characterController;
+  bp::Ref<bp::Animator> animator;
+  bp::Ref<Equippable::EquipmentManager> equipmentManager;
+  bp::Ref<bp::ui::Text> nameText;
+  // The ragdoll's bodies, kinematic while animated; set by the rig builder.
+  std::vector<bp::Ref<bp::Rigidbody>> ragdoll;
+
+  CharacterIdentity identity;
+  State state = State::Idle;
+
+ protected:
+  // One frame's run along the course (+Z) through the character controller.
+  void RunAlongCourse(float speed);
+  void SetRunningAnimation(bool running);
+  // Sits at its seat on the circle round the bottle, facing it.
+  void TakeSeat();
+  void SetNameVisible(bool visible);
+  void SetControllerEnabled(bool enabled);
+
+ private:
+  void LookUpBody();
+  // Animator off, ragdoll bodies dynamic: the body falls.
+  void GoLimp();
+};
+
+template <>
+struct Core::Utils::tamsel::EnumValues<BasePlayer::PlayerAnimType> {
+  static constexpr std::array values{
+      BasePlayer::PlayerAnimType::Panicked, BasePlayer::PlayerAnimType::Default,
+      BasePlayer::PlayerAnimType::Feminine, BasePlayer::PlayerAnimType::Masculine};
+};
