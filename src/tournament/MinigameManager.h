@@ -5,11 +5,14 @@
 
 #include <vector>
 
+#include "characters/BasePlayer.h"
 #include "core/ComponentSingleton.h"
 #include "platform/engine/Routine.h"
 #include "tournament/GameState.h"
 
 class BottleSpinner;
+class MainPlayer;
+class PrankToolSpawner;
 
 namespace MainGame::Management {
 
@@ -31,19 +34,23 @@ class MinigameManager final : public Core::Utils::tamsel::ComponentSingleton<Min
   void OnStartRunning();
   void SetCameraAndUI(GameState state);
 
+
   // Set with the scene: the cycle of level kinds (at least 9 entries; 2, 5 and 8 follow
   // the remote shooting mode).
   std::vector<MinigameType> minigamesOfLevels;
 
   GameState currentState = GameState::BottleSpin;
   MinigameType currentMinigame = MinigameType::FootballKicking;
-  BottleSpinner* bottleSpinner = nullptr;
+  bp::Ref<BottleSpinner> bottleSpinner;
+  bp::Ref<MainPlayer> mainPlayer;
+  bp::Ref<PrankToolSpawner> prankToolSpawner;
 
   // How long the shooting mode may take to appear in the store, in real seconds.
   static constexpr double kShootingModeWait = 10.0;
 
  private:
   bp::Routine ApplyShootingMode();
+  void SetMainPlayerState(BasePlayer::State state);
   void RewriteCycleForMode(int mode);
 };
 
