@@ -71,7 +71,8 @@ void BottleSpinner::SpinTheBottle(const SwipeData& swipteData) {
 
   std::vector<BasePlayer*> ais;
   BasePlayer* main = nullptr;
-  for (BasePlayer* player : playerHolder ? playerHolder->ActivePlayers() : std::vector<BasePlayer*>{}) {
+  for (BasePlayer* player :
+       playerHolder ? playerHolder->ActivePlayers() : std::vector<BasePlayer*>{}) {
     if (dynamic_cast<MainPlayer*>(player)) {
       main = player;
     } else {
@@ -105,8 +106,8 @@ void BottleSpinner::SpinTheBottle(const SwipeData& swipteData) {
     bp::Log::Error("[BottleSpinner] no bottle or no one to spin to; the round cannot start");
     return;
   }
-  const bool clockwise = swipteData.Direction == SwipeDirection::Right ||
-                         swipteData.Direction == SwipeDirection::Up;
+  const bool clockwise =
+      swipteData.Direction == SwipeDirection::Right || swipteData.Direction == SwipeDirection::Up;
   bottle->Spin(chosen->GetTransform(), clockwise, [this] { OnSpinningEnd(); });
 }
 

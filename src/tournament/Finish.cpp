@@ -22,7 +22,8 @@ void Finish::OnCreate() {
 }
 
 void Finish::OnDestroy() {
-  if (auto* holder = DependencyHolder::Instance()) holder->OnRefresh.RemoveListener(refreshListener);
+  if (auto* holder = DependencyHolder::Instance())
+    holder->OnRefresh.RemoveListener(refreshListener);
   if (transformSelf.Get() == (line ? line.Get() : &Owner())) transformSelf.Reset();
 }
 
@@ -32,7 +33,8 @@ void Finish::RefreshReferences() {
   tournamentController = holder->TournamentController();
   cameraManager = holder->CameraManager();
   // The game manager goes with its scene, and the listener with it.
-  if (auto* game = holder->GameManager()) game->OnGameLoaded.AddListener([this] { RefreshCamLookAt(); });
+  if (auto* game = holder->GameManager())
+    game->OnGameLoaded.AddListener([this] { RefreshCamLookAt(); });
 }
 
 void Finish::RefreshCamLookAt() {

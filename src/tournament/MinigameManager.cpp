@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "characters/MainPlayer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Assert.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
 #include "progress/GameDataX.h"
-#include "characters/MainPlayer.h"
-#include "mechanics/PrankToolSpawner.h"
-#include "platform/engine/Find.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
-#include "tournament/TournamentController.h"
 #include "tournament/StateManager.h"
+#include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
 namespace MainGame::Management {

@@ -34,7 +34,6 @@ class MinigameManager final : public Core::Utils::tamsel::ComponentSingleton<Min
   void OnStartRunning();
   void SetCameraAndUI(GameState state);
 
-
   // Set with the scene: the cycle of level kinds (at least 9 entries; 2, 5 and 8 follow
   // the remote shooting mode).
   std::vector<MinigameType> minigamesOfLevels;
