@@ -230,6 +230,7 @@ void TournamentController::OnTournamentEnd(float delay) {
   mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
   mainPlayerConsecutiveRunningCount = 0;
   Stats::SetGamesFinished(Stats::GamesFinished() + 1);
+  tournamentEndCounted = true;
   if (!Stats::IsTheFirstGamePlayed()) Stats::SetIsTheFirstGamePlayed(true);
   StartRoutine(EndingRoutine(delay));
 }

@@ -82,6 +82,9 @@ class TournamentController final : public bp::Component {
   bool IsTournamentWon() const;
   // Minutes since the round started.
   float PastTime() const;
+  // The tournament's end is already in the saved statistics (a round event sent after it
+  // must not count it again).
+  bool TournamentEndCounted() const { return tournamentEndCounted; }
 
   // Per scene load.
   bool IsGameContinuing = true;
@@ -102,6 +105,8 @@ class TournamentController final : public bp::Component {
   static constexpr float kLeaderboardSeconds = 3.0f;
 
  private:
+  bool tournamentEndCounted = false;
+
   void FirstRoundStep();
   void StopTheShooter();
   void OnTournamentLost(float delay);

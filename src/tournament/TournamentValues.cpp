@@ -45,6 +45,11 @@ Values Common() {
 // mechanics; until then no shot is missed.
 constexpr int kMissCount = 0;
 
+// A round event that ends the tournament counts its end, unless the statistics already do.
+bool CountsEnding(const TournamentController& controller, bool ending) {
+  return ending && !controller.TournamentEndCounted();
+}
+
 Values RoundEnd(const TournamentController& controller, bool ending) {
   Values v = Common();
   v.duration = controller.PastTime();
@@ -71,14 +76,14 @@ Values RoundStart() {
 }
 
 Values LevelCompleted(const TournamentController& controller, bool ending) {
-  Values v = RoundEnd(controller, ending);
-  v.winCount += ending ? 1 : 0;
+  Values v = RoundEnd(controller, CountsEnding(controller, ending));
+  v.winCount += CountsEnding(controller, ending) ? 1 : 0;
   v.killCount = controller.diedAICount;
   return v;
 }
 
 Values LevelFailed(const TournamentController& controller, bool ending) {
-  return RoundEnd(controller, ending);
+  return RoundEnd(controller, CountsEnding(controller, ending));
 }
 
 Values GameCompleted(const TournamentController& controller) {
