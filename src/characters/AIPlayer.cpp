@@ -29,7 +29,7 @@ void AIPlayer::OnStart() {
 }
 
 void AIPlayer::OnFrame() {
-  if (isRunning_) RunAlongCourse(movementSpeed_);
+  if (IsRunning()) RunAlongCourse(movementSpeed_);
 }
 
 void AIPlayer::EquipIdentity() {
@@ -59,13 +59,11 @@ void AIPlayer::StartRunning() {
     }
   }
   RefreshMovementSpeed();
-  isRunning_ = true;
-  SetRunningAnimation(true);
+  SetRunning(true);
 }
 
 void AIPlayer::StopRunning() {
-  isRunning_ = false;
-  SetRunningAnimation(false);
+  SetRunning(false);
 }
 
 void AIPlayer::StopHitting() {}

@@ -20,7 +20,6 @@ class AIPlayer final : public BasePlayer {
   void StopRunning() override;
 
   void OnFinishCrossed();
-  bool IsRunning() const { return isRunning_; }
   float MovementSpeed() const { return movementSpeed_; }
 
   // Raised once when a death is accepted, after the roster has been told; the round flow
@@ -30,6 +29,5 @@ class AIPlayer final : public BasePlayer {
  private:
   void RefreshMovementSpeed();
 
-  bool isRunning_ = false;
   float movementSpeed_ = 0.0f;
 };

@@ -54,6 +54,7 @@ class BasePlayer : public bp::Component {
   void SetWalkingType(PlayerAnimType type);
   void RandomizeIdleAnimationSpeedAndTime();
   void ResetAnimator();
+  bool IsRunning() const { return isRunning_; }
 
   // Editor data, set by the scene builder.
   bp::Ref<bp::GameObject> targetIndicator;
@@ -76,7 +77,8 @@ class BasePlayer : public bp::Component {
  protected:
   // One frame's run along the course (+Z) through the character controller.
   void RunAlongCourse(float speed);
-  void SetRunningAnimation(bool running);
+  // The run flag and the animator's running bool together.
+  void SetRunning(bool running);
   // Sits at its seat on the circle round the bottle, facing it.
   void TakeSeat();
   void SetNameVisible(bool visible);
@@ -84,6 +86,7 @@ class BasePlayer : public bp::Component {
 
  private:
   void LookUpBody();
+  bool isRunning_ = false;
   // Animator off, ragdoll bodies dynamic: the body falls.
   void GoLimp();
 };

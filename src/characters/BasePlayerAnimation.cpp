@@ -58,6 +58,7 @@ void BasePlayer::RunAlongCourse(float speed) {
   }
 }
 
-void BasePlayer::SetRunningAnimation(bool running) {
+void BasePlayer::SetRunning(bool running) {
+  isRunning_ = running;
   if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::RunningBool, running);
 }

@@ -17,7 +17,7 @@ void MainPlayer::OnStart() {
 }
 
 void MainPlayer::OnFrame() {
-  if (isRunning_) RunAlongCourse(identity.movementSpeed);
+  if (IsRunning()) RunAlongCourse(identity.movementSpeed);
 }
 
 void MainPlayer::UpdateIdentity() {
@@ -41,13 +41,11 @@ void MainPlayer::Reset() {
 
 void MainPlayer::StartRunning() {
   BasePlayer::StartRunning();
-  isRunning_ = true;
-  SetRunningAnimation(true);
+  SetRunning(true);
 }
 
 void MainPlayer::StopRunning() {
-  isRunning_ = false;
-  SetRunningAnimation(false);
+  SetRunning(false);
 }
 
 void MainPlayer::StopHitting() {}

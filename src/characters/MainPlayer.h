@@ -25,11 +25,7 @@ class MainPlayer final : public BasePlayer {
   void UpdateIdentity();
   // The finish line reached while an AI shoots: safe for the round.
   void OnFinishCrossed();
-  bool IsRunning() const { return isRunning_; }
 
   // Raised once when a death is accepted; the round flow listens (round lost).
   bp::Event<> Died;
-
- private:
-  bool isRunning_ = false;
 };
