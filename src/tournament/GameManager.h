@@ -3,14 +3,9 @@
 // the menu when no tournament is running or starts the next round at once.
 
 #include "core/ComponentSingleton.h"
+#include "core/GameServices.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
-
-class MapManager;
-class MusicPlayer;
-class PlayerHolder;
-class TournamentController;
-class UIManager;
 
 namespace MainGame::Management {
 

@@ -10,24 +10,13 @@
 #include <chrono>
 #include <vector>
 
+#include "core/GameServices.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "tournament/GameState.h"
 
 class AIPlayer;
 class BasePlayer;
-class MainPlayer;
-class PlayerHolder;
-class UIManager;
-class MusicPlayer;
-class EventsAndAnalytics;
-namespace Core::Audio {
-class AudioManager;
-}
-namespace MainGame::Management {
-class GameManager;
-class MinigameManager;
-}  // namespace MainGame::Management
 
 class TournamentController final : public bp::Component {
  public:
