@@ -26,6 +26,13 @@ using MainGame::Management::MinigameManager;
 using MainGame::Management::MinigameType;
 using Stats = GameDataX::Statistics;
 
+namespace {
+void ActivateCamera(Core::CameraView view) {
+  auto* holder = DependencyHolder::Instance();
+  if (auto* cameras = holder ? holder->CameraManager() : nullptr) cameras->ActivateCamera(view);
+}
+}  // namespace
+
 int TournamentController::FormattedLevel() {
   return Stats::GamesWon() * 1000 + Round + 1000;
 }
@@ -179,11 +186,7 @@ void TournamentController::OnShootingWon() {
 void TournamentController::OnShootingLost(bool isAmmoRanOut) {
   mainPlayerConsecutiveShootCount += 1;
   Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
-  if (auto* holder = DependencyHolder::Instance()) {
-    if (auto* cameras = holder->CameraManager()) {
-      cameras->ActivateCamera(Core::CameraView::ShootingUnfocused);
-    }
-  }
+  ActivateCamera(Core::CameraView::ShootingUnfocused);
   if (auto* ui = uiManager.Get()) {
     ui->ShowRoundEnd(
         isAmmoRanOut ? RoundEndStatus::AmmoRanOut : RoundEndStatus::EveryonePastFinishMissed, "");
@@ -245,11 +248,7 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
     bp::Log::Info("[TournamentController] podium: {}", podium.empty() ? -1 : podium.top());
   }
   // The podium scene comes with the end presentation; its camera view is shown now.
-  if (auto* holder = DependencyHolder::Instance()) {
-    if (auto* cameras = holder->CameraManager()) {
-      cameras->ActivateCamera(Core::CameraView::WinnerPodium);
-    }
-  }
+  ActivateCamera(Core::CameraView::WinnerPodium);
   co_await bp::WaitRealSeconds(kLeaderboardDelay);
   Round = 0;
   if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(std::move(names));
@@ -259,26 +258,30 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
   if (auto* game = gameManager.Get()) game->ReloadScene(0.0f, true);
 }
 
+EventsAndAnalytics* TournamentController::RoundEventSink() const {
+  return CurrentState() == GameState::BottleSpin ? nullptr : eventsAndAnalytics.Get();
+}
+
 void TournamentController::SendLevelCompleted(bool ending) const {
-  auto* analytics = eventsAndAnalytics.Get();
-  if (!analytics || CurrentState() == GameState::BottleSpin) return;
-  analytics->LogLevelCompletedEvent(tournament_values::LevelCompleted(*this, ending));
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogLevelCompletedEvent(tournament_values::LevelCompleted(*this, ending));
+  }
 }
 
 void TournamentController::SendLevelFailed(bool ending) const {
-  auto* analytics = eventsAndAnalytics.Get();
-  if (!analytics || CurrentState() == GameState::BottleSpin) return;
-  analytics->LogLevelFailedEvent(tournament_values::LevelFailed(*this, ending));
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogLevelFailedEvent(tournament_values::LevelFailed(*this, ending));
+  }
 }
 
 void TournamentController::SendGameCompleted() const {
-  auto* analytics = eventsAndAnalytics.Get();
-  if (!analytics || CurrentState() == GameState::BottleSpin) return;
-  analytics->LogGameCompletedEvent(tournament_values::GameCompleted(*this));
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogGameCompletedEvent(tournament_values::GameCompleted(*this));
+  }
 }
 
 void TournamentController::SendGameFailed() const {
-  auto* analytics = eventsAndAnalytics.Get();
-  if (!analytics || CurrentState() == GameState::BottleSpin) return;
-  analytics->LogGameFailedEvent(tournament_values::GameFailed(*this));
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogGameFailedEvent(tournament_values::GameFailed(*this));
+  }
 }

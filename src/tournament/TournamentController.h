@@ -104,6 +104,7 @@ class TournamentController final : public bp::Component {
   void ListenToCharacters();
 
   // Analytics: every event but the start ones is skipped while the bottle spins.
+  EventsAndAnalytics* RoundEventSink() const;
   void SendLevelCompleted(bool ending) const;
   void SendLevelFailed(bool ending) const;
   void SendGameCompleted() const;
