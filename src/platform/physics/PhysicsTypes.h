@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Object.h"
+#include "platform/math/Bounds.h"
 #include "platform/math/Math.h"
 
 namespace bp {
@@ -26,18 +27,6 @@ enum class CollisionDetection {
 
 // Whether a query reports trigger colliders.
 enum class QueryTriggers { Ignore, Collide };
-
-// An axis-aligned box in world space.
-struct Bounds {
-  Vec3 min{0.0f};
-  Vec3 max{0.0f};
-
-  Vec3 Center() const { return (min + max) * 0.5f; }
-  Vec3 Size() const { return max - min; }
-  bool Contains(Vec3 point) const;
-  // The point of the box nearest to `point` (the point itself when inside).
-  Vec3 ClosestPoint(Vec3 point) const;
-};
 
 struct ContactPoint {
   Vec3 point{0.0f};

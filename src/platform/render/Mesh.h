@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Bounds.h"
 #include "platform/math/Math.h"
 
 namespace bp {
@@ -18,14 +19,6 @@ struct Vertex {
   Vec3 position{0.0f};
   Vec3 normal{0.0f, 1.0f, 0.0f};
   Vec2 uv{0.0f};
-};
-
-struct Bounds {
-  Vec3 min{0.0f};
-  Vec3 max{0.0f};
-
-  Vec3 Center() const { return (min + max) * 0.5f; }
-  Vec3 Extents() const { return (max - min) * 0.5f; }
 };
 
 class Mesh {
