@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
+#include "core/SceneLoader.h"
 #include "platform/engine/Find.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
@@ -164,6 +165,52 @@ TEST_F(TournamentScenarioTest, ADecidingEventAfterTheRoundWasDecidedChangesNothi
   EXPECT_EQ(PlayerHolder::Instance()->DeadPlayerIndexes.top(), late.index);
   ASSERT_TRUE(WaitForReload());
   EXPECT_EQ(TournamentController::Round, 2);
+}
+
+}  // namespace
+}  // namespace bp::test
+
+namespace bp::test {
+namespace {
+
+class MultiShotScenarioTest : public ScenarioFixture {
+ protected:
+  MultiShotScenarioTest() { GameDataX::Set(SettingsKeys::ShootingMode, 1); }
+};
+
+TEST_F(MultiShotScenarioTest, TheRoundGoesOnUntilTheLastAIIsKilled) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  for (int kill = 0; kill < 3; ++kill) Runner()->Die();
+  EXPECT_TRUE(Controller().IsGameContinuing);
+  EXPECT_EQ(Controller().RemainingAI(), 1);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootingRoundCount, 3);
+
+  Runner()->Die();
+  EXPECT_FALSE(Controller().IsGameContinuing);
+  // The main player is the last one standing: the tournament is won, no round reload.
+  EXPECT_TRUE(TournamentController::isWon);
+  EXPECT_EQ(Stats::GamesWon(), 1);
+  EXPECT_FALSE(Core::SceneManagement::SceneLoader::Instance()->IsTransitioning());
+  ASSERT_TRUE(WaitForMenu());
+}
+
+TEST_F(MultiShotScenarioTest, TwoKilledAndTwoThroughTheFinishWinTheRound) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  Runner()->Die();
+  Runner()->Die();
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }));
+  EXPECT_EQ(Controller().diedAICount, 2);
+  EXPECT_EQ(CountOf("level_complete"), 1);
+  EXPECT_EQ(CountOf("level_fail"), 0);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootCount, 0);
+  EXPECT_EQ(Stats::RoundsPlayed(), 1);
+  EXPECT_FALSE(TournamentController::isWon);
+  ASSERT_TRUE(WaitForReload());
+  EXPECT_EQ(ActiveAIs().size(), 2u);
 }
 
 }  // namespace
