@@ -42,6 +42,8 @@ const std::vector<OptionSpec>& Specs() {
       {"--version", nullptr, "show the version and exit", nullptr},
       {"--headless", nullptr, "no window and no sound; the game plays itself",
        [](GameOptions& o, const std::string&) { return o.headless = true; }},
+      {"--autoplay", nullptr, "press play and tap the bottle by itself (the default headless)",
+       [](GameOptions& o, const std::string&) { return o.autoplay = true; }},
       {"--fullscreen", nullptr, "fill the screen",
        [](GameOptions& o, const std::string&) { return o.fullscreen = true; }},
       {"--window", "WxH", "window size in pixels (default 540x1170)", ParseWindowSize},

@@ -10,6 +10,7 @@ namespace game {
 
 struct GameOptions {
   bool headless = false;  // null renderer and audio, even with a display
+  bool autoplay = false;  // the bot presses play and taps; always on headless
   bool fullscreen = false;
   int windowWidth = 540;
   int windowHeight = 1170;

@@ -5,25 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "content/DataFile.h"
+#include "content/scenes/GameScenes.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
+#include "platform/audio/SoundEffects.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/SocialSdk.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "progress/GameDataX.h"
 
 namespace {
 
-// Without a window the game runs a bounded headless session.
-constexpr int kHeadlessFrames = 300;
+// Without a window the game plays itself for a bounded session: two minutes of game time.
+constexpr int kHeadlessFrames = 7200;
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
-// The data folder holds the saved game and the log; without one the game still runs, on an
-// in-memory store.
-std::unique_ptr<bp::SettingsStore> OpenSavedGame(const game::GameOptions& options) {
-  const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
+// The data folder holds the saved game, the log and the analytics files; without one the
+// game still runs, on an in-memory store.
+std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder) {
   if (folder.Create()) {
     bp::Log::AddSink(
         std::make_shared<bp::FileLogSink>((folder.Path() / "bottle-party.log").string()));
@@ -32,8 +36,26 @@ std::unique_ptr<bp::SettingsStore> OpenSavedGame(const game::GameOptions& option
   return bp::OpenSettingsStore(folder);
 }
 
+// The scenes' data and wiring; a bad data file throws content::DataError.
+content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, bool autoplay) {
+  content::scenes::GameSceneOptions scenes;
+  scenes.data = content::scenes::LoadGameData();
+  // The consent panel comes with the privacy issue; the files stay on this machine.
+  const auto consent = [] { return true; };
+  if (!folder.Path().empty()) {
+    scenes.analytics = std::make_shared<bp::sdk::LocalAnalyticsService>(
+        folder.Path() / "analytics.jsonl", consent);
+    scenes.social =
+        std::make_shared<bp::sdk::LocalSocialSdk>(folder.Path() / "social.jsonl", consent);
+  }
+  scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
+  scenes.autoplay = autoplay;
+  return scenes;
+}
+
 int Run(const game::GameOptions& options) {
-  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(options);
+  const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
+  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder);
   GameDataX::SetStore(store.get());
   bp::AppOptions app;
   app.headless = options.headless;
@@ -48,6 +70,15 @@ int Run(const game::GameOptions& options) {
   if (headless && app.frames == 0) app.frames = kHeadlessFrames;
   bp::Application application(app);
   const game::PlatformServices services(application);
+  try {
+    content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
+                                        SceneOptions(folder, headless || options.autoplay));
+  } catch (const content::DataError& error) {
+    std::fprintf(stderr, "bottle-party: %s\n", error.what());
+    GameDataX::SetStore(nullptr);
+    return 1;
+  }
+  application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const int code = application.Run();
   if (application.IsHeadless()) {
     std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", app.frames,

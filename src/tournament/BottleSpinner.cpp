@@ -1,9 +1,13 @@
 #include "tournament/BottleSpinner.h"
 
+#include "core/DependencyHolder.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
 #include "progress/GameDataX.h"
 #include "tournament/MinigameManager.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/SpinningBottle.h"
 #include "tournament/TournamentController.h"
 
 using MainGame::Management::GameState;
@@ -24,6 +28,11 @@ bool FirstRoundOverride() {
 }  // namespace
 
 void BottleSpinner::OnCreate() {
+  if (auto* holder = DependencyHolder::Instance()) {
+    minigameManager = holder->MinigameManager();
+    playerHolder = holder->PlayerHolder();
+  }
+  spinningBottle = GetComponentInChildren<SpinningBottle>();
   state = WillMainPlayerBeTarget() ? GameState::Hitting : GameState::Running;
 }
 

@@ -3,13 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "characters/MainPlayer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Assert.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
 #include "progress/GameDataX.h"
+#include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/StateManager.h"
+#include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
 namespace MainGame::Management {
@@ -30,6 +35,9 @@ DependencyHolder* Holder() {
 
 void MinigameManager::OnCreate() {
   ComponentSingleton::OnCreate();
+  prankToolSpawner = GetComponent<PrankToolSpawner>();
+  mainPlayer = bp::FindFirst<MainPlayer>();
+  bottleSpinner = bp::FindFirst<BottleSpinner>();
   StartRoutine(ApplyShootingMode());
   currentMinigame = CurrentMinigameFromData();
   SetGameType(currentMinigame);
@@ -68,6 +76,7 @@ void MinigameManager::RewriteCycleForMode(int mode) {
 
 void MinigameManager::SetGameType(MinigameType minigame) {
   currentMinigame = minigame;
+  if (auto* spawner = prankToolSpawner.Get()) spawner->Spawn(minigame);
 }
 
 void MinigameManager::StartMinigame(GameState state) {
@@ -93,14 +102,23 @@ void MinigameManager::StartMinigame(GameState state) {
 
 void MinigameManager::OnStartBottleSpinning() {
   SetCameraAndUI(GameState::BottleSpin);
+  // The round counter moves on only after this returns: the flag marks the second round.
+  if (auto* spinner = bottleSpinner.Get()) spinner->PrepareToSpin(TournamentController::Round == 1);
+  SetMainPlayerState(BasePlayer::State::Idle);
 }
 
 void MinigameManager::OnStartHitting() {
   SetCameraAndUI(GameState::Hitting);
+  SetMainPlayerState(BasePlayer::State::Hitting);
 }
 
 void MinigameManager::OnStartRunning() {
   SetCameraAndUI(GameState::Running);
+  SetMainPlayerState(BasePlayer::State::Running);
+}
+
+void MinigameManager::SetMainPlayerState(BasePlayer::State state) {
+  if (auto* player = mainPlayer.Get()) player->SetState(state);
 }
 
 void MinigameManager::SetCameraAndUI(GameState state) {

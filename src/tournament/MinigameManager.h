@@ -5,11 +5,14 @@
 
 #include <vector>
 
+#include "characters/BasePlayer.h"
 #include "core/ComponentSingleton.h"
 #include "platform/engine/Routine.h"
 #include "tournament/GameState.h"
 
 class BottleSpinner;
+class MainPlayer;
+class PrankToolSpawner;
 
 namespace MainGame::Management {
 
@@ -37,13 +40,16 @@ class MinigameManager final : public Core::Utils::tamsel::ComponentSingleton<Min
 
   GameState currentState = GameState::BottleSpin;
   MinigameType currentMinigame = MinigameType::FootballKicking;
-  BottleSpinner* bottleSpinner = nullptr;
+  bp::Ref<BottleSpinner> bottleSpinner;
+  bp::Ref<MainPlayer> mainPlayer;
+  bp::Ref<PrankToolSpawner> prankToolSpawner;
 
   // How long the shooting mode may take to appear in the store, in real seconds.
   static constexpr double kShootingModeWait = 10.0;
 
  private:
   bp::Routine ApplyShootingMode();
+  void SetMainPlayerState(BasePlayer::State state);
   void RewriteCycleForMode(int mode);
 };
 

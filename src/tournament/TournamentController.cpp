@@ -1,19 +1,44 @@
 #include "tournament/TournamentController.h"
 
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
+#include "core/AudioManager.h"
+#include "core/DependencyHolder.h"
+#include "core/MusicPlayer.h"
+#include "core/SceneLoader.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
 #include "progress/GameDataX.h"
+#include "progress/PlayerStats.h"
+#include "services/EventsAndAnalytics.h"
 #include "tournament/BottleSpinner.h"
+#include "tournament/CameraManager.h"
+#include "tournament/GameManager.h"
 #include "tournament/MinigameManager.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/SwipeData.h"
+#include "tournament/TournamentValues.h"
+#include "ui/UIManager.h"
 
+using Core::Statistics::PlayerStat;
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 using MainGame::Management::MinigameType;
+using Stats = GameDataX::Statistics;
+
+namespace {
+void ActivateCamera(Core::CameraView view) {
+  auto* holder = DependencyHolder::Instance();
+  if (auto* cameras = holder ? holder->CameraManager() : nullptr) cameras->ActivateCamera(view);
+}
+}  // namespace
 
 int TournamentController::FormattedLevel() {
-  return GameDataX::Statistics::GamesWon() * 1000 + Round + 1000;
+  return Stats::GamesWon() * 1000 + Round + 1000;
 }
 
 int TournamentController::Game() {
-  return GameDataX::Statistics::GamesWon() + 1;
+  return Stats::GamesWon() + 1;
 }
 
 MinigameType TournamentController::CurrentMinigame() {
@@ -29,7 +54,234 @@ void TournamentController::ResetStatics() {
   Round = ReviveCount = DieCount = 0;
   mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
   mainPlayerConsecutiveRunningCount = aiKillCountPerRound = 0;
+  CurrentShooterAI.Reset();
   isWon = SkippedInfAmmoEndGame = false;
   headshotBonusGainedDuringLevel = headshotCount = 0;
   BottleSpinner::state = GameState::BottleSpin;
+}
+
+void TournamentController::OnCreate() {
+  roundStartTime = bp::Time::UtcNow();
+  const auto* holder = DependencyHolder::Instance();
+  if (!holder) return;
+  audioManager = holder->AudioManager();
+  eventsAndAnalytics = holder->EventsAndAnalytics();
+  gameManager = holder->GameManager();
+  mainPlayer = holder->MainPlayer();
+  minigameManager = holder->MinigameManager();
+  musicPlayer = holder->MusicPlayer();
+  playerHolder = holder->PlayerHolder();
+  uiManager = holder->UIManager();
+  ListenToCharacters();
+}
+
+void TournamentController::ListenToCharacters() {
+  // The characters report their accepted deaths; the round scene goes with both sides.
+  if (auto* player = mainPlayer.Get()) player->Died.AddListener([this] { OnRunningLost(); });
+  for (AIPlayer* ai : bp::FindAll<AIPlayer>(true)) {
+    ai->Died.AddListener([this](AIPlayer& dead) { OnAIDied(dead); });
+  }
+}
+
+void TournamentController::OnDestroy() {
+  finishCheck.Stop();
+  finishCheck = {};
+}
+
+std::vector<BasePlayer*> TournamentController::ActivePlayers() const {
+  if (const auto* roster = playerHolder.Get()) return roster->ActivePlayers();
+  return {};
+}
+
+bool TournamentController::IsTournamentWon() const {
+  const auto active = ActivePlayers();
+  return active.size() == 1 && active.front() == static_cast<BasePlayer*>(mainPlayer.Get());
+}
+
+float TournamentController::PastTime() const {
+  const auto elapsed = bp::Time::UtcNow() - roundStartTime;
+  return std::chrono::duration<float, std::ratio<60>>(elapsed).count();
+}
+
+void TournamentController::StartTheRound() {
+  roundStartTime = bp::Time::UtcNow();
+  if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::LowVolume);
+  if (auto* roster = playerHolder.Get()) roster->OnNewRound();
+  if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::LowVolume);
+  if (auto* minigames = minigameManager.Get()) minigames->StartMinigame(GameState::BottleSpin);
+  const bool firstRound = Round == 0;
+  Round += 1;
+  if (firstRound) FirstRoundStep();
+  if (auto* analytics = eventsAndAnalytics.Get()) {
+    analytics->LogLevelStartedEvent(tournament_values::RoundStart());
+  }
+}
+
+void TournamentController::FirstRoundStep() {
+  headshotBonusGainedDuringLevel = headshotCount = 0;
+  SkippedInfAmmoEndGame = false;
+  if (auto* analytics = eventsAndAnalytics.Get()) {
+    analytics->LogGameStartedEvent(tournament_values::RoundStart());
+  }
+  mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
+  mainPlayerConsecutiveRunningCount = 0;
+  Stats::SetGamesStarted(Stats::GamesStarted() + 1);
+  roundStartTime = bp::Time::UtcNow();
+  if (auto* spinner = bp::FindFirst<BottleSpinner>()) {
+    spinner->SpinTheBottle(SwipeData{.Direction = SwipeDirection::Left});
+  }
+}
+
+void TournamentController::StopTheShooter() {
+  const auto* minigames = minigameManager.Get();
+  if (!minigames) return;
+  if (minigames->currentState == GameState::Hitting) {
+    if (auto* player = mainPlayer.Get()) player->StopHitting();
+  } else if (minigames->currentState == GameState::Running) {
+    if (auto* shooter = CurrentShooterAI.Get()) shooter->StopHitting();
+  }
+}
+
+void TournamentController::EndTheRound(float delay) {
+  aiKillCountPerRound = 0;
+  if (!IsGameContinuing) return;
+  IsGameContinuing = false;
+  StopTheShooter();
+  if (IsTournamentWon()) {
+    OnTournamentWon();
+    return;
+  }
+  if (delay > 0.0f) {
+    if (auto* ui = uiManager.Get()) ui->StartCountdown();
+  }
+  if (auto* game = gameManager.Get()) game->ReloadScene(delay, true);
+}
+
+void TournamentController::OnRunningWon() {
+  if (auto* audio = audioManager.Get()) audio->PlayOneShot(Core::Audio::ClipLabel::WellDone);
+  if (auto* ui = uiManager.Get()) ui->ShowRoundEnd(RoundEndStatus::YouSurvived, "");
+  Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
+  SendLevelCompleted(false);
+}
+
+void TournamentController::OnRunningLost() {
+  if (!IsGameContinuing) return;
+  IsGameContinuing = false;
+  StopTheShooter();
+  const std::string name = mainPlayer ? mainPlayer->Identity().name : "";
+  if (auto* ui = uiManager.Get()) ui->ShowRoundEnd(RoundEndStatus::DISQUALIFIED, name);
+  // The continue offer (revive or skip for a rewarded advertisement) comes with the ads;
+  // until then the player declines it at once, which is its outcome without an ad.
+  OnFail();
+}
+
+void TournamentController::OnShootingWon() {
+  Core::Statistics::Statistics::PlayerStats::Increase(PlayerStat::Kill, 1.0f);
+  mainPlayerConsecutiveShootCount = 0;
+  Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
+  SendLevelCompleted(IsTournamentWon());
+  if (auto* ui = uiManager.Get()) ui->ShowRoundEnd(RoundEndStatus::NiceJob, "");
+}
+
+void TournamentController::OnShootingLost(bool isAmmoRanOut) {
+  mainPlayerConsecutiveShootCount += 1;
+  Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
+  ActivateCamera(Core::CameraView::ShootingUnfocused);
+  if (auto* ui = uiManager.Get()) {
+    ui->ShowRoundEnd(
+        isAmmoRanOut ? RoundEndStatus::AmmoRanOut : RoundEndStatus::EveryonePastFinishMissed, "");
+  }
+  SendLevelFailed(false);
+}
+
+void TournamentController::OnFail() {
+  if (auto* roster = playerHolder.Get()) roster->DeactivatePlayer(mainPlayer.Get());
+  DieCount += 1;
+  if (CurrentMinigame() != MinigameType::Shooting) {
+    Stats::SetSkippedMiniGameCount(Stats::SkippedMiniGameCount() + 1);
+  }
+  if (auto* ui = uiManager.Get()) ui->ActivateGroup(UIGroupController::Group::Running);
+  Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
+  OnTournamentLost(1.0f);
+  SendLevelFailed(true);
+}
+
+void TournamentController::OnTournamentWon() {
+  isWon = true;
+  SendGameCompleted();
+  Core::Statistics::Statistics::PlayerStats::Increase(PlayerStat::Win, 1.0f);
+  Stats::SetGamesWon(Stats::GamesWon() + 1);
+  if (auto* audio = audioManager.Get()) audio->PlayOneShot(Core::Audio::ClipLabel::CongratsSound);
+  OnTournamentEnd(kTournamentEndDelay);
+  ReviveCount = 0;
+  DieCount = 0;
+}
+
+void TournamentController::OnTournamentLost(float delay) {
+  if (!GameDataX::Has(SettingsKeys::IsFirstDieClaimed)) {
+    if (auto* game = gameManager.Get()) game->isFirstDie = true;
+  }
+  isWon = false;
+  SendGameFailed();
+  Stats::SetGamesLost(Stats::GamesLost() + 1);
+  Core::Statistics::Statistics::PlayerStats::Increase(PlayerStat::Death, 1.0f);
+  Stats::SetRestartCount(Stats::RestartCount() + 1);
+  OnTournamentEnd(delay);
+}
+
+void TournamentController::OnTournamentEnd(float delay) {
+  mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
+  mainPlayerConsecutiveRunningCount = 0;
+  Stats::SetGamesFinished(Stats::GamesFinished() + 1);
+  tournamentEndCounted = true;
+  if (!Stats::IsTheFirstGamePlayed()) Stats::SetIsTheFirstGamePlayed(true);
+  StartRoutine(EndingRoutine(delay));
+}
+
+bp::Routine TournamentController::EndingRoutine(float delay) {
+  co_await bp::WaitRealSeconds(delay);
+  Core::SceneManagement::ResetTimeScale();
+  std::stack<std::string> names;
+  if (const auto* roster = playerHolder.Get()) {
+    names = roster->GetRandomFilledDeadPlayerNames(isWon);
+    const std::stack<int> podium = roster->GetRandomFilledDeadPlayerIndexes(isWon);
+    bp::Log::Info("[TournamentController] podium: {}", podium.empty() ? -1 : podium.top());
+  }
+  // The podium scene comes with the end presentation; its camera view is shown now.
+  ActivateCamera(Core::CameraView::WinnerPodium);
+  co_await bp::WaitRealSeconds(kLeaderboardDelay);
+  Round = 0;
+  if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(std::move(names));
+  // The end-of-tournament popups join here; with none queued yet, the queue's reload to
+  // the menu follows the leaderboard.
+  co_await bp::WaitRealSeconds(kLeaderboardSeconds);
+  if (auto* game = gameManager.Get()) game->ReloadScene(0.0f, true);
+}
+
+EventsAndAnalytics* TournamentController::RoundEventSink() const {
+  return CurrentState() == GameState::BottleSpin ? nullptr : eventsAndAnalytics.Get();
+}
+
+void TournamentController::SendLevelCompleted(bool ending) const {
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogLevelCompletedEvent(tournament_values::LevelCompleted(*this, ending));
+  }
+}
+
+void TournamentController::SendLevelFailed(bool ending) const {
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogLevelFailedEvent(tournament_values::LevelFailed(*this, ending));
+  }
+}
+
+void TournamentController::SendGameCompleted() const {
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogGameCompletedEvent(tournament_values::GameCompleted(*this));
+  }
+}
+
+void TournamentController::SendGameFailed() const {
+  if (auto* analytics = RoundEventSink()) {
+    analytics->LogGameFailedEvent(tournament_values::GameFailed(*this));
+  }
 }

@@ -1,10 +1,22 @@
 #pragma once
-// The round cycle's state that outlives the scene reloads: the tournament counters.
-// The round operations (start, end, outcomes, tournament won and lost) build on the roster
-// and the characters and join this class with them.
+// The round cycle: starting a round, ending it, the outcome of each round by who shot, the
+// finish checks, and winning or losing the tournament. One per round scene; the counters
+// that carry a tournament across the reloads are static.
+//
+// Every entry point that decides a round (EndTheRound, OnRunningLost, OnAIDied,
+// OnFinishCrossed, NoOneShot) returns at once once IsGameContinuing is false, so the first
+// deciding event wins and later ones change nothing.
 
+#include <chrono>
+#include <vector>
+
+#include "core/GameServices.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "tournament/GameState.h"
+
+class AIPlayer;
+class BasePlayer;
 
 class TournamentController final : public bp::Component {
  public:
@@ -16,6 +28,7 @@ class TournamentController final : public bp::Component {
   static inline int mainPlayerConsecutiveShootingRoundCount = 0;
   static inline int mainPlayerConsecutiveRunningCount = 0;
   static inline int aiKillCountPerRound = 0;
+  static inline bp::Ref<AIPlayer> CurrentShooterAI;
   static inline bool isWon = false;
   static inline bool SkippedInfAmmoEndGame = false;
   static inline int headshotBonusGainedDuringLevel = 0;
@@ -32,4 +45,78 @@ class TournamentController final : public bp::Component {
 
   // Back to the values of a fresh start, for tests that play several tournaments.
   static void ResetStatics();
+
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  // The round cycle.
+  void StartTheRound();
+  void EndTheRound(float delay);
+  void OnRunningWon();
+  void OnRunningLost();
+  void OnShootingWon();
+  void OnShootingLost(bool isAmmoRanOut);
+  void OnFail();
+  void OnTournamentWon();
+
+  // Deaths, crossings and the watchdog of a round the main player shoots.
+  void OnAIDied(AIPlayer& ai);
+  void OnFinishCrossed();
+  void NoOneShot();
+  void StartTheFinishCheck();
+  bp::Routine FinishCheck(float startDelay);
+
+  std::vector<BasePlayer*> ActivePlayers() const;
+  int RemainingAI() const { return static_cast<int>(ActivePlayers().size()) - 1; }
+  bool IsTournamentWon() const;
+  // Minutes since the round started.
+  float PastTime() const;
+  // The tournament's end is already in the saved statistics (a round event sent after it
+  // must not count it again).
+  bool TournamentEndCounted() const { return tournamentEndCounted; }
+
+  // Per scene load.
+  bool IsGameContinuing = true;
+  int diedAICount = 0;
+  int crossedCount = 0;
+  std::chrono::system_clock::time_point roundStartTime;
+  bp::RoutineHandle finishCheck;
+
+  // Seconds between a decided round and the reload.
+  static constexpr float kRoundEndDelay = 3.0f;
+  static constexpr float kFinishCheckDelay = 3.0f;
+  static constexpr float kFinishCheckInterval = 2.0f;
+  static constexpr int kFinishCheckPolls = 1000;
+  // Seconds of real time before the podium, and between the podium and the leaderboard.
+  static constexpr float kTournamentEndDelay = 2.0f;
+  static constexpr float kLeaderboardDelay = 1.0f;
+  // How long the leaderboard stays before the menu returns, in real seconds.
+  static constexpr float kLeaderboardSeconds = 3.0f;
+
+ private:
+  bool tournamentEndCounted = false;
+
+  void FirstRoundStep();
+  void StopTheShooter();
+  void OnTournamentLost(float delay);
+  void OnTournamentEnd(float delay);
+  bp::Routine EndingRoutine(float delay);
+  void ListenToCharacters();
+
+  // Analytics: every event but the start ones is skipped while the bottle spins.
+  EventsAndAnalytics* RoundEventSink() const;
+  void SendLevelCompleted(bool ending) const;
+  void SendLevelFailed(bool ending) const;
+  void SendGameCompleted() const;
+  void SendGameFailed() const;
+
+  // Copied from the dependency holder when created; any may be missing.
+  bp::Ref<Core::Audio::AudioManager> audioManager;
+  bp::Ref<EventsAndAnalytics> eventsAndAnalytics;
+  bp::Ref<MainGame::Management::GameManager> gameManager;
+  bp::Ref<MainPlayer> mainPlayer;
+  bp::Ref<MainGame::Management::MinigameManager> minigameManager;
+  bp::Ref<MusicPlayer> musicPlayer;
+  bp::Ref<PlayerHolder> playerHolder;
+  bp::Ref<UIManager> uiManager;
 };

@@ -71,6 +71,13 @@ void UIManager::ShowRoundEnd(RoundEndStatus status, std::string_view name) {
 
 void UIManager::ShowWarning(GameState state) {
   SetText(warningText, state == GameState::Running ? "RUN!" : "SHOOT!");
+  warning_.Stop();
+  warning_ = StartRoutine(ClearWarning());
+}
+
+bp::Routine UIManager::ClearWarning() {
+  co_await bp::WaitRealSeconds(kWarningSeconds);
+  SetText(warningText, "");
 }
 
 void UIManager::StartCountdown() {

@@ -54,9 +54,13 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
 
   // Seconds the round-start countdown counts down from.
   static constexpr int kCountdownSeconds = 3;
+  // How long the run or shoot warning stays, in real seconds.
+  static constexpr double kWarningSeconds = 1.5;
 
  private:
   bp::Routine CountDown();
+  bp::Routine ClearWarning();
 
   bp::RoutineHandle countdown_;
+  bp::RoutineHandle warning_;
 };

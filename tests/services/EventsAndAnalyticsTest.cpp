@@ -3,38 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineFixture.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
 using bp::sdk::Parameters;
 
-class RecordingAnalytics final : public bp::sdk::AnalyticsService {
- public:
-  void CheckAndFixDependencies(std::function<void(bp::sdk::DependencyStatus)> done) override {
-    done(bp::sdk::DependencyStatus::Available);
-  }
-  void SetCollectionEnabled(bool enabled) override { collecting = enabled; }
-  void LogEvent(std::string_view name,
-                const std::vector<bp::sdk::ServiceParameter>& parameters) override {
-    events.emplace_back(name, parameters);
-  }
-  bool collecting = false;
-  std::vector<std::pair<std::string, std::vector<bp::sdk::ServiceParameter>>> events;
-};
-
-class RecordingSocial final : public bp::sdk::SocialSdk {
- public:
-  bool IsInitialized() const override { return initialized; }
-  void Initialize(std::function<void()> done) override { pending = std::move(done); }
-  void ActivateApp() override { activated = true; }
-  void LogAppEvent(std::string_view name, const std::optional<Parameters>& parameters) override {
-    events.emplace_back(name, parameters.value_or(Parameters{}));
-  }
-  bool initialized = false;
-  bool activated = false;
-  std::function<void()> pending;
-  std::vector<std::pair<std::string, Parameters>> events;
-};
+using bp::test::RecordingAnalytics;
+using bp::test::RecordingSocial;
 
 class EventsAndAnalyticsTest : public bp::test::EngineFixture {
  protected:

@@ -1,0 +1,76 @@
+#include "content/scenes/AutoplayBot.h"
+
+#include <fmt/format.h>
+
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
+#include "content/scenes/HomeScreen.h"
+#include "platform/engine/Find.h"
+#include "platform/input/Input.h"
+#include "tournament/BottleSpinner.h"
+#include "tournament/MinigameManager.h"
+#include "tournament/TournamentController.h"
+
+namespace content::scenes {
+
+using MainGame::Management::GameState;
+using MainGame::Management::MinigameManager;
+
+std::string RoundLine(int round, const std::string& shooter, int level) {
+  return fmt::format("round {}: {} shoots (level {})", round, shooter, level);
+}
+
+void AutoplayBot::OnFrame() {
+  PressPlay();
+  TapWhenReady();
+  ReportPhase();
+}
+
+void AutoplayBot::PressPlay() {
+  auto* home = bp::FindFirst<HomeScreen>();
+  if (!home || home->Played() || TournamentController::Round != 0) {
+    menuFrames = 0;
+    return;
+  }
+  if (++menuFrames >= kMenuFrames) home->Play();
+}
+
+void AutoplayBot::TapWhenReady() {
+  const auto* spinner = bp::FindFirst<BottleSpinner>();
+  if (!spinner || !spinner->readyToSpin) {
+    tapQueued = false;
+    return;
+  }
+  if (tapQueued) return;
+  tapQueued = true;
+  auto& script = bp::Input::Script();
+  const bp::Vec2 centre{static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
+                        static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
+  script.Tap(script.NextFrame(), centre);
+}
+
+void AutoplayBot::ReportPhase() {
+  const auto* minigames = MinigameManager::Instance();
+  if (!minigames) return;
+  if (reportedScene != minigames) {
+    reportedScene = minigames;
+    reportedState = GameState::BottleSpin;
+  }
+  const GameState state = minigames->currentState;
+  if (state == reportedState) return;
+  reportedState = state;
+  if (state == GameState::BottleSpin) return;
+  std::string shooter;
+  if (state == GameState::Hitting) {
+    if (const auto* main = bp::FindFirst<MainPlayer>()) shooter = main->Identity().name;
+  } else if (const auto* ai = TournamentController::CurrentShooterAI.Get()) {
+    shooter = ai->Identity().name;
+  }
+  std::fprintf(
+      output, "%s\n",
+      RoundLine(TournamentController::Round, shooter, TournamentController::FormattedLevel())
+          .c_str());
+  std::fflush(output);
+}
+
+}  // namespace content::scenes

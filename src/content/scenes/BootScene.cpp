@@ -1,0 +1,108 @@
+// Boot: what outlives the round scene.
+
+#include "characters/MainPlayer.h"
+#include "content/props/Gravestones.h"
+#include "content/scenes/AutoplayBot.h"
+#include "content/scenes/GameScenes.h"
+#include "core/AudioManager.h"
+#include "core/DependencyHolder.h"
+#include "core/MusicPlayer.h"
+#include "core/SceneLoader.h"
+#include "mechanics/PrankToolSpawner.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "progress/GameDataX.h"
+#include "services/AdsController.h"
+#include "services/EventsAndAnalytics.h"
+#include "tournament/BottleSpinner.h"
+#include "tournament/CameraManager.h"
+#include "tournament/GameManager.h"
+#include "tournament/LevelDataManager.h"
+#include "tournament/MapManager.h"
+#include "tournament/MinigameManager.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
+
+namespace content::scenes {
+
+namespace {
+
+using Core::SceneManagement::ReloadHooks;
+
+void TrackServices(DependencyHolder& holder) {
+  holder.TrackFirstInScenes<UIManager>();
+  holder.TrackFirstInScenes<MainPlayer>();
+  holder.TrackFirstInScenes<MainGame::Management::MinigameManager>();
+  holder.TrackFirstInScenes<TournamentController>();
+  holder.TrackFirstInScenes<Core::CameraManager>();
+  holder.TrackFirstInScenes<BottleSpinner>();
+  holder.TrackFirstInScenes<PrankToolSpawner>();
+  holder.TrackSingletonInstance<MainGame::Management::GameManager>();
+  holder.TrackSingletonInstance<MapManager>();
+  holder.TrackSingletonInstance<Core::Audio::AudioManager>();
+  holder.TrackSingletonInstance<MusicPlayer>();
+  holder.TrackSingletonInstance<PlayerHolder>();
+  holder.TrackSingletonInstance<EventsAndAnalytics>();
+}
+
+ReloadHooks LoaderHooks() {
+  ReloadHooks hooks;
+  hooks.isFirstDie = [] {
+    const auto* game = MainGame::Management::GameManager::Instance();
+    return game && game->isFirstDie && !GameDataX::Has(SettingsKeys::IsFirstDieClaimed);
+  };
+  hooks.claimFirstDie = [] { GameDataX::Set(SettingsKeys::IsFirstDieClaimed, true); };
+  hooks.requestInterstitial = [](const std::string& placement, std::function<void()> ended) {
+    auto* ads = Core::Ads::AdsController::Instance();
+    if (!ads) {
+      ended();
+      return;
+    }
+    ads->ShowInterstitialIfReady(placement, GameDataX::Statistics::RoundsPlayed(), nullptr,
+                                 std::move(ended));
+  };
+  return hooks;
+}
+
+void AddRoster(bp::Scene& scene, const GameData& data) {
+  bp::GameObject& roster = scene.CreateObject("Roster");
+  auto& players = roster.AddComponent<PlayerHolder>();
+  for (const bp::Template& stone : GravestoneTemplates()) players.gravestones.push_back(stone);
+  auto& levels = roster.AddComponent<LevelDataManager>();
+  levels.namesAsset = data.aiNames;
+  levels.data = data.levels;
+}
+
+void AddMaps(bp::Scene& scene, const MapCatalog& catalog) {
+  auto& maps = scene.CreateObject("MapManager").AddComponent<MapManager>();
+  maps.maps = catalog.maps;
+  maps.footballMap = catalog.footballMap;
+  maps.golfMap = catalog.golfMap;
+  maps.pilatesMap = catalog.pilatesMap;
+}
+
+}  // namespace
+
+void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
+  TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
+  scene.CreateObject("AdsController").AddComponent<Core::Ads::AdsController>();
+  auto& analytics = scene.CreateObject("EventsAndAnalytics").AddComponent<EventsAndAnalytics>();
+  analytics.analytics = options.analytics;
+  analytics.social = options.social;
+  AddRoster(scene, options.data);
+  AddMaps(scene, options.data.maps);
+  if (options.autoplay) scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+  // Last: its creation asks for Main, which finds the services above.
+  scene.CreateObject("SceneLoader").AddComponent<Core::SceneManagement::SceneLoader>().hooks =
+      LoaderHooks();
+}
+
+void RegisterGameScenes(bp::SceneManager& scenes, GameSceneOptions options) {
+  auto shared = std::make_shared<GameSceneOptions>(std::move(options));
+  scenes.RegisterBuilder("Boot", [shared](bp::Scene& scene) { BuildBoot(scene, *shared); });
+  scenes.RegisterBuilder("Main",
+                         [shared](bp::Scene& scene) { BuildMain(scene, shared->sounds.get()); });
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,27 @@
+#pragma once
+// The editor data the scenes are built from, read once at start-up. A bad file throws
+// content::DataError naming the file, the entry and the field, which stops start-up.
+
+#include <string>
+#include <vector>
+
+#include "content/maps/MapData.h"
+#include "tournament/LevelData.h"
+#include "tournament/LevelDataFile.h"
+
+namespace content::scenes {
+
+struct GameData {
+  MapCatalog maps;
+  EquipmentCatalogue equipment;
+  std::vector<LevelData> levels;
+  std::string aiNames;  // the names text, one per line
+};
+
+// From the assets folder.
+GameData LoadGameData();
+
+// The hairs, shades and clothes sets that levels.json names by position.
+EquipmentCatalogue CharacterEquipment();
+
+}  // namespace content::scenes

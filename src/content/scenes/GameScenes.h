@@ -1,0 +1,39 @@
+#pragma once
+// The game's two scenes: Boot, which stays for the whole run (scene loader, dependency
+// holder, roster, level data, map manager, analytics and ads), and Main, rebuilt for every
+// round (game manager, tournament controller, minigame and state managers, the bottle,
+// the ten characters, the camera views, the round's screens, sound).
+
+#include <memory>
+
+#include "content/scenes/GameData.h"
+#include "platform/engine/SceneManager.h"
+
+namespace bp {
+struct SoundBank;
+}
+namespace bp::sdk {
+class AnalyticsService;
+class SocialSdk;
+}  // namespace bp::sdk
+
+namespace content::scenes {
+
+struct GameSceneOptions {
+  GameData data;
+  // The analytics sinks; null sends nothing.
+  std::shared_ptr<bp::sdk::AnalyticsService> analytics;
+  std::shared_ptr<bp::sdk::SocialSdk> social;
+  // The synthesised effects and music; null plays silence.
+  std::shared_ptr<const bp::SoundBank> sounds;
+  // Presses play and taps the bottle; prints a line as each round's phase begins.
+  bool autoplay = false;
+};
+
+// Registers Boot and Main. Boot's loader then adds Main on top of it.
+void RegisterGameScenes(bp::SceneManager& scenes, GameSceneOptions options);
+
+void BuildBoot(bp::Scene& scene, const GameSceneOptions& options);
+void BuildMain(bp::Scene& scene, const bp::SoundBank* sounds);
+
+}  // namespace content::scenes

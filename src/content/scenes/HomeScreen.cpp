@@ -1,0 +1,43 @@
+#include "content/scenes/HomeScreen.h"
+
+#include <fmt/format.h>
+
+#include "core/DependencyHolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "progress/GameDataX.h"
+#include "tournament/MapManager.h"
+#include "tournament/TournamentController.h"
+
+namespace content::scenes {
+
+void HomeScreen::OnStart() {
+  if (auto* button = playButton.Get()) button->onClick.AddListener([this] { Play(); });
+  RefreshTexts();
+}
+
+void HomeScreen::OnFrame() {
+  // The map is built after the screen starts; its name follows.
+  RefreshTexts();
+}
+
+void HomeScreen::RefreshTexts() {
+  if (auto* level = levelText.Get()) {
+    level->SetText(fmt::format("LEVEL {}", TournamentController::Game()));
+  }
+  const auto* maps = MapManager::Instance();
+  const content::Map* map = maps ? maps->CurrentMap() : nullptr;
+  if (auto* name = mapText.Get()) name->SetText(map ? map->name : "");
+}
+
+void HomeScreen::Play() {
+  // One tournament per press, and only from the menu.
+  if (played || TournamentController::Round != 0) return;
+  auto* holder = DependencyHolder::Instance();
+  auto* controller = holder ? holder->TournamentController() : nullptr;
+  if (!controller) return;
+  played = true;
+  controller->StartTheRound();
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,95 @@
+// The round's camera views. Each is posed where the course's anchor of that view stands,
+// or, for views the course does not anchor, by the circle round the bottle at the origin.
+
+#include <string>
+
+#include "content/maps/CourseLayout.h"
+#include "content/scenes/MainSceneParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sun.h"
+#include "platform/render/VirtualCamera.h"
+#include "tournament/CameraManager.h"
+#include "tournament/MapManager.h"
+
+namespace content::scenes {
+
+namespace {
+
+using Core::CameraView;
+
+struct ViewPose {
+  bp::Vec3 position;
+  bp::Vec3 lookAt;
+  float fieldOfView = 55.0f;
+};
+
+// Bottle at the origin, the course along +Z, the main player's seat on the course side.
+ViewPose DefaultPose(CameraView view) {
+  switch (view) {
+    case CameraView::BottleSpinningTopDown:
+    case CameraView::BottleSpinningSpecialLevelTopDown:
+      return {{0.0f, 9.0f, -2.5f}, {0.0f, 0.0f, 0.0f}, 50.0f};
+    case CameraView::FollowCam:
+    case CameraView::FromStartCam:
+    case CameraView::ShootingUnfocused:
+    case CameraView::ShootingFPS:
+    case CameraView::ShootingTPS:
+      return {{0.0f, 4.5f, -6.0f}, {0.0f, 0.5f, 18.0f}, 55.0f};
+    case CameraView::BallCam:
+      return {{0.0f, 2.5f, -3.0f}, {0.0f, 0.5f, 6.0f}, 50.0f};
+    case CameraView::WinnerPodium:
+    case CameraView::ZoomerCam:
+      return {{0.0f, 2.5f, -5.0f}, {0.0f, 1.0f, 0.0f}, 45.0f};
+    case CameraView::StartingCam:
+    case CameraView::BottleSpinning:
+    case CameraView::PartyHouseCam:
+      break;
+  }
+  return {{0.0f, 6.5f, -7.5f}, {0.0f, 0.0f, 0.5f}, 50.0f};
+}
+
+const bp::Transform* CourseAnchor(CameraView view) {
+  const auto* maps = MapManager::Instance();
+  const bp::GameObject* map = maps ? maps->MapInstance() : nullptr;
+  const auto* layout = map ? map->GetComponent<CourseLayout>() : nullptr;
+  return layout ? layout->CameraAnchor(Core::ToString(view)) : nullptr;
+}
+
+void Pose(bp::GameObject& camera, CameraView view) {
+  const ViewPose pose = DefaultPose(view);
+  camera.GetComponent<bp::VirtualCamera>()->fieldOfView = pose.fieldOfView;
+  if (const bp::Transform* anchor = CourseAnchor(view)) {
+    camera.GetTransform().SetPositionAndRotation(anchor->Position(), anchor->Rotation());
+    return;
+  }
+  camera.GetTransform().SetPositionAndRotation(pose.position,
+                                               bp::LookRotation(pose.lookAt - pose.position));
+}
+
+void Lights(bp::Scene& scene) {
+  auto& sun = scene.CreateObject("Sun").AddComponent<bp::Sun>();
+  sun.intensity = 0.72f;
+  sun.shadowStrength = 0.45f;
+  sun.GetTransform().SetRotation(bp::Euler(55.0f, -30.0f, 0.0f));
+}
+
+}  // namespace
+
+void AddCameraViews(bp::Scene& scene) {
+  bp::GameObject& eye = scene.CreateObject("Main Camera");
+  eye.SetTag(bp::Camera::kMainCameraTag);
+  eye.AddComponent<bp::Camera>();
+  Lights(scene);
+  bp::GameObject& root = scene.CreateObject("Cameras");
+  auto& manager = root.AddComponent<Core::CameraManager>();
+  for (int value = 0; value <= static_cast<int>(CameraView::PartyHouseCam); ++value) {
+    const auto view = static_cast<CameraView>(value);
+    bp::GameObject& camera = scene.CreateObject(Core::ToString(view), &root.GetTransform());
+    manager.virtualCameras.emplace_back(view, &camera.AddComponent<bp::VirtualCamera>());
+    Pose(camera, view);
+  }
+}
+
+}  // namespace content::scenes

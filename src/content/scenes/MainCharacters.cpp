@@ -1,0 +1,52 @@
+// The ground the characters walk on and the ten characters round the bottle. Each is a walking
+// capsule on the "Player" layer with a body of primitives; the dressed character rig takes the
+// body's place.
+
+#include <array>
+#include <string>
+
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
+#include "content/scenes/MainSceneParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Colliders.h"
+#include "tournament/PlayerHolder.h"
+
+namespace content::scenes {
+
+namespace {
+
+constexpr float kHeight = 1.7f;
+constexpr float kRadius = 0.35f;
+
+template <typename Player>
+void AddCharacter(bp::Scene& scene, int index) {
+  bp::GameObject& character = scene.CreateObject("Player" + std::to_string(index));
+  character.SetLayer(bp::Layers::kPlayer);
+  auto& controller = character.AddComponent<bp::CharacterController>();
+  controller.SetRadius(kRadius);
+  controller.SetHeight(kHeight);
+  controller.SetCenter({0.0f, kHeight / 2.0f, 0.0f});
+  AddCharacterBody(character, index);
+  character.AddComponent<Player>().index = index;
+}
+
+}  // namespace
+
+void AddGround(bp::Scene& scene) {
+  bp::GameObject& ground = scene.CreateObject("Ground");
+  ground.SetLayer(bp::Layers::kGround);
+  ground.GetTransform().SetPosition({0.0f, -0.5f, 20.0f});
+  ground.AddComponent<bp::BoxCollider>().SetSize({60.0f, 1.0f, 120.0f});
+}
+
+void AddCharacters(bp::Scene& scene) {
+  AddCharacter<MainPlayer>(scene, 0);
+  for (int index = 1; index < PlayerHolder::MAX_CHARACTER_COUNT; ++index) {
+    AddCharacter<AIPlayer>(scene, index);
+  }
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,97 @@
+// Main: one round. The game manager comes first so that it refreshes the dependency holder
+// before any other service of the scene reads it.
+
+#include "content/props/BottleCircle.h"
+#include "content/props/PropKit.h"
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/MainSceneParts.h"
+#include "core/AudioManager.h"
+#include "core/MusicPlayer.h"
+#include "mechanics/PrankToolSpawner.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundEffects.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Primitives.h"
+#include "tournament/BottleSpinner.h"
+#include "tournament/GameManager.h"
+#include "tournament/MinigameManager.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/SpinningBottle.h"
+#include "tournament/StateManager.h"
+#include "tournament/TournamentController.h"
+
+namespace content::scenes {
+
+namespace {
+
+using MainGame::Management::MinigameType;
+
+// The level kinds in tournament order; entries 2, 5 and 8 follow the remote shooting mode.
+std::vector<MinigameType> MinigameCycle() {
+  return {MinigameType::Shooting, MinigameType::Shooting,    MinigameType::Shooting,
+          MinigameType::Shooting, MinigameType::BossLevel,   MinigameType::Shooting,
+          MinigameType::Shooting, MinigameType::EggThrowing, MinigameType::FootballKicking,
+          MinigameType::Shooting};
+}
+
+void BuildGun(bp::GameObject& root) {
+  PropKit kit;
+  const bp::Color metal = bp::Color::Hex(0x3A3F4B);
+  const bp::Color wood = bp::Color::Hex(0x9C6B3C);
+  kit.Part(root.GetTransform(), "Barrel", bp::PrimitiveShape::Cylinder, metal,
+           {{0.0f, 0.12f, 0.3f}, {0.07f, 0.4f, 0.07f}, {90.0f, 0.0f, 0.0f}});
+  kit.Part(root.GetTransform(), "Stock", bp::PrimitiveShape::RoundedBox, wood,
+           {{0.0f, 0.1f, -0.15f}, {0.12f, 0.16f, 0.5f}});
+}
+
+void AddMinigames(bp::Scene& scene) {
+  bp::GameObject& object = scene.CreateObject("Minigames");
+  object.AddComponent<Core::StateManagement::StateManager>();
+  object.AddComponent<PrankToolSpawner>().gunTemplate = BuildGun;
+  object.AddComponent<MainGame::Management::MinigameManager>().minigamesOfLevels = MinigameCycle();
+}
+
+void AddBottle(bp::Scene& scene) {
+  bp::GameObject& spinner = scene.CreateObject("BottleSpinner");
+  BuildBottleCircle(spinner);
+  for (bp::Transform* child : spinner.GetTransform().Children()) {
+    if (child->Object().Name() == kBottlePivotName) child->Object().AddComponent<SpinningBottle>();
+  }
+  spinner.AddComponent<BottleSpinner>();
+}
+
+void AddSound(bp::Scene& scene, const bp::SoundBank* sounds) {
+  bp::GameObject& audio = scene.CreateObject("Audio");
+  audio.AddComponent<Core::Audio::AudioSourceManager>();
+  audio.AddComponent<Core::Audio::AudioListenerController>();
+  auto& manager = audio.AddComponent<Core::Audio::AudioManager>();
+  bp::GameObject& music = scene.CreateObject("Music");
+  auto& source = music.AddComponent<bp::AudioSource>();
+  source.SetLoop(true);
+  music.AddComponent<MusicPlayer>();
+  if (!sounds) return;
+  // The synth's table is in the order of the clip labels.
+  for (std::size_t i = 0; i < bp::kSoundEffectCount; ++i) {
+    manager.clipsAndLabels.push_back({static_cast<Core::Audio::ClipLabel>(i), sounds->effects[i]});
+  }
+  source.SetClip(sounds->music);
+}
+
+}  // namespace
+
+void BuildMain(bp::Scene& scene, const bp::SoundBank* sounds) {
+  bp::GameObject& game = scene.CreateObject("GameManager");
+  game.AddComponent<MainGame::Management::GameManager>();
+  // Gravestones leave with the round scene.
+  if (auto* roster = PlayerHolder::Instance()) roster->gravestoneParent = &game;
+  scene.CreateObject("TournamentController").AddComponent<TournamentController>();
+  AddMinigames(scene);
+  AddBottle(scene);
+  AddGround(scene);
+  AddCharacters(scene);
+  AddCameraViews(scene);
+  AddRoundScreens(scene);
+  AddSound(scene, sounds);
+}
+
+}  // namespace content::scenes

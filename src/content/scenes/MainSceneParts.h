@@ -1,0 +1,18 @@
+#pragma once
+// The parts of the Main scene, one builder each.
+
+#include "platform/engine/Scene.h"
+
+namespace content::scenes {
+
+void AddRoundScreens(bp::Scene& scene);
+// A virtual camera for every view, and the main camera the brain moves.
+void AddCameraViews(bp::Scene& scene);
+// Seat 0 the main player, seats 1 to 9 the AI players.
+void AddCharacters(bp::Scene& scene);
+// A static slab under the circle and the course.
+void AddGround(bp::Scene& scene);
+// The body of seat `index`, built from primitives.
+void AddCharacterBody(bp::GameObject& character, int index);
+
+}  // namespace content::scenes

@@ -1,0 +1,133 @@
+// The round's screens: one plain screen per UI group, the texts the round writes to, and
+// the home screen.
+
+#include "content/scenes/HomeScreen.h"
+#include "content/scenes/MainSceneParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
+#include "ui/UIManager.h"
+
+namespace content::scenes {
+
+namespace {
+
+using Group = UIGroupController::Group;
+using bp::ui::HorizontalAlign;
+using bp::ui::VerticalAlign;
+
+const bp::ui::Color kInk = bp::ui::Rgba8(0x2B, 0x2D, 0x42);
+const bp::ui::Color kCoral = bp::ui::Rgba8(0xFF, 0x6B, 0x6B);
+const bp::ui::Color kCard = bp::ui::Rgba8(0xFF, 0xF3, 0xE4, 0xE8);
+
+// Reference units: 1125 × 2436, origin at the bottom left.
+constexpr float kWidth = 1125.0f;
+constexpr float kMiddle = kWidth / 2.0f;
+
+class ScreenBuilder {
+ public:
+  explicit ScreenBuilder(bp::Scene& scene) : scene_(scene) {}
+
+  bp::GameObject& Element(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size,
+                          const std::string& name) {
+    return bp::ui::CreateElement(scene_, parent, {centre - size / 2.0f, centre + size / 2.0f},
+                                 name);
+  }
+
+  bp::GameObject& Stretched(bp::GameObject& parent, const std::string& name) {
+    bp::GameObject& element = Element(parent, bp::Vec2(0.0f), bp::Vec2(0.0f), name);
+    element.GetComponent<bp::ui::RectTransform>()->SetAnchors(bp::Vec2(0.0f), bp::Vec2(1.0f));
+    return element;
+  }
+
+  bp::ui::Text& Label(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size, std::string text,
+                      float fontSize, bp::ui::Color color = kInk) {
+    auto& label = Element(parent, centre, size, "Label").AddComponent<bp::ui::Text>();
+    label.SetText(std::move(text));
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+  }
+
+  bp::ui::Image& Card(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size, bp::ui::Color color,
+                      const std::string& name) {
+    auto& image = Element(parent, centre, size, name).AddComponent<bp::ui::Image>();
+    image.SetColor(color);
+    image.SetShape(bp::ui::UiShape::RoundedRectangle, std::min(size.x, size.y) / 2.0f);
+    return image;
+  }
+
+ private:
+  bp::Scene& scene_;
+};
+
+// The title each plain screen shows until its own screen is built.
+const char* TitleOf(Group group) {
+  switch (group) {
+    case Group::Bottle:
+      return "TAP TO SPIN";
+    case Group::Leaderboard:
+      return "LEADERBOARD";
+    default:
+      return ToString(group);
+  }
+}
+
+void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
+  b.Label(screen, {kMiddle, 1900.0f}, {kWidth, 200.0f}, "<b>Bottle Party</b>", 130.0f);
+  auto& home = screen.AddComponent<HomeScreen>();
+  b.Card(screen, {kMiddle, 1560.0f}, {760.0f, 260.0f}, kCard, "LevelCard");
+  home.levelText = &b.Label(screen, {kMiddle, 1610.0f}, {760.0f, 110.0f}, "LEVEL 1", 84.0f);
+  home.mapText = &b.Label(screen, {kMiddle, 1500.0f}, {760.0f, 80.0f}, "", 54.0f);
+  auto& face = b.Card(screen, {kMiddle, 420.0f}, {760.0f, 200.0f}, kCoral, "PlayButton");
+  home.playButton = &face.Owner().AddComponent<bp::ui::Button>();
+  b.Label(face.Owner(), {380.0f, 100.0f}, {760.0f, 200.0f}, "<b>PLAY</b>", 92.0f, bp::ui::kWhite);
+}
+
+void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
+  for (int value = static_cast<int>(Group::HomeScreen);
+       value <= static_cast<int>(Group::PartyHouse); ++value) {
+    const auto group = static_cast<Group>(value);
+    bp::GameObject& screen = b.Stretched(canvas, ToString(group));
+    ui.uiGroupController.uiGroups[group] = &screen.AddComponent<bp::ui::CanvasGroup>();
+    if (group == Group::HomeScreen) {
+      HomeScreenContent(b, screen);
+    } else if (group == Group::Leaderboard) {
+      b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
+      b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);
+      ui.leaderboardText = &b.Label(screen, {kMiddle, 1200.0f}, {820.0f, 1000.0f}, "", 56.0f);
+    } else {
+      b.Label(screen, {kMiddle, 2150.0f}, {kWidth, 140.0f}, TitleOf(group), 72.0f, bp::ui::kWhite);
+    }
+  }
+}
+
+void RoundTexts(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
+  bp::GameObject& overlay = b.Stretched(canvas, "RoundTexts");
+  ui.warningText = &b.Label(overlay, {kMiddle, 1900.0f}, {kWidth, 200.0f}, "", 150.0f, kCoral);
+  ui.roundEndText =
+      &b.Label(overlay, {kMiddle, 1500.0f}, {kWidth, 200.0f}, "", 96.0f, bp::ui::kWhite);
+  ui.countdownText =
+      &b.Label(overlay, {kMiddle, 1250.0f}, {kWidth, 200.0f}, "", 160.0f, bp::ui::kWhite);
+}
+
+}  // namespace
+
+void AddRoundScreens(bp::Scene& scene) {
+  ScreenBuilder b(scene);
+  bp::GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<bp::ui::Canvas>();
+  auto& ui = canvas.AddComponent<UIManager>();
+  GroupScreens(b, canvas, ui);
+  RoundTexts(b, canvas, ui);
+}
+
+}  // namespace content::scenes

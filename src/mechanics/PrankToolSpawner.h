@@ -1,0 +1,39 @@
+#pragma once
+// Puts the round's prank tool in front of the bottle, towards the finish line: the gun in
+// the rifle levels, a ball or the egg nest in the minigames. The tool is the reference
+// point the shooters walk to. What the tools do comes with the shooting mechanics.
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Routine.h"
+#include "tournament/GameState.h"
+
+class PrankToolSpawner final : public bp::Component {
+ public:
+  // The current round's tool.
+  static inline bp::Ref<bp::GameObject> tool;
+
+  void OnDestroy() override;
+
+  // Waits for the finish line, then creates the tool of `minigame`.
+  void Spawn(MainGame::Management::MinigameType minigame);
+  // One metre up, `distanceFromBottle` towards the finish, at the spawner's height.
+  bp::Vec3 SpawnPosition() const;
+
+  // Set with the scene; a missing template spawns nothing.
+  bp::Template gunTemplate;
+  bp::Template footballTemplate;
+  bp::Template eggNestTemplate;
+  bp::Template golfBallTemplate;
+  bp::Template pilatesBallTemplate;
+  float distanceFromBottle = 2.0f;  // metres
+
+  // Seconds of game time between the finish line's appearance and the tool.
+  static constexpr float kSpawnDelay = 2.0f;
+
+ private:
+  bp::Routine SpawnRoutine(MainGame::Management::MinigameType minigame);
+  const bp::Template& TemplateOf(MainGame::Management::MinigameType minigame) const;
+
+  bp::RoutineHandle spawning;
+};

@@ -1,0 +1,82 @@
+#include "tournament/GameManager.h"
+
+#include <algorithm>
+
+#include "core/DependencyHolder.h"
+#include "core/MusicPlayer.h"
+#include "core/SceneLoader.h"
+#include "platform/engine/Time.h"
+#include "platform/math/Math.h"
+#include "progress/GameDataX.h"
+#include "tournament/CameraManager.h"
+#include "tournament/Finish.h"
+#include "tournament/LevelDataManager.h"
+#include "tournament/MapManager.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
+
+namespace MainGame::Management {
+
+void GameManager::OnCreate() {
+  ComponentSingleton::OnCreate();
+  GameDataX::WeaponProgress::CreateUnlocksIfAbsent();
+  auto* holder = DependencyHolder::Instance();
+  if (!holder) {
+    bp::Log::Error("[GameManager] no dependency holder is loaded; the round has no services");
+    return;
+  }
+  holder->RefreshDependencies();
+  uiManager = holder->UIManager();
+  musicPlayer = holder->MusicPlayer();
+  playerHolder = holder->PlayerHolder();
+  tournamentController = holder->TournamentController();
+  mapManager = holder->MapManager();
+}
+
+void GameManager::OnStart() {
+  if (TournamentController::Round <= 0) {
+    if (auto* maps = mapManager.Get()) maps->RefreshMap(&OnGameLoaded);
+    LoadTheMenu();
+    if (auto* levelData = LevelDataManager::Instance()) levelData->OnNewGame();
+  } else {
+    if (auto* controller = tournamentController.Get()) controller->StartTheRound();
+    OnGameLoaded.Invoke();
+  }
+  Finish::RefreshLiveCamLookAt();
+}
+
+void GameManager::LoadTheMenu() {
+  if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::HighVolume);
+  if (auto* roster = playerHolder.Get()) roster->OnNewGameStart();
+  if (auto* ui = uiManager.Get()) ui->ActivateGroup(UIGroupController::Group::HomeScreen);
+}
+
+void GameManager::ReloadScene(float delay, bool showAds) {
+  if (auto* loader = Core::SceneManagement::SceneLoader::Instance()) {
+    loader->ReloadScene(delay, showAds);
+  } else {
+    bp::Log::Error("[GameManager] no scene loader is loaded; the round scene stays");
+  }
+}
+
+void GameManager::TriggerSlowMotionForSeconds(float seconds) {
+  slowMotion.Stop();
+  slowMotion = StartRoutine(SlowMotion(seconds));
+}
+
+bp::Routine GameManager::SlowMotion(float seconds) {
+  co_await EaseTimeScale(kSlowScale, seconds * 0.5f);
+  co_await EaseTimeScale(kNormalScale, seconds * 0.5f);
+  bp::Time::SetScale(kNormalScale);
+}
+
+bp::Routine GameManager::EaseTimeScale(float toward, float seconds) {
+  for (float timer = 0.0f; timer < seconds;) {
+    timer += bp::Time::RealDelta();
+    bp::Time::SetScale(bp::Lerp(bp::Time::Scale(), toward, std::min(timer * 2.0f, 1.0f)));
+    co_await bp::NextFrame();
+  }
+}
+
+}  // namespace MainGame::Management

@@ -1,0 +1,38 @@
+#pragma once
+// Builds the tournament's map when the menu is shown and keeps it for the whole
+// tournament: the shooting rotation by tournaments finished, or a minigame's own map. Lives
+// in Boot, outside the reloaded round scene. The map's finish volume gets its trigger and
+// the finish line component here, since the course builders know nothing of the round.
+
+#include <optional>
+#include <vector>
+
+#include "content/maps/Map.h"
+#include "core/ComponentSingleton.h"
+#include "platform/engine/Event.h"
+
+class MapManager final : public Core::Utils::tamsel::ComponentSingleton<MapManager> {
+ public:
+  void OnCreate() override;
+
+  const std::vector<content::Map>& Maps() const { return maps; }
+  // Replaces the map by the one of the scene's level kind, then raises `callback`.
+  void RefreshMap(bp::Event<>* callback);
+  void UnloadMapIfExists();
+  // The map now built, or null.
+  const content::Map* CurrentMap() const { return currentMap ? &*currentMap : nullptr; }
+  bp::GameObject* MapInstance() const { return mapInstance.Get(); }
+
+  // Set with the scene: the shooting rotation and the minigames' own maps.
+  std::vector<content::Map> maps;
+  std::optional<content::Map> footballMap;
+  std::optional<content::Map> golfMap;
+  std::optional<content::Map> pilatesMap;
+
+ private:
+  const content::Map* ChooseMap() const;
+  void AddFinish(bp::GameObject& map);
+
+  bp::Ref<bp::GameObject> mapInstance;
+  std::optional<content::Map> currentMap;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The values of the round and tournament analytics events, read from the counters, the
+// saved statistics and the round scene at the moment an event is sent.
+
+#include "services/EventsAndAnalytics.h"
+
+class TournamentController;
+
+namespace tournament_values {
+
+using Values = EventsAndAnalytics::RoundValues;
+
+// The level and game start events share their values.
+Values RoundStart();
+// `ending` is 1 when the event also ends the tournament.
+Values LevelCompleted(const TournamentController& controller, bool ending);
+Values LevelFailed(const TournamentController& controller, bool ending);
+Values GameCompleted(const TournamentController& controller);
+Values GameFailed(const TournamentController& controller);
+
+// "single_shoot_mode", "multi_shoot_mode", or "hybrid_shoot_mode" for 2 and anything else.
+const char* ShootingModeText(int mode);
+
+}  // namespace tournament_values

@@ -1,0 +1,152 @@
+#include "ScenarioFixture.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "content/scenes/GameScenes.h"
+#include "content/scenes/HomeScreen.h"
+#include "platform/engine/Find.h"
+#include "platform/input/Input.h"
+#include "progress/GameDataX.h"
+#include "tournament/BottleSpinner.h"
+#include "tournament/GameManager.h"
+#include "tournament/LevelDataManager.h"
+#include "tournament/MinigameManager.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
+
+namespace bp::test {
+
+using MainGame::Management::GameState;
+using MainGame::Management::MinigameManager;
+
+ScenarioFixture::ScenarioFixture() {
+  GameDataX::SetStore(&store);
+  TournamentController::ResetStatics();
+  LevelDataManager::ResetStatics();
+  social->initialized = true;
+  content::scenes::GameSceneOptions options;
+  options.data = content::scenes::LoadGameData();
+  options.analytics = analytics;
+  options.social = social;
+  content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
+}
+
+ScenarioFixture::~ScenarioFixture() {
+  engine.Scenes().UnloadAll();
+  TournamentController::ResetStatics();
+  LevelDataManager::ResetStatics();
+  GameDataX::SetStore(nullptr);
+}
+
+bool ScenarioFixture::StepUntil(const std::function<bool()>& done, double maxSeconds) {
+  for (double t = 0.0; t < maxSeconds; t += kFrame) {
+    if (done()) return true;
+    Step();
+  }
+  return done();
+}
+
+void ScenarioFixture::StartGame() {
+  engine.Scenes().LoadSceneAsync("Boot");
+  ASSERT_TRUE(WaitForMenu());
+}
+
+bool ScenarioFixture::WaitForMenu() {
+  return StepUntil([] {
+    const auto* ui = UIManager::Instance();
+    return ui && TournamentController::Round == 0 &&
+           ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
+  });
+}
+
+void ScenarioFixture::PressPlay() {
+  auto* home = FindFirst<content::scenes::HomeScreen>();
+  ASSERT_NE(home, nullptr);
+  home->Play();
+}
+
+GameState ScenarioFixture::WaitForRoundPhase() {
+  // After the first round the bottle waits for a tap.
+  StepUntil([] {
+    const auto* spinner = FindFirst<BottleSpinner>();
+    return !spinner || spinner->readyToSpin;
+  });
+  if (FindFirst<BottleSpinner>())
+    Input::Script().Tap(Input::Script().NextFrame(), Vec2(270.0f, 600.0f));
+  StepUntil([] {
+    const auto* minigames = MinigameManager::Instance();
+    return minigames && minigames->currentState != GameState::BottleSpin;
+  });
+  const auto* minigames = MinigameManager::Instance();
+  return minigames ? minigames->currentState : GameState::BottleSpin;
+}
+
+const void* ScenarioFixture::MainSceneIdentity() const {
+  return FindFirst<TournamentController>();
+}
+
+bool ScenarioFixture::WaitForReload() {
+  const void* before = MainSceneIdentity();
+  const bool reloaded = StepUntil([&] {
+    const void* now = MainSceneIdentity();
+    return now && now != before;
+  });
+  // The new scene starts its round in its first frame.
+  Step();
+  return reloaded;
+}
+
+TournamentController& ScenarioFixture::Controller() const {
+  auto* controller = FindFirst<TournamentController>();
+  BP_ASSERT(controller, "a round scene is loaded");
+  return *controller;
+}
+
+MainPlayer& ScenarioFixture::Player() const {
+  auto* player = FindFirst<MainPlayer>();
+  BP_ASSERT(player, "a round scene is loaded");
+  return *player;
+}
+
+std::vector<AIPlayer*> ScenarioFixture::ActiveAIs() const {
+  std::vector<AIPlayer*> ais;
+  for (BasePlayer* player : PlayerHolder::Instance()->ActivePlayers()) {
+    if (auto* ai = dynamic_cast<AIPlayer*>(player)) ais.push_back(ai);
+  }
+  return ais;
+}
+
+AIPlayer* ScenarioFixture::Runner() const {
+  for (AIPlayer* ai : ActiveAIs()) {
+    if (ai->state != BasePlayer::State::Hitting) return ai;
+  }
+  return nullptr;
+}
+
+std::vector<std::string> ScenarioFixture::EventNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, parameters] : social->events) names.push_back(name);
+  return names;
+}
+
+double ScenarioFixture::LastParameter(const std::string& event, const std::string& name) const {
+  for (auto it = social->events.rbegin(); it != social->events.rend(); ++it) {
+    if (it->first != event) continue;
+    for (const auto& parameter : it->second) {
+      if (parameter.name != name) continue;
+      if (const auto* i = std::get_if<std::int32_t>(&parameter.value)) return *i;
+      if (const auto* f = std::get_if<float>(&parameter.value)) return *f;
+    }
+  }
+  ADD_FAILURE() << "no " << event << " with " << name;
+  return -1.0;
+}
+
+int ScenarioFixture::CountOf(const std::string& event) const {
+  const auto names = EventNames();
+  return static_cast<int>(std::count(names.begin(), names.end(), event));
+}
+
+}  // namespace bp::test

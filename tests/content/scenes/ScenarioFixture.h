@@ -1,0 +1,59 @@
+#pragma once
+// The real Boot and Main scenes, headless, on the in-memory store and recording analytics:
+// a test plays the game through them, frame by frame, and drives outcomes the way the
+// mechanics will (characters moved by their controllers, AI players killed through Die).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingServices.h"
+#include "tournament/GameState.h"
+
+class TournamentController;
+
+namespace bp::test {
+
+class ScenarioFixture : public EngineFixture {
+ protected:
+  ScenarioFixture();
+  ~ScenarioFixture() override;
+
+  // Steps until `done` holds; false when `maxSeconds` of game time pass first.
+  bool StepUntil(const std::function<bool()>& done, double maxSeconds = 60.0);
+  // Boot loaded, and Main showing the menu.
+  void StartGame();
+  void PressPlay();
+  // Waits for the bottle to stop and the round's phase to begin; returns the phase.
+  MainGame::Management::GameState WaitForRoundPhase();
+  // Waits for the round scene to be replaced by a new one.
+  bool WaitForReload();
+  // Waits for the menu of a new round scene after a tournament ended.
+  bool WaitForMenu();
+
+  TournamentController& Controller() const;
+  MainPlayer& Player() const;
+  // The AI players still in the tournament.
+  std::vector<AIPlayer*> ActiveAIs() const;
+  // An active AI player that is not the round's shooter, or null.
+  AIPlayer* Runner() const;
+
+  // The names of the events the social SDK was sent, in order.
+  std::vector<std::string> EventNames() const;
+  // A numeric parameter of the last event called `name`.
+  double LastParameter(const std::string& event, const std::string& name) const;
+  int CountOf(const std::string& event) const;
+
+  MemorySettingsStore store;
+  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+  std::shared_ptr<RecordingSocial> social = std::make_shared<RecordingSocial>();
+
+ private:
+  const void* MainSceneIdentity() const;
+};
+
+}  // namespace bp::test

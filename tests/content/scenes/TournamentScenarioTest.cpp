@@ -1,0 +1,217 @@
+// Whole tournaments through the real scenes.
+
+#include <gtest/gtest.h>
+
+#include "ScenarioFixture.h"
+#include "core/SceneLoader.h"
+#include "platform/engine/Find.h"
+#include "progress/GameDataX.h"
+#include "progress/PlayerStats.h"
+#include "tournament/Finish.h"
+#include "tournament/MapManager.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/SpinningBottle.h"
+#include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
+
+namespace bp::test {
+namespace {
+
+using Core::Statistics::PlayerStat;
+using MainGame::Management::GameState;
+using Stats = GameDataX::Statistics;
+using PlayerStats = Core::Statistics::Statistics::PlayerStats;
+
+class TournamentScenarioTest : public ScenarioFixture {};
+
+TEST_F(TournamentScenarioTest, AFreshStoreStartsAtTheMenuWithTheMapBuilt) {
+  StartGame();
+  EXPECT_EQ(TournamentController::Round, 0);
+  ASSERT_NE(MapManager::Instance()->CurrentMap(), nullptr);
+  EXPECT_NE(Finish::transformSelf.Get(), nullptr);
+  EXPECT_EQ(PlayerHolder::Instance()->ActivePlayers().size(), 5u);
+  EXPECT_TRUE(social->events.empty());
+  EXPECT_EQ(Stats::GamesStarted(), 0);
+}
+
+TEST_F(TournamentScenarioTest, TheFirstRoundSpinsByItselfOntoTheMainPlayer) {
+  StartGame();
+  PressPlay();
+  EXPECT_EQ(TournamentController::Round, 1);
+  // The start events wait a frame for the social SDK.
+  Step();
+  // The game started before GamesStarted was counted, then the level.
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"game_start", "level_start"}));
+  EXPECT_EQ(LastParameter("game_start", "game_start_count"), 0.0);
+  EXPECT_EQ(LastParameter("level_start", "level"), 1001.0);
+  EXPECT_EQ(Stats::GamesStarted(), 1);
+
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  // The bottle stopped pointing at the shooter.
+  const Transform& bottle = SpinningBottle::transformSelf->GetTransform();
+  Vec3 toShooter = Player().GetTransform().Position() - bottle.Position();
+  toShooter.y = 0.0f;
+  EXPECT_LT(Angle(toShooter, bottle.Forward()), 2.0f);
+}
+
+TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament) {
+  StartGame();
+  PressPlay();
+  int kills = 0;
+  for (int round = 0; round < 12 && !ActiveAIs().empty(); ++round) {
+    const GameState phase = WaitForRoundPhase();
+    AIPlayer* victim = Runner();
+    if (!victim) {
+      // The last AI player shoots: the main player survives by running through the finish.
+      ASSERT_EQ(phase, GameState::Running);
+      ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }));
+      EXPECT_FALSE(Player().canDie);
+    } else {
+      const std::string name = victim->Identity().name;
+      const std::size_t before = ActiveAIs().size();
+      victim->Die();
+      ++kills;
+      EXPECT_EQ(ActiveAIs().size(), before - 1);
+      if (ActiveAIs().empty()) break;
+    }
+    ASSERT_TRUE(WaitForReload());
+    // The eliminated sit out the next round, hidden behind gravestones.
+    EXPECT_EQ(ActiveAIs().size(), 4u - static_cast<std::size_t>(kills));
+    EXPECT_EQ(FindAll<AIPlayer>().size(), ActiveAIs().size());
+  }
+  EXPECT_EQ(kills, 4);
+  EXPECT_TRUE(TournamentController::isWon);
+  EXPECT_EQ(Stats::GamesWon(), 1);
+  EXPECT_EQ(Stats::GamesFinished(), 1);
+  EXPECT_GE(Stats::RoundsPlayed(), 4);
+  EXPECT_EQ(PlayerStats::Get(PlayerStat::Win), 1.0f);
+  EXPECT_EQ(TournamentController::ReviveCount, 0);
+  EXPECT_EQ(TournamentController::DieCount, 0);
+  EXPECT_EQ(CountOf("game_complete"), 1);
+  EXPECT_EQ(LastParameter("game_complete", "game_win_count"), 1.0);
+  // The round that ended the tournament counts its end once.
+  EXPECT_EQ(LastParameter("level_complete", "game_win_count"), 1.0);
+  EXPECT_EQ(LastParameter("level_complete", "game_finish_count"), 1.0);
+
+  // The leaderboard ranks the winner first, then the eliminated from the last to the first.
+  const auto ranking = PlayerHolder::Instance()->GetRandomFilledDeadPlayerNames(true);
+  EXPECT_EQ(ranking.top(), GameDataX::PlayerData::PlayerName());
+  EXPECT_EQ(ranking.size(), 5u);
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_EQ(TournamentController::Round, 0);
+}
+
+TEST_F(TournamentScenarioTest, AFinalFailureLosesTheTournament) {
+  StartGame();
+  PressPlay();
+  // Lost shooting rounds lean the bottle away from the main player until an AI shoots.
+  for (int round = 0; round < 8; ++round) {
+    if (WaitForRoundPhase() == GameState::Running) break;
+    ASSERT_TRUE(WaitForReload());
+  }
+  ASSERT_EQ(TournamentController::CurrentState(), GameState::Running);
+  const int roundsBefore = Stats::RoundsPlayed();
+  Player().Die();
+  EXPECT_FALSE(Controller().IsGameContinuing);
+  EXPECT_EQ(TournamentController::DieCount, 1);
+  EXPECT_EQ(Stats::GamesLost(), 1);
+  EXPECT_EQ(Stats::RestartCount(), 1);
+  EXPECT_EQ(Stats::RoundsPlayed(), roundsBefore + 1);
+  EXPECT_EQ(Stats::GamesWon(), 0);
+  EXPECT_FALSE(TournamentController::isWon);
+  EXPECT_EQ(CountOf("game_fail"), 1);
+  EXPECT_EQ(LastParameter("level_fail", "game_finish_count"), 1.0);
+  // The main player is out of the field.
+  const auto active = PlayerHolder::Instance()->ActivePlayers();
+  EXPECT_EQ(std::count(active.begin(), active.end(), &Player()), 0);
+
+  ASSERT_TRUE(WaitForMenu());
+  // The first loss of the device reloaded without an interstitial, once.
+  EXPECT_TRUE(GameDataX::Has(SettingsKeys::IsFirstDieClaimed));
+}
+
+TEST_F(TournamentScenarioTest, RunnersThroughTheFinishWithoutAKillLoseTheShootingRound) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  // The runners run the course into the finish volume by themselves.
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }));
+  EXPECT_EQ(Controller().crossedCount, 4);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootCount, 1);
+  EXPECT_EQ(Stats::RoundsPlayed(), 1);
+  EXPECT_EQ(CountOf("level_fail"), 1);
+  ASSERT_TRUE(WaitForReload());
+  EXPECT_EQ(TournamentController::Round, 2);
+  EXPECT_EQ(ActiveAIs().size(), 4u);
+}
+
+TEST_F(TournamentScenarioTest, ADecidingEventAfterTheRoundWasDecidedChangesNothing) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  Runner()->Die();
+  ASSERT_FALSE(Controller().IsGameContinuing);
+  const auto events = EventNames();
+  const int rounds = Stats::RoundsPlayed();
+  const int kills = Controller().diedAICount;
+
+  AIPlayer& late = *Runner();
+  late.Die();
+  Controller().NoOneShot();
+  EXPECT_EQ(EventNames(), events);
+  EXPECT_EQ(Stats::RoundsPlayed(), rounds);
+  EXPECT_EQ(Controller().diedAICount, kills);
+  // The roster still records the death.
+  EXPECT_EQ(PlayerHolder::Instance()->DeadPlayerIndexes.top(), late.index);
+  ASSERT_TRUE(WaitForReload());
+  EXPECT_EQ(TournamentController::Round, 2);
+}
+
+}  // namespace
+}  // namespace bp::test
+
+namespace bp::test {
+namespace {
+
+class MultiShotScenarioTest : public ScenarioFixture {
+ protected:
+  MultiShotScenarioTest() { GameDataX::Set(SettingsKeys::ShootingMode, 1); }
+};
+
+TEST_F(MultiShotScenarioTest, TheRoundGoesOnUntilTheLastAIIsKilled) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  for (int kill = 0; kill < 3; ++kill) Runner()->Die();
+  EXPECT_TRUE(Controller().IsGameContinuing);
+  EXPECT_EQ(Controller().RemainingAI(), 1);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootingRoundCount, 3);
+
+  Runner()->Die();
+  EXPECT_FALSE(Controller().IsGameContinuing);
+  // The main player is the last one standing: the tournament is won, no round reload.
+  EXPECT_TRUE(TournamentController::isWon);
+  EXPECT_EQ(Stats::GamesWon(), 1);
+  EXPECT_FALSE(Core::SceneManagement::SceneLoader::Instance()->IsTransitioning());
+  ASSERT_TRUE(WaitForMenu());
+}
+
+TEST_F(MultiShotScenarioTest, TwoKilledAndTwoThroughTheFinishWinTheRound) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  Runner()->Die();
+  Runner()->Die();
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }));
+  EXPECT_EQ(Controller().diedAICount, 2);
+  EXPECT_EQ(CountOf("level_complete"), 1);
+  EXPECT_EQ(CountOf("level_fail"), 0);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootCount, 0);
+  EXPECT_EQ(Stats::RoundsPlayed(), 1);
+  EXPECT_FALSE(TournamentController::isWon);
+  ASSERT_TRUE(WaitForReload());
+  EXPECT_EQ(ActiveAIs().size(), 2u);
+}
+
+}  // namespace
+}  // namespace bp::test
