@@ -11,6 +11,7 @@
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/physics/Physics.h"
 #include "progress/GameDataX.h"
 #include "services/AdsController.h"
 #include "services/EventsAndAnalytics.h"
@@ -85,6 +86,9 @@ void AddMaps(bp::Scene& scene, const MapCatalog& catalog) {
 }  // namespace
 
 void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
+  // Walking capsules pass the limbs of the other characters' ragdolls (kinematic while
+  // animated); shots still hit them.
+  bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
   TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
   scene.CreateObject("AdsController").AddComponent<Core::Ads::AdsController>();
   auto& analytics = scene.CreateObject("EventsAndAnalytics").AddComponent<EventsAndAnalytics>();

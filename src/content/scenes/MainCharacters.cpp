@@ -1,12 +1,13 @@
-// The ground the characters walk on and the ten characters round the bottle. Each is a walking
-// capsule on the "Player" layer with a body of primitives; the dressed character rig takes the
-// body's place.
+// The ground the characters walk on and the ten characters round the bottle: the dressed
+// character rig, walking by its capsule on the "Player" layer, each seat in a look of its own
+// until its identity dresses it.
 
 #include <array>
 #include <string>
 
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
+#include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -18,18 +19,11 @@ namespace content::scenes {
 
 namespace {
 
-constexpr float kHeight = 1.7f;
-constexpr float kRadius = 0.35f;
-
 template <typename Player>
 void AddCharacter(bp::Scene& scene, int index) {
   bp::GameObject& character = scene.CreateObject("Player" + std::to_string(index));
+  BuildCharacter(character, PartyLook(index));
   character.SetLayer(bp::Layers::kPlayer);
-  auto& controller = character.AddComponent<bp::CharacterController>();
-  controller.SetRadius(kRadius);
-  controller.SetHeight(kHeight);
-  controller.SetCenter({0.0f, kHeight / 2.0f, 0.0f});
-  AddCharacterBody(character, index);
   character.AddComponent<Player>().index = index;
 }
 

@@ -12,7 +12,5 @@ void AddCameraViews(bp::Scene& scene);
 void AddCharacters(bp::Scene& scene);
 // A static slab under the circle and the course.
 void AddGround(bp::Scene& scene);
-// The body of seat `index`, built from primitives.
-void AddCharacterBody(bp::GameObject& character, int index);
 
 }  // namespace content::scenes
