@@ -1,0 +1,13 @@
+#include "characters/RandomAnimationInteger.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/engine/Random.h"
+
+void RandomAnimationInteger::OnStateEnter(bp::Animator& animator) {
+  animator.SetInteger(integerName, bp::Random::Range(minIndex, maxIndex));
+}
+
+std::function<std::unique_ptr<bp::StateBehaviour>()> RandomAnimationInteger::Factory(
+    int minIndex, int maxIndex, std::string integerName) {
+  return [=] { return std::make_unique<RandomAnimationInteger>(minIndex, maxIndex, integerName); };
+}
