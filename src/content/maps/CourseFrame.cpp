@@ -88,11 +88,12 @@ void CameraAnchors(const CourseBuild& b, CourseLayout& layout) {
   Anchor(b, anchors, view::kShootingUnfocused, {0.0f, 5.0f, -5.0f}, {0.0f, 0.0f, l * 0.6f});
   Anchor(b, anchors, view::kBallCam, {0.0f, 3.0f, -4.0f}, {0.0f, 0.0f, 12.0f});
   // The bottle views look back from the course side, so that seat 0 is nearest, at the
-  // bottom of the screen; top-down, the screen's up is -Z for the same reason.
+  // bottom of the screen; top-down, the screen's up is -Z for the same reason. Top-down
+  // heights keep the whole ring of standing characters inside a portrait screen.
   Anchor(b, anchors, view::kBottleSpinning, {0.0f, 6.5f, 7.0f}, {0.0f, 0.0f, -0.5f});
-  Anchor(b, anchors, view::kBottleSpinningTopDown, {0.0f, 6.0f, 0.0f}, {0.0f, 0.0f, 0.0f},
+  Anchor(b, anchors, view::kBottleSpinningTopDown, {0.0f, 11.5f, 0.0f}, {0.0f, 0.0f, 0.0f},
          -bp::axis::Forward);
-  Anchor(b, anchors, view::kBottleSpinningSpecialLevelTopDown, {0.0f, 8.0f, 0.0f},
+  Anchor(b, anchors, view::kBottleSpinningSpecialLevelTopDown, {0.0f, 13.5f, 0.0f},
          {0.0f, 0.0f, 0.0f}, -bp::axis::Forward);
 }
 
