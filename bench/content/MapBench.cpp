@@ -11,12 +11,11 @@
 #include <memory>
 #include <string>
 
+#include "../support/OffscreenRun.h"
 #include "content/maps/MapData.h"
 #include "content/maps/MapPreview.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/OffscreenContext.h"
 #include "platform/render/RenderService.h"
 
 namespace content::bench {
@@ -50,31 +49,20 @@ void BM_BuildMap(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildMap)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// The context first, so that it outlives the engine's GL objects.
-struct PreviewRun {
-  std::unique_ptr<bp::OffscreenContext> context;
-  std::unique_ptr<bp::Engine> engine;
-  bp::RenderService* service = nullptr;
-
-  bool Start(const Map& map, const MapPreviewOptions& options, std::string& error) {
-    context = bp::OffscreenContext::Create(bp::GlApi::Desktop, error);
-    if (!context) return false;
-    auto renderer = bp::GlRenderer::Create({.offscreen = true, .samples = 4}, error);
-    if (!renderer) return false;
-    engine = std::make_unique<bp::Engine>(bp::EngineConfig{std::make_shared<bp::ManualClock>(), 7});
-    service = &engine->AddService<bp::RenderService>(std::move(renderer), kPhone);
-    ApplyMapSky(service->Settings(), map.palette);
-    BuildMapPreview(engine->Scenes().CreateScene("Preview"), map, options);
-    engine->Step(kFrame);
-    return true;
-  }
-  ~PreviewRun() { engine.reset(); }
-};
+// The shared offscreen run with a map preview in it, one frame drawn.
+bool StartPreview(bp::bench::OffscreenRun& run, const Map& map, const MapPreviewOptions& options,
+                  std::string& error) {
+  if (!run.Start(kPhone, 4, error)) return false;
+  ApplyMapSky(run.service->Settings(), map.palette);
+  BuildMapPreview(run.engine->Scenes().CreateScene("Preview"), map, options);
+  run.engine->Step(kFrame);
+  return true;
+}
 
 void BM_MapFrame(benchmark::State& state) {
-  PreviewRun run;
+  bp::bench::OffscreenRun run;
   std::string error;
-  if (!run.Start(MapAt(state.range(0)), {.characters = 10}, error)) {
+  if (!StartPreview(run, MapAt(state.range(0)), {.characters = 10}, error)) {
     state.SkipWithError(error.c_str());
     return;
   }
@@ -93,9 +81,9 @@ BENCHMARK(BM_MapFrame)->DenseRange(0, 2)->UseRealTime()->Unit(benchmark::kMillis
 
 bool WriteScreenshot(const Map& map, const MapPreviewOptions& options,
                      const std::filesystem::path& path) {
-  PreviewRun run;
+  bp::bench::OffscreenRun run;
   std::string error;
-  if (!run.Start(map, options, error)) {
+  if (!StartPreview(run, map, options, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return false;
   }

@@ -27,34 +27,22 @@ struct PartSpec {
   float limitB;  // cone: twist; hinge: max (degrees)
 };
 
-// Parents before children, so every joint finds its parent's body.
+// Parents before children, so every joint finds its parent's body. One row per part.
+// clang-format off
 constexpr PartSpec kSpecs[] = {
     {Part::Hips, Part::Hips, {0.0f, 0.15f, 0.0f}, 0.15f, true, JointKind::None, 0, 0},
     {Part::Spine, Part::Hips, {0.0f, 0.55f, 0.0f}, 0.20f, true, JointKind::Cone, 30, 20},
     {Part::Head, Part::Spine, {0.0f, 0.25f, 0.0f}, 0.08f, true, JointKind::Cone, 40, 40},
     {Part::UpperArmL, Part::Spine, {0.0f, -0.3f, 0.0f}, 0.035f, false, JointKind::Cone, 80, 30},
-    {Part::LowerArmL,
-     Part::UpperArmL,
-     {0.0f, -0.36f, 0.0f},
-     0.025f,
-     false,
-     JointKind::Hinge,
-     -130,
-     0},
+    {Part::LowerArmL, Part::UpperArmL, {0.0f, -0.36f, 0.0f}, 0.025f, false, JointKind::Hinge, -130, 0},
     {Part::UpperArmR, Part::Spine, {0.0f, -0.3f, 0.0f}, 0.035f, false, JointKind::Cone, 80, 30},
-    {Part::LowerArmR,
-     Part::UpperArmR,
-     {0.0f, -0.36f, 0.0f},
-     0.025f,
-     false,
-     JointKind::Hinge,
-     -130,
-     0},
+    {Part::LowerArmR, Part::UpperArmR, {0.0f, -0.36f, 0.0f}, 0.025f, false, JointKind::Hinge, -130, 0},
     {Part::UpperLegL, Part::Hips, {0.0f, -0.42f, 0.0f}, 0.10f, false, JointKind::Cone, 60, 20},
     {Part::LowerLegL, Part::UpperLegL, {0.0f, -0.5f, 0.0f}, 0.06f, false, JointKind::Hinge, 0, 130},
     {Part::UpperLegR, Part::Hips, {0.0f, -0.42f, 0.0f}, 0.10f, false, JointKind::Cone, 60, 20},
     {Part::LowerLegR, Part::UpperLegR, {0.0f, -0.5f, 0.0f}, 0.06f, false, JointKind::Hinge, 0, 130},
 };
+// clang-format on
 
 void AddJoint(GameObject& object, const PartSpec& spec, Rigidbody& parent) {
   if (spec.joint == JointKind::Hinge) {

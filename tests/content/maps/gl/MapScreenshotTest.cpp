@@ -4,7 +4,7 @@
 #include "content/maps/MapData.h"
 #include "content/maps/MapPreview.h"
 #include "platform/render/Png.h"
-#include "platform/render/gl/GlFixture.h"
+#include "support/GlFixture.h"
 
 namespace content {
 namespace {

@@ -1,6 +1,6 @@
 #include <cstdlib>
 
-#include "GlFixture.h"
+#include "support/GlFixture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
 #include "platform/render/PostProcessVolume.h"

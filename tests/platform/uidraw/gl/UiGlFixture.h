@@ -3,7 +3,7 @@
 // background (no camera) and texts laid out in the Noto fonts named by file.
 
 #include "../TestFontLoader.h"
-#include "platform/render/gl/GlFixture.h"
+#include "support/GlFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiElement.h"
