@@ -68,6 +68,10 @@ const std::vector<OptionSpec>& Specs() {
          o.screenshotPath = v;
          return !v.empty();
        }},
+      {"--shots-every", "K", "with --screenshot: also save every K-th frame (PATH-<frame>.png)",
+       [](GameOptions& o, const std::string& v) {
+         return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery > 0;
+       }},
   };
   return specs;
 }

@@ -18,6 +18,7 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;  // one seed for every random draw
   std::string dataDir;                // settings store and logs; empty = the XDG data folder
   std::string screenshotPath;         // with frames: write the last frame there and quit
+  int screenshotEvery = 0;            // with a screenshot: also every n-th frame beside it
 };
 
 struct ParseResult {

@@ -64,6 +64,7 @@ int Run(const game::GameOptions& options) {
   app.windowHeight = options.windowHeight;
   app.frames = options.frames;
   app.screenshotPath = options.screenshotPath;
+  app.screenshotEvery = options.screenshotEvery;
   app.frameTime = kHeadlessFrameTime;
   app.seed = options.seed;
   const bool headless = options.headless || !bp::HasDisplay();

@@ -8,9 +8,9 @@ namespace {
 using Action = ParseResult::Action;
 
 TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
-  const ParseResult r =
-      ParseCommandLine({"--headless", "--frames", "12", "--seed=42", "--data-dir", "/tmp/x",
-                        "--window", "1080x2340", "--fullscreen", "--screenshot", "out.png"});
+  const ParseResult r = ParseCommandLine({"--headless", "--frames", "12", "--seed=42", "--data-dir",
+                                          "/tmp/x", "--window", "1080x2340", "--fullscreen",
+                                          "--screenshot", "out.png", "--shots-every", "30"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.fullscreen);
@@ -20,6 +20,7 @@ TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
   EXPECT_EQ(r.options.windowWidth, 1080);
   EXPECT_EQ(r.options.windowHeight, 2340);
   EXPECT_EQ(r.options.screenshotPath, "out.png");
+  EXPECT_EQ(r.options.screenshotEvery, 30);
 }
 
 TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
@@ -36,6 +37,7 @@ TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
       {{"--window", "540"}, "'540' is not a valid WxH"},
       {{"--window", "0x10"}, "'0x10' is not a valid WxH"},
       {{"--data-dir="}, "is not a valid DIR"},
+      {{"--shots-every", "0"}, "'0' is not a valid K"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

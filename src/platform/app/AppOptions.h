@@ -18,6 +18,8 @@ struct AppOptions {
   int frames = 0;
   // Written after the last of `frames` frames (after the first when frames is 0), then quits.
   std::string screenshotPath;
+  // With a screenshot path: also saves every n-th frame beside it as <stem>-<frame>.png.
+  int screenshotEvery = 0;
   // Game seconds per headless frame.
   double frameTime = 1.0 / 60.0;
   // Seeds the one random source; none leaves it unseeded.

@@ -61,6 +61,7 @@ void Application::StartHeadless() {
   engine_ = std::make_unique<Engine>(EngineConfig{std::make_shared<ManualClock>(), options_.seed});
   render_ = &engine_->AddService<RenderService>(
       std::move(renderer), PixelSize{options_.windowWidth, options_.windowHeight});
+  render_->SetDrawOnlyScreenshots(!options_.screenshotPath.empty());
 }
 
 std::unique_ptr<Renderer> Application::OffscreenRenderer() {
@@ -80,8 +81,12 @@ int Application::FramesToRun() const {
 }
 
 void Application::PrepareFrame(int frameIndex) {
-  if (!options_.screenshotPath.empty() && frameIndex + 1 == FramesToRun()) {
+  if (options_.screenshotPath.empty()) return;
+  const int frame = frameIndex + 1;
+  if (frame == FramesToRun()) {
     render_->RequestScreenshot(options_.screenshotPath);
+  } else if (options_.screenshotEvery > 0 && frame % options_.screenshotEvery == 0) {
+    render_->RequestScreenshot(SeriesFileName(options_.screenshotPath, frame));
   }
 }
 

@@ -29,6 +29,7 @@ void RenderService::DrawUi() {
 void RenderService::Render() {
   stats_ = {};
   if (size_.width <= 0 || size_.height <= 0) return;
+  if (drawOnlyScreenshots_ && !screenshotPath_) return;
   if (!renderer_->DrawsFrames()) {
     if (screenshotPath_) {
       Log::Error("Screenshot '{}' not taken: the {} renderer draws nothing", *screenshotPath_,

@@ -32,6 +32,9 @@ class RenderService final : public EngineService {
   bool ScreenshotPending() const { return screenshotPath_.has_value(); }
   // Whether the last requested screenshot was written.
   bool LastScreenshotWritten() const { return lastScreenshotWritten_; }
+  // Draws only frames with a screenshot pending: a headless run that saves a few frames
+  // need not pay for drawing the others.
+  void SetDrawOnlyScreenshots(bool only) { drawOnlyScreenshots_ = only; }
 
   // Of the last frame; all zero when it was skipped.
   const RenderStats& LastStats() const { return stats_; }
@@ -52,6 +55,7 @@ class RenderService final : public EngineService {
   std::optional<std::string> screenshotPath_;
   bool lastScreenshotWritten_ = false;
   bool warnedNoCamera_ = false;
+  bool drawOnlyScreenshots_ = false;
 };
 
 }  // namespace bp

@@ -103,5 +103,19 @@ TEST(ScreenshotsTest, NamesFilesByUtcTime) {
   EXPECT_EQ(ScreenshotFileName(when), "bottle-party-20260307-140509.png");
 }
 
+TEST(ScreenshotsTest, SeriesFramesAreNamedBesideTheFinalShot) {
+  struct Case {
+    const char* finalShot;
+    int frame;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"shots/menu.png", 120, "shots/menu-00120.png"},
+      {"menu", 7, "menu-00007.png"},
+      {"/tmp/a.b/round.png", 123456, "/tmp/a.b/round-123456.png"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SeriesFileName(c.finalShot, c.frame), c.expected);
+}
+
 }  // namespace
 }  // namespace bp::test

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
@@ -37,6 +40,24 @@ TEST(HeadlessScreenshotTest, WritesThePngOfTheLastFrame) {
   EXPECT_EQ(app.Run(), 0);
   ASSERT_TRUE(std::filesystem::exists(path));
   EXPECT_GT(std::filesystem::file_size(path), 100u);
+}
+
+TEST(HeadlessScreenshotTest, ASeriesSavesEveryNthFrameBesideTheFinalShot) {
+  std::string error;
+  if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
+  TempDir dir;
+  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
+  options.frames = 7;
+  options.screenshotEvery = 3;
+  Application app(options);
+  GameObject& eye = app.GetEngine().Scenes().CreateScene("Test").CreateObject("Camera");
+  eye.AddComponent<Camera>();
+  EXPECT_EQ(app.Run(), 0);
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+    written.push_back(entry.path().filename().string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"shot-00003.png", "shot-00006.png", "shot.png"}));
 }
 
 TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
