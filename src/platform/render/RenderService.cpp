@@ -1,6 +1,7 @@
 #include "platform/render/RenderService.h"
 
 #include "platform/engine/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Png.h"
 #include "platform/ui/SdfTextLayouter.h"
 #include "platform/ui/UiService.h"
@@ -12,7 +13,16 @@ RenderService::RenderService(std::unique_ptr<Renderer> renderer, PixelSize size)
   BP_ASSERT(renderer_ != nullptr, "the render service needs a backend");
   ui::UiService& ui = ui::Ui();
   if (!ui.GetTextLayouter()) ui.SetTextLayouter(std::make_shared<ui::SdfTextLayouter>());
+  ui.SetWorldToScreen(MainCameraScreenPoint);
   SetFrameSize(size);
+}
+
+std::optional<Vec2> RenderService::MainCameraScreenPoint(Vec3 world) {
+  const Camera* camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Vec3 screen = camera->WorldToScreenPoint(world);
+  if (screen.z <= camera->nearClip) return std::nullopt;
+  return Vec2(screen);
 }
 
 void RenderService::SetFrameSize(PixelSize size) {

@@ -41,6 +41,10 @@ Vec2 Canvas::Size() const {
 }
 
 UiFrame Canvas::RootFrame() const {
+  return anchoredSize_ ? AnchoredFrame(*anchoredSize_) : ScreenFrame();
+}
+
+UiFrame Canvas::ScreenFrame() const {
   const float scale = ScaleFactor();
   Transform& transform = Owner().GetTransform();
   transform.SetLocalPosition(Vec3(0.0f));
@@ -51,6 +55,27 @@ UiFrame Canvas::RootFrame() const {
   frame.toScreen = Compose(Vec3(0.0f), IdentityRotation(), Vec3(scale, scale, 1.0f));
   frame.canvasScale = scale;
   return frame;
+}
+
+UiFrame Canvas::AnchoredFrame(Vec2 size) const {
+  // Out of sight the frame still resolves (its children ask for it), far off every screen.
+  constexpr float kOffScreen = -1.0e6f;
+  const Vec2 centre = AnchorOnScreen().value_or(Vec2(kOffScreen));
+  const float scale = ScaleFactor();
+  UiFrame frame;
+  frame.rect = {-size * 0.5f, size * 0.5f};
+  frame.toScreen = Compose(Vec3(centre, 0.0f), IdentityRotation(), Vec3(scale, scale, 1.0f));
+  frame.canvasScale = scale;
+  return frame;
+}
+
+void Canvas::AnchorToWorld(Vec2 size) {
+  anchoredSize_ = IsFinite(size.x) && IsFinite(size.y) ? glm::max(size, Vec2(0.0f)) : Vec2(0.0f);
+}
+
+std::optional<Vec2> Canvas::AnchorOnScreen() const {
+  if (!anchoredSize_) return std::nullopt;
+  return Ui().WorldToScreen(Owner().GetTransform().Position());
 }
 
 bool Canvas::IsRoot() const {

@@ -8,6 +8,13 @@
 // A canvas should be a root object: it sets its own Transform to the screen (position 0,
 // scale = screen pixels per reference pixel). A canvas inside another canvas is laid out
 // as a plain element of the outer one; its own settings are then ignored.
+//
+// A canvas anchored to the world instead floats over its object's place in the 3D scene
+// (a name over a head): a frame of a given size, centred where the camera sees the object,
+// at the same scale as the screen's canvases. It leaves its Transform alone, so it may sit
+// under any object, and draws nothing while no camera sees that point.
+
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
@@ -41,7 +48,17 @@ class Canvas final : public Component {
   // Not inside another canvas.
   bool IsRoot() const;
 
+  // Floats over the object from now on, in a frame of `size` canvas units.
+  void AnchorToWorld(Vec2 size);
+  bool IsWorldAnchored() const { return anchoredSize_.has_value(); }
+  // The anchored frame's centre in screen pixels; none when not anchored or out of sight.
+  std::optional<Vec2> AnchorOnScreen() const;
+
  private:
+  UiFrame ScreenFrame() const;
+  UiFrame AnchoredFrame(Vec2 size) const;
+
+  std::optional<Vec2> anchoredSize_;
   Vec2 reference_ = kReferenceResolution;
   float match_ = 0.0f;
   int sortOrder_ = 0;

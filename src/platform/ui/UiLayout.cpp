@@ -51,6 +51,7 @@ void Visit(GameObject& object, const UiFrame& frame, GroupState group, UiRect cl
 }  // namespace
 
 void LayoutCanvas(Canvas& canvas, std::vector<UiNode>& nodes) {
+  if (canvas.IsWorldAnchored() && !canvas.AnchorOnScreen()) return;
   Visit(canvas.Owner(), canvas.RootFrame(), GroupState{}, UiRect::Everything(), nodes);
 }
 

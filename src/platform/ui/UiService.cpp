@@ -80,6 +80,11 @@ Clipboard& UiService::GetClipboard() {
   return *clipboard_;
 }
 
+std::optional<Vec2> UiService::WorldToScreen(Vec3 world) const {
+  if (!worldToScreen_) return std::nullopt;
+  return worldToScreen_(world);
+}
+
 void UiService::Render() {
   BuildDrawList();
   if (sink_) sink_->Draw(drawList_);

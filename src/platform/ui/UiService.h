@@ -3,7 +3,9 @@
 // the texts use, and the frame's draw list. As an engine service it lays out and builds
 // the draw list in the render phase and hands it to the draw sink, if one is set.
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -36,6 +38,12 @@ class UiService final : public EngineService {
   // Lays out, then finds the topmost touch-taking element under a screen point.
   GameObject* Raycast(Vec2 screenPoint);
 
+  // Where a point of the 3D world shows on screen, in pixels from the bottom left; none when
+  // no camera sees it. The renderer supplies it; canvases anchored to the world use it.
+  using WorldToScreenFn = std::function<std::optional<Vec2>(Vec3)>;
+  void SetWorldToScreen(WorldToScreenFn project) { worldToScreen_ = std::move(project); }
+  std::optional<Vec2> WorldToScreen(Vec3 world) const;
+
   void SetDrawSink(UiDrawSink* sink) { sink_ = sink; }
   void SetTextLayouter(std::shared_ptr<TextLayouter> layouter) { layouter_ = std::move(layouter); }
   TextLayouter* GetTextLayouter() const { return layouter_.get(); }
@@ -58,6 +66,7 @@ class UiService final : public EngineService {
   std::vector<UiNode> nodes_;
   UiDrawList drawList_;
   UiDrawSink* sink_ = nullptr;
+  WorldToScreenFn worldToScreen_;
   std::shared_ptr<TextLayouter> layouter_;
   std::shared_ptr<Clipboard> clipboard_;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/render/RenderService.h"
+#include "platform/ui/UiService.h"
 #include "support/EngineFixture.h"
 
 namespace bp::test {
@@ -78,6 +79,19 @@ TEST_F(CameraTest, MainPrefersTheTaggedCamera) {
   EXPECT_EQ(Camera::Main(), camera);
   camera->Owner().SetActive(false);
   EXPECT_EQ(Camera::Main(), other.GetComponent<Camera>());
+}
+
+TEST_F(CameraTest, TheUiSeesTheWorldThroughTheMainCamera) {
+  const Vec3 ahead = camera->ScreenToWorldPoint({200.0f, 1900.0f, 12.0f});
+  const std::optional<Vec2> onScreen = ui::Ui().WorldToScreen(ahead);
+  ASSERT_TRUE(onScreen.has_value());
+  EXPECT_NEAR(onScreen->x, 200.0f, 0.05f);
+  EXPECT_NEAR(onScreen->y, 1900.0f, 0.05f);
+  const Vec3 behind =
+      camera->Owner().GetTransform().Position() - camera->Owner().GetTransform().Forward();
+  EXPECT_FALSE(ui::Ui().WorldToScreen(behind).has_value());
+  camera->Owner().SetActive(false);
+  EXPECT_FALSE(ui::Ui().WorldToScreen(ahead).has_value());
 }
 
 }  // namespace

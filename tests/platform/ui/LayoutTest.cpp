@@ -146,5 +146,34 @@ TEST_F(LayoutEdgeTest, ATinyWindowStillLaysOut) {
   EXPECT_LT(bounds.Width(), 1.0f);
 }
 
+// A label over a character: the canvas sits under a world object, scaled like the
+// screen's canvases, centred wherever the projection puts the object.
+TEST_F(LayoutEdgeTest, AWorldAnchoredCanvasFloatsOverItsObjectWhileItIsSeen) {
+  std::optional<Vec2> seenAt = Vec2(300.0f, 900.0f);
+  Vec3 asked{0.0f};
+  Ui().SetWorldToScreen([&](Vec3 world) {
+    asked = world;
+    return seenAt;
+  });
+  GameObject& head = Create("Head");
+  head.GetTransform().SetPosition({2.0f, 1.8f, 5.0f});
+  GameObject& canvas = scene->CreateObject("Label", &head.GetTransform());
+  canvas.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+  canvas.AddComponent<Canvas>().AnchorToWorld({400.0f, 100.0f});
+  GameObject& name = MakeImage(canvas, "Name", {0.0f, 0.0f}, {400.0f, 100.0f});
+  // The layout leaves the canvas where it was put in the world.
+  Step();
+  EXPECT_EQ(canvas.GetTransform().Position(), Vec3(2.0f, 2.3f, 5.0f));
+  EXPECT_EQ(asked, Vec3(2.0f, 2.3f, 5.0f));
+  ExpectRect(name.GetComponent<RectTransform>()->Frame().ScreenBounds(), {100.0f, 850.0f},
+             {500.0f, 950.0f});
+  EXPECT_EQ(Ui().Raycast({300.0f, 900.0f}), &name);
+  // Out of sight it neither draws nor takes touches.
+  seenAt.reset();
+  Step();
+  EXPECT_TRUE(Ui().DrawList().quads.empty());
+  EXPECT_EQ(Ui().Raycast({300.0f, 900.0f}), nullptr);
+}
+
 }  // namespace
 }  // namespace bp::ui::test
