@@ -7,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 void BasePlayer::OnCreate() {
@@ -95,7 +96,12 @@ void BasePlayer::SetCharacterVisible(bool value) {
 }
 
 void BasePlayer::SetNameVisible(bool visible) {
-  if (auto* label = nameText.Get()) label->Owner().SetActive(visible);
+  auto* label = nameText.Get();
+  if (!label) return;
+  // The whole label with its backing when it has a canvas of its own.
+  auto* canvas = label->Owner().GetComponentInParent<bp::ui::Canvas>();
+  bp::GameObject& shown = canvas ? canvas->Owner() : label->Owner();
+  shown.SetActive(visible);
 }
 
 void BasePlayer::TakeSeat() {

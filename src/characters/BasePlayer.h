@@ -54,6 +54,8 @@ class BasePlayer : public bp::Component {
   void SetWalkingType(PlayerAnimType type);
   void RandomizeIdleAnimationSpeedAndTime();
   void ResetAnimator();
+  // Shows or hides the name over the head, its backing included.
+  void SetNameVisible(bool visible);
   bool IsRunning() const { return isRunning_; }
 
   // Editor data, set by the scene builder.
@@ -81,7 +83,6 @@ class BasePlayer : public bp::Component {
   void SetRunning(bool running);
   // Sits at its seat on the circle round the bottle, facing it.
   void TakeSeat();
-  void SetNameVisible(bool visible);
   void SetControllerEnabled(bool enabled);
 
  private:

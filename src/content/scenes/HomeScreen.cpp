@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "characters/BasePlayer.h"
 #include "core/DependencyHolder.h"
+#include "platform/engine/Find.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
@@ -11,9 +13,19 @@
 
 namespace content::scenes {
 
+namespace {
+
+// The menu's title and card sit where the names float; they show once play is pressed.
+void SetNamesVisible(bool visible) {
+  for (BasePlayer* player : bp::FindAll<BasePlayer>()) player->SetNameVisible(visible);
+}
+
+}  // namespace
+
 void HomeScreen::OnStart() {
   if (auto* button = playButton.Get()) button->onClick.AddListener([this] { Play(); });
   RefreshTexts();
+  if (TournamentController::Round == 0) SetNamesVisible(false);
 }
 
 void HomeScreen::OnFrame() {
@@ -37,6 +49,7 @@ void HomeScreen::Play() {
   auto* controller = holder ? holder->TournamentController() : nullptr;
   if (!controller) return;
   played = true;
+  SetNamesVisible(true);
   controller->StartTheRound();
 }
 

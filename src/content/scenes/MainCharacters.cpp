@@ -1,6 +1,6 @@
 // The ground the characters walk on and the ten characters round the bottle: the dressed
 // character rig, walking by its capsule on the "Player" layer, each seat in a look of its own
-// until its identity dresses it.
+// until its identity dresses it, its name over its head.
 
 #include <array>
 #include <string>
@@ -24,6 +24,7 @@ void AddCharacter(bp::Scene& scene, int index) {
   bp::GameObject& character = scene.CreateObject("Player" + std::to_string(index));
   BuildCharacter(character, PartyLook(index));
   character.SetLayer(bp::Layers::kPlayer);
+  AddNameLabel(character);
   character.AddComponent<Player>().index = index;
 }
 

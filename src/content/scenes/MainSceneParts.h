@@ -10,6 +10,8 @@ void AddRoundScreens(bp::Scene& scene);
 void AddCameraViews(bp::Scene& scene);
 // Seat 0 the main player, seats 1 to 9 the AI players.
 void AddCharacters(bp::Scene& scene);
+// The name over a character's head; before its player component, which looks it up.
+void AddNameLabel(bp::GameObject& character);
 // A static slab under the circle and the course.
 void AddGround(bp::Scene& scene);
 

@@ -5,6 +5,7 @@
 #include "ScenarioFixture.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Find.h"
+#include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
 #include "tournament/Finish.h"
@@ -52,6 +53,31 @@ TEST_F(TournamentScenarioTest, TheFirstRoundSpinsByItselfOntoTheMainPlayer) {
   Vec3 toShooter = Player().GetTransform().Position() - bottle.Position();
   toShooter.y = 0.0f;
   EXPECT_LT(Angle(toShooter, bottle.Forward()), 2.0f);
+}
+
+// Every character of the field, the main player first.
+std::vector<BasePlayer*> Field(MainPlayer& player, const std::vector<AIPlayer*>& ais) {
+  std::vector<BasePlayer*> field{&player};
+  field.insert(field.end(), ais.begin(), ais.end());
+  return field;
+}
+
+bool NameShown(const BasePlayer& character) {
+  const ui::Text* label = character.nameText.Get();
+  return label && label->Owner().ActiveInHierarchy();
+}
+
+TEST_F(TournamentScenarioTest, NamesFloatOverTheFieldFromPlayUntilTheRoundBegins) {
+  StartGame();
+  const std::vector<BasePlayer*> field = Field(Player(), ActiveAIs());
+  for (const BasePlayer* character : field) EXPECT_FALSE(NameShown(*character));
+  PressPlay();
+  for (const BasePlayer* character : field) {
+    ASSERT_TRUE(NameShown(*character)) << character->Identity().name;
+    EXPECT_EQ(character->nameText->GetText().rfind(character->Identity().name, 0), 0u);
+  }
+  WaitForRoundPhase();
+  for (const BasePlayer* character : field) EXPECT_FALSE(NameShown(*character));
 }
 
 TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament) {

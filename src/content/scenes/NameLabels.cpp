@@ -1,0 +1,53 @@
+// The name over each character's head: a small canvas anchored to the world, a dark pill
+// with the name in white, so it reads over grass, sand and snow alike.
+
+#include "content/scenes/MainSceneParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
+
+namespace content::scenes {
+
+namespace {
+
+// Metres above the character's feet: clear of the tallest hair style.
+constexpr float kLabelHeight = 2.45f;
+// Canvas units, as the screen's canvases (1125 wide).
+constexpr bp::Vec2 kLabelSize{330.0f, 84.0f};
+constexpr float kNameFontSize = 46.0f;
+// Under every screen of the round.
+constexpr int kLabelSortOrder = -10;
+
+const bp::ui::Color kPill = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xB8);
+
+// Fills the label; elements are placed from their parent's bottom-left corner.
+bp::GameObject& Filling(bp::Scene& scene, bp::GameObject& parent, const std::string& name) {
+  return bp::ui::CreateElement(scene, parent, {bp::Vec2(0.0f), kLabelSize}, name);
+}
+
+}  // namespace
+
+void AddNameLabel(bp::GameObject& character) {
+  bp::Scene& scene = character.GetScene();
+  bp::GameObject& label = scene.CreateObject("NameLabel", &character.GetTransform());
+  label.GetTransform().SetLocalPosition({0.0f, kLabelHeight, 0.0f});
+  auto& canvas = label.AddComponent<bp::ui::Canvas>();
+  canvas.AnchorToWorld(kLabelSize);
+  canvas.SetSortOrder(kLabelSortOrder);
+
+  auto& pill = Filling(scene, label, "Pill").AddComponent<bp::ui::Image>();
+  pill.SetColor(kPill);
+  pill.SetShape(bp::ui::UiShape::RoundedRectangle, kLabelSize.y / 2.0f);
+  pill.SetRaycastTarget(false);
+
+  auto& name = Filling(scene, label, "Name").AddComponent<bp::ui::Text>();
+  name.SetFontSize(kNameFontSize);
+  name.SetColor(bp::ui::kWhite);
+  name.SetAlignment(bp::ui::HorizontalAlign::Center, bp::ui::VerticalAlign::Middle);
+  name.SetWrap(false);
+}
+
+}  // namespace content::scenes
