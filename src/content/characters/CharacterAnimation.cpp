@@ -3,6 +3,7 @@
 #include <string>
 
 #include "characters/AnimatorConstants.h"
+#include "characters/RandomAnimationInteger.h"
 #include "platform/anim/CharacterClips.h"
 
 namespace content {
@@ -20,6 +21,10 @@ struct Action {
 };
 constexpr Action kActions[] = {
     {states::Fire, 0}, {states::Kick, 1}, {states::Throw, 2}, {states::Golf, 3}};
+
+// The cheer variants' "CheerAnimationType" values, the end excluded.
+constexpr int kFirstCheer = 2;
+constexpr int kCheerEnd = 8;
 
 std::vector<bp::ParameterDef> Parameters() {
   return {{std::string(names::ShootTrigger), ParameterType::Trigger},
@@ -69,11 +74,15 @@ std::vector<bp::StateDef> States() {
   }
   // Kick, throw and golf wait in the idle stance; the rifle is shouldered.
   std::vector<bp::BlendEntry> ready = {{0, clips::Aim()}, {1, clips::Idle()}, {3, clips::Idle()}};
-  // Cheer types 2 to 7 cycle through the cheer variants.
+  // Cheer types 2 to 7 are the cheer variants; each cheer picks one as it starts, so a
+  // crowd at the finish does not cheer in step.
   std::vector<bp::BlendEntry> cheers;
-  for (int type = 2; type <= 7; ++type) {
-    cheers.push_back({static_cast<float>(type), clips::Cheer(type - 2)});
+  for (int type = kFirstCheer; type < kCheerEnd; ++type) {
+    cheers.push_back({static_cast<float>(type), clips::Cheer(type - kFirstCheer)});
   }
+  bp::StateDef cheer = Blend(states::Cheer, parameters::CheerType, std::move(cheers));
+  cheer.behaviours.push_back(
+      RandomAnimationInteger::Factory(kFirstCheer, kCheerEnd, std::string(parameters::CheerType)));
   return {idle,
           Blend(states::Run, names::AnimationType, std::move(runs)),
           Blend(states::Aim, parameters::HittingType, std::move(ready)),
@@ -82,7 +91,7 @@ std::vector<bp::StateDef> States() {
           Clip(states::Kick, clips::Kick()),
           Clip(states::Throw, clips::Throw()),
           Clip(states::Golf, clips::GolfSwing()),
-          Blend(states::Cheer, parameters::CheerType, std::move(cheers)),
+          std::move(cheer),
           Clip(states::DodgeRoll, Dodge(*clips::DodgeRoll(), "RollingDown", "RollingDownEnd")),
           Clip(states::Jump, Dodge(*clips::Jump(), "JumpingHigh", "JumpingHighEnd")),
           Clip(states::StandUpFront, clips::StandUpFront()),

@@ -5,7 +5,8 @@
 // "RunningAnimationType" (1 to 4). "isAiming" takes the ready pose of "HittingType"
 // (0 rifle, 1 kick, 2 throw, 3 golf); "Fire" then plays that tool's action and returns.
 // "dodgeType" 1 rolls and 2 jumps while running; "isCheering" cheers by
-// "CheerAnimationType"; "StandUpFront" and "StandUpBack" get up after a ragdoll fall;
+// "CheerAnimationType" (2 to 7), drawn afresh each time a cheer starts; "StandUpFront" and
+// "StandUpBack" get up after a ragdoll fall;
 // "goIdle" returns to Idle from anywhere. "GetReadyToFire" is played by name.
 
 #include <memory>

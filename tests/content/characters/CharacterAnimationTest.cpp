@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "characters/AnimatorConstants.h"
 #include "content/characters/CharacterAnimation.h"
@@ -33,6 +34,29 @@ TEST_P(CharacterAnimationTest, ParametersReachTheirState) {
   for (int i = 0; i < 3 && animator.CurrentState() != GetParam().state; ++i) animator.Update(0.05f);
   EXPECT_EQ(animator.CurrentState(), GetParam().state);
   EXPECT_EQ(log->Count(bp::LogLevel::Warning, ""), 0) << "every parameter is declared";
+}
+
+using CheerTest = bp::test::EngineFixture;
+
+TEST_F(CheerTest, EachCheerStartsInAVariantOfItsOwn) {
+  bp::GameObject& root = Create("Character");
+  bp::rig::BuildSkeleton(root);
+  auto& animator = root.AddComponent<bp::Animator>();
+  animator.SetController(CharacterAnimatorController());
+  animator.Rebind();
+  std::set<int> variants;
+  for (int cheer = 0; cheer < 40; ++cheer) {
+    animator.SetBool(parameters::Cheering, true);
+    animator.Update(0.05f);
+    ASSERT_EQ(animator.CurrentState(), states::Cheer);
+    const int variant = animator.GetInteger(parameters::CheerType);
+    EXPECT_GE(variant, 2);
+    EXPECT_LE(variant, 7);
+    variants.insert(variant);
+    animator.SetBool(parameters::Cheering, false);
+    animator.Update(0.05f);
+  }
+  EXPECT_GT(variants.size(), 3u);
 }
 
 void Aim(bp::Animator& a, int type) {
