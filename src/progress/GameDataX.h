@@ -19,7 +19,9 @@
 
 class Weapon;
 class Outfit;
-class Map;
+namespace content {
+struct Map;
+}  // namespace content
 
 class GameDataX {
  public:
@@ -86,7 +88,7 @@ class GameDataX {
     // The maps rotate by one with every finished tournament.
     static int CurrentMapIndex();
     // The map of the running round; set by the map manager when it builds one.
-    static inline std::shared_ptr<const Map> CurrentMap;
+    static inline std::shared_ptr<const content::Map> CurrentMap;
   };
 
   class Statistics {

@@ -46,7 +46,8 @@ void MapManager::RefreshMap(bp::Event<>* callback) {
     bp::Log::Error("[MapManager] no map is set for this level; the round has no course");
     return;
   }
-  currentMap = *chosen;
+  currentMap = std::make_shared<const content::Map>(*chosen);
+  GameDataX::PlayerData::CurrentMap = currentMap;
   bp::GameObject& map = bp::Instantiate(currentMap->objectTemplate, bp::Vec3(0.0f),
                                         bp::IdentityRotation(), &GetTransform());
   mapInstance = &map;

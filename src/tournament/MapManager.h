@@ -4,6 +4,7 @@
 // in Boot, outside the reloaded round scene. The map's finish volume gets its trigger and
 // the finish line component here, since the course builders know nothing of the round.
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,7 @@ class MapManager final : public Core::Utils::tamsel::ComponentSingleton<MapManag
   void RefreshMap(bp::Event<>* callback);
   void UnloadMapIfExists();
   // The map now built, or null.
-  const content::Map* CurrentMap() const { return currentMap ? &*currentMap : nullptr; }
+  const content::Map* CurrentMap() const { return currentMap.get(); }
   bp::GameObject* MapInstance() const { return mapInstance.Get(); }
 
   // Set with the scene: the shooting rotation and the minigames' own maps.
@@ -34,5 +35,5 @@ class MapManager final : public Core::Utils::tamsel::ComponentSingleton<MapManag
   void AddFinish(bp::GameObject& map);
 
   bp::Ref<bp::GameObject> mapInstance;
-  std::optional<content::Map> currentMap;
+  std::shared_ptr<const content::Map> currentMap;
 };

@@ -1,7 +1,7 @@
 #include "tournament/TournamentValues.h"
 
+#include "content/maps/Map.h"
 #include "progress/GameDataX.h"
-#include "tournament/MapManager.h"
 #include "tournament/TournamentController.h"
 
 using MainGame::Management::GameState;
@@ -12,8 +12,7 @@ namespace tournament_values {
 namespace {
 
 std::string MapName() {
-  const auto* maps = MapManager::Instance();
-  const content::Map* map = maps ? maps->CurrentMap() : nullptr;
+  const auto& map = GameDataX::PlayerData::CurrentMap;
   return map ? map->nameInAnalytics : "";
 }
 

@@ -25,6 +25,7 @@ ScenarioFixture::ScenarioFixture() {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
+  GameDataX::PlayerData::CurrentMap.reset();
   social->initialized = true;
   content::scenes::GameSceneOptions options;
   options.data = content::scenes::LoadGameData();
@@ -37,6 +38,7 @@ ScenarioFixture::~ScenarioFixture() {
   engine.Scenes().UnloadAll();
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
+  GameDataX::PlayerData::CurrentMap.reset();
   GameDataX::SetStore(nullptr);
 }
 

@@ -29,6 +29,8 @@ TEST_F(TournamentScenarioTest, AFreshStoreStartsAtTheMenuWithTheMapBuilt) {
   StartGame();
   EXPECT_EQ(TournamentController::Round, 0);
   ASSERT_NE(MapManager::Instance()->CurrentMap(), nullptr);
+  // The saved data's current map is the one built, for analytics and the AI.
+  EXPECT_EQ(GameDataX::PlayerData::CurrentMap.get(), MapManager::Instance()->CurrentMap());
   EXPECT_NE(Finish::transformSelf.Get(), nullptr);
   EXPECT_EQ(PlayerHolder::Instance()->ActivePlayers().size(), 5u);
   EXPECT_TRUE(social->events.empty());
