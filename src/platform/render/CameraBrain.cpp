@@ -50,9 +50,16 @@ void CameraBrain::SwitchTo(VirtualCamera* next, const CameraState& current) {
   liveChanged.Invoke(previous, next);
 }
 
+void CameraBrain::Drive(Camera& camera) {
+  if (driven_.Get() == &camera) return;
+  driven_ = &camera;
+  driving_ = false;
+}
+
 void CameraBrain::AfterLateFrame() {
   Camera* camera = Camera::Main();
   if (!camera) return;
+  Drive(*camera);
   Transform& eye = camera->GetTransform();
   VirtualCamera* next = PickLive();
   if (next != live_.Get()) SwitchTo(next, {eye.Position(), eye.Rotation(), camera->fieldOfView});

@@ -2,10 +2,12 @@
 // Drives the main camera from the virtual cameras, after every late frame. When the live
 // view changes, the camera blends from where it is to the new view over `defaultBlend`
 // seconds with an ease in and out (game time, unless ignoreTimeScale); the first view,
-// or one after Cut(), is taken at once. With no enabled view the camera stays put.
+// one after Cut(), and the first view of a new main camera (a scene reloaded) are taken at
+// once. With no enabled view the camera stays put.
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"
+#include "platform/render/Camera.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace bp {
@@ -27,6 +29,8 @@ class CameraBrain final : public EngineService {
  private:
   static VirtualCamera* PickLive();
   void SwitchTo(VirtualCamera* next, const CameraState& current);
+  // A different main camera has nowhere worth blending from.
+  void Drive(Camera& camera);
 
   Ref<VirtualCamera> live_;
   CameraState blendFrom_;
@@ -34,6 +38,7 @@ class CameraBrain final : public EngineService {
   float blendDuration_ = 0.0f;
   bool cutNext_ = false;
   bool driving_ = false;  // some view has been live
+  Ref<Camera> driven_;
 };
 
 // Smooth 0 → 1 with zero slope at both ends.

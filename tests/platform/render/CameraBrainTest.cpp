@@ -37,6 +37,22 @@ TEST_F(CameraBrainTest, TheFirstViewIsTakenAtOnce) {
   EXPECT_FALSE(brain.IsBlending());
 }
 
+// A reloaded scene brings a fresh main camera: sweeping in from wherever it was made
+// would fly through the scenery.
+TEST_F(CameraBrainTest, ANewMainCameraTakesItsFirstViewAtOnce) {
+  VirtualCamera& first = View("First", {0.0f, 10.0f, 0.0f}, 40.0f);
+  Step();
+  camera->Owner().SetActive(false);
+  first.SetEnabled(false);
+  GameObject& fresh = Create("Fresh Camera");
+  fresh.SetTag(Camera::kMainCameraTag);
+  Camera& freshCamera = fresh.AddComponent<Camera>();
+  View("Next", {5.0f, 2.0f, 0.0f}, 50.0f);
+  Step(1, 0.1);
+  EXPECT_FALSE(brain.IsBlending());
+  EXPECT_EQ(freshCamera.GetTransform().Position(), Vec3(5.0f, 2.0f, 0.0f));
+}
+
 TEST_F(CameraBrainTest, SwitchingViewsBlendsWithEasingOverHalfASecond) {
   VirtualCamera& a = View("A", {0.0f, 0.0f, 0.0f}, 40.0f);
   VirtualCamera& b = View("B", {10.0f, 0.0f, 0.0f}, 60.0f);
