@@ -51,11 +51,21 @@ void AddMinigames(bp::Scene& scene) {
   object.AddComponent<MainGame::Management::MinigameManager>().minigamesOfLevels = MinigameCycle();
 }
 
+// Two to three whole turns that start fast and creep to a stop: about three and a half
+// seconds of suspense, the last quarter turn slow enough to read who it will be.
+void SetSpinFeel(SpinningBottle& bottle) {
+  bottle.cycleCount = 2;
+  bottle.curve =
+      bp::AnimationCurve::Smooth({{0.0f, 24.0f}, {0.5f, 12.0f}, {0.85f, 4.0f}, {1.0f, 1.2f}});
+}
+
 void AddBottle(bp::Scene& scene) {
   bp::GameObject& spinner = scene.CreateObject("BottleSpinner");
   BuildBottleCircle(spinner);
   for (bp::Transform* child : spinner.GetTransform().Children()) {
-    if (child->Object().Name() == kBottlePivotName) child->Object().AddComponent<SpinningBottle>();
+    if (child->Object().Name() == kBottlePivotName) {
+      SetSpinFeel(child->Object().AddComponent<SpinningBottle>());
+    }
   }
   spinner.AddComponent<BottleSpinner>();
 }

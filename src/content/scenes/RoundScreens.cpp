@@ -105,7 +105,10 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);
       ui.leaderboardText = &b.Label(screen, {kMiddle, 1200.0f}, {820.0f, 1000.0f}, "", 56.0f);
     } else {
-      b.Label(screen, {kMiddle, 2150.0f}, {kWidth, 140.0f}, TitleOf(group), 72.0f, bp::ui::kWhite);
+      // Over sky, grass and snow alike: dark ink on a light card.
+      b.Card(screen, {kMiddle, 2150.0f}, {640.0f, 130.0f}, kCard, "TitleCard");
+      b.Label(screen, {kMiddle, 2150.0f}, {640.0f, 130.0f},
+              fmt::format("<b>{}</b>", TitleOf(group)), 64.0f);
     }
   }
 }
@@ -113,10 +116,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
 void RoundTexts(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
   bp::GameObject& overlay = b.Stretched(canvas, "RoundTexts");
   ui.warningText = &b.Label(overlay, {kMiddle, 1900.0f}, {kWidth, 200.0f}, "", 150.0f, kCoral);
-  ui.roundEndText =
-      &b.Label(overlay, {kMiddle, 1500.0f}, {kWidth, 200.0f}, "", 96.0f, bp::ui::kWhite);
-  ui.countdownText =
-      &b.Label(overlay, {kMiddle, 1250.0f}, {kWidth, 200.0f}, "", 160.0f, bp::ui::kWhite);
+  ui.roundEndText = &b.Label(overlay, {kMiddle, 1500.0f}, {kWidth, 200.0f}, "", 104.0f);
+  ui.countdownText = &b.Label(overlay, {kMiddle, 1250.0f}, {kWidth, 200.0f}, "", 160.0f);
 }
 
 }  // namespace
