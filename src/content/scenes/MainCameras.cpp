@@ -50,6 +50,13 @@ ViewPose DefaultPose(CameraView view) {
   return {{0.0f, 6.5f, -7.5f}, {0.0f, 0.0f, 0.5f}, 50.0f};
 }
 
+// Straight down with the course behind the screen's top: any blend to a course view turns
+// half round on the way, so the round's phase cuts in under its warning instead.
+bool IsTopDown(CameraView view) {
+  return view == CameraView::BottleSpinningTopDown ||
+         view == CameraView::BottleSpinningSpecialLevelTopDown;
+}
+
 const bp::Transform* CourseAnchor(CameraView view) {
   const auto* maps = MapManager::Instance();
   const bp::GameObject* map = maps ? maps->MapInstance() : nullptr;
@@ -87,8 +94,10 @@ void AddCameraViews(bp::Scene& scene) {
   for (int value = 0; value <= static_cast<int>(CameraView::PartyHouseCam); ++value) {
     const auto view = static_cast<CameraView>(value);
     bp::GameObject& camera = scene.CreateObject(Core::ToString(view), &root.GetTransform());
-    manager.virtualCameras.emplace_back(view, &camera.AddComponent<bp::VirtualCamera>());
+    auto& virtualCamera = camera.AddComponent<bp::VirtualCamera>();
+    manager.virtualCameras.emplace_back(view, &virtualCamera);
     Pose(camera, view);
+    if (IsTopDown(view)) virtualCamera.blendOut = 0.0f;
   }
 }
 

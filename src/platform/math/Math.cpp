@@ -70,6 +70,17 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axisOfRotation) {
   return side < 0.0f ? -unsignedAngle : unsignedAngle;
 }
 
+Quat LevelSlerp(Quat a, Quat b, float t) {
+  constexpr float kLevelRoll = 0.5f;  // degrees
+  const Vec3 from = EulerAngles(a);
+  const Vec3 to = EulerAngles(b);
+  const auto rolls = [](const Vec3& angles) {
+    return std::abs(DeltaAngle(0.0f, angles.z)) > kLevelRoll;
+  };
+  if (rolls(from) || rolls(to)) return Slerp(a, b, t);
+  return Euler(from.x + DeltaAngle(from.x, to.x) * t, from.y + DeltaAngle(from.y, to.y) * t, 0.0f);
+}
+
 float DeltaAngle(float current, float target) {
   float delta = Wrap360(target - current);
   if (delta > 180.0f) delta -= 360.0f;

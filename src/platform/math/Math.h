@@ -67,6 +67,9 @@ float LerpUnclamped(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 // Spherical interpolation of rotations; t clamped to [0, 1].
 Quat Slerp(Quat a, Quat b, float t);
+// Turns from a to b by heading and tilt, so the horizon never rolls on the way, when
+// neither rolls itself (a top-down view included); otherwise as Slerp.
+Quat LevelSlerp(Quat a, Quat b, float t);
 
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxDistance);

@@ -12,7 +12,7 @@ float EaseInOut(float t) {
 }
 
 CameraState Blend(const CameraState& from, const CameraState& to, float t) {
-  return {Lerp(from.position, to.position, t), Slerp(from.rotation, to.rotation, t),
+  return {Lerp(from.position, to.position, t), LevelSlerp(from.rotation, to.rotation, t),
           Lerp(from.fieldOfView, to.fieldOfView, t)};
 }
 
@@ -40,12 +40,13 @@ VirtualCamera* CameraBrain::PickLive() {
 void CameraBrain::SwitchTo(VirtualCamera* next, const CameraState& current) {
   VirtualCamera* previous = live_.Get();
   // The first view is taken as is: there is nothing to blend from yet.
-  const bool cut = cutNext_ || !driving_ || defaultBlend <= 0.0f;
+  const float blend = previous && previous->blendOut ? *previous->blendOut : defaultBlend;
+  const bool cut = cutNext_ || !driving_ || blend <= 0.0f;
   driving_ = driving_ || next != nullptr;
   live_ = next;
   blendFrom_ = current;
   blendElapsed_ = 0.0f;
-  blendDuration_ = cut ? 0.0f : defaultBlend;
+  blendDuration_ = cut ? 0.0f : blend;
   cutNext_ = false;
   liveChanged.Invoke(previous, next);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Drives the main camera from the virtual cameras, after every late frame. When the live
-// view changes, the camera blends from where it is to the new view over `defaultBlend`
-// seconds with an ease in and out (game time, unless ignoreTimeScale); the first view,
-// one after Cut(), and the first view of a new main camera (a scene reloaded) are taken at
-// once. With no enabled view the camera stays put.
+// view changes, the camera blends from where it is to the new view over the old view's
+// `blendOut` or else `defaultBlend` seconds with an ease in and out (game time, unless
+// ignoreTimeScale); the first view, one after Cut(), and the first view of a new main camera (a
+// scene reloaded) are taken at once. With no enabled view the camera stays put.
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Event.h"

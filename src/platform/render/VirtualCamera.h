@@ -5,6 +5,7 @@
 // the main camera to it.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -39,6 +40,10 @@ class VirtualCamera : public Component {
   float fieldOfView = 60.0f;
   Vec3 followOffset{0.0f};
   Vec3 lookAtOffset{0.0f};
+  // Seconds the brain blends for when this view hands over to another; unset, its default.
+  // Zero cuts: a view that no blend leaves gracefully (straight down onto a spinning
+  // bottle, turned away from the course) hands over at once.
+  std::optional<float> blendOut;
 
  private:
   Ref<GameObject> follow_;

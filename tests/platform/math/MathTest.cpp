@@ -48,6 +48,39 @@ TEST(MathTest, LookRotationPointsForwardAlongTheDirection) {
   ExpectNear(LookRotation({0, 0, 0}) * axis::Forward, axis::Forward);
 }
 
+// A camera turning from a top-down view to one behind a runner: a plain slerp rolls the
+// horizon on the way.
+TEST(MathTest, LevelSlerpTurnsWithoutRollingTheHorizon) {
+  struct Case {
+    const char* name;
+    Quat from;
+    Quat to;
+  };
+  const Case cases[] = {
+      {"top-down to behind", Euler(90, 160, 0), Euler(20, 0, 0)},
+      {"behind to top-down", Euler(15, 350, 0), Euler(90, 200, 0)},
+      {"across north", Euler(-10, 350, 0), Euler(30, 10, 0)},
+  };
+  for (const Case& c : cases) {
+    for (float t = 0.0f; t <= 1.0f; t += 0.125f) {
+      const Quat q = LevelSlerp(c.from, c.to, t);
+      EXPECT_NEAR((q * axis::Right).y, 0.0f, 1e-4f) << c.name << " at " << t;
+    }
+    EXPECT_NEAR(std::abs(glm::dot(LevelSlerp(c.from, c.to, 0.0f), c.from)), 1.0f, 1e-4f) << c.name;
+    EXPECT_NEAR(std::abs(glm::dot(LevelSlerp(c.from, c.to, 1.0f), c.to)), 1.0f, 1e-4f) << c.name;
+  }
+  EXPECT_GT(std::abs((Slerp(cases[0].from, cases[0].to, 0.5f) * axis::Right).y), 0.1f)
+      << "the case shows the roll a slerp makes";
+  // The yaw takes the short way round: 350 to 10 passes north, not south.
+  ExpectNear(LevelSlerp(cases[2].from, cases[2].to, 0.5f) * axis::Forward,
+             Euler(10, 0, 0) * axis::Forward);
+  // A view that rolls on purpose keeps its roll: as a slerp.
+  const Quat tilted = Euler(0, 0, 30);
+  EXPECT_NEAR(std::abs(glm::dot(LevelSlerp(tilted, Euler(0, 90, 0), 0.5f),
+                                Slerp(tilted, Euler(0, 90, 0), 0.5f))),
+              1.0f, 1e-5f);
+}
+
 TEST(MathTest, SignedAngleIsPositiveClockwiseAboutTheAxis) {
   EXPECT_NEAR(SignedAngle(axis::Forward, axis::Right, axis::Up), 90.0f, 1e-4f);
   EXPECT_NEAR(SignedAngle(axis::Forward, -axis::Right, axis::Up), -90.0f, 1e-4f);

@@ -1,5 +1,6 @@
 #include "platform/render/CameraBrain.h"
 
+#include "platform/engine/Destroy.h"
 #include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
 
@@ -72,6 +73,25 @@ TEST_F(CameraBrainTest, SwitchingViewsBlendsWithEasingOverHalfASecond) {
   Step(1, 0.25);
   EXPECT_FALSE(brain.IsBlending());
   EXPECT_EQ(CameraPosition(), Vec3(10.0f, 0.0f, 0.0f));
+}
+
+TEST_F(CameraBrainTest, AViewLeavesOverItsOwnBlendTime) {
+  struct Case {
+    float blendOut;
+    bool blendingAfterATenth;
+  };
+  for (const Case c : {Case{0.0f, false}, Case{0.05f, false}, Case{2.0f, true}}) {
+    VirtualCamera& a = View("A", {0.0f, 0.0f, 0.0f}, 40.0f);
+    VirtualCamera& b = View("B", {10.0f, 0.0f, 0.0f}, 60.0f, 5);
+    a.blendOut = c.blendOut;
+    Step();
+    a.SetEnabled(false);
+    Step(1, 0.1);
+    EXPECT_EQ(brain.IsBlending(), c.blendingAfterATenth) << c.blendOut;
+    Destroy(a.Owner());
+    Destroy(b.Owner());
+    Step();
+  }
 }
 
 TEST_F(CameraBrainTest, ACutSkipsTheBlend) {
