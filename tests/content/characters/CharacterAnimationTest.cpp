@@ -20,15 +20,21 @@ struct Reach {
   std::string_view state;
 };
 
-class CharacterAnimationTest : public bp::test::EngineFixture,
-                               public ::testing::WithParamInterface<Reach> {};
-
-TEST_P(CharacterAnimationTest, ParametersReachTheirState) {
-  bp::GameObject& root = Create("Character");
+// A bare skeleton playing the characters' controller.
+bp::Animator& AnimatedRig(bp::Scene& scene) {
+  bp::GameObject& root = scene.CreateObject("Character");
   bp::rig::BuildSkeleton(root);
   auto& animator = root.AddComponent<bp::Animator>();
   animator.SetController(CharacterAnimatorController());
   animator.Rebind();
+  return animator;
+}
+
+class CharacterAnimationTest : public bp::test::EngineFixture,
+                               public ::testing::WithParamInterface<Reach> {};
+
+TEST_P(CharacterAnimationTest, ParametersReachTheirState) {
+  bp::Animator& animator = AnimatedRig(*scene);
   ASSERT_EQ(animator.CurrentState(), states::Idle);
   GetParam().set(animator);
   for (int i = 0; i < 3 && animator.CurrentState() != GetParam().state; ++i) animator.Update(0.05f);
@@ -39,11 +45,7 @@ TEST_P(CharacterAnimationTest, ParametersReachTheirState) {
 using CheerTest = bp::test::EngineFixture;
 
 TEST_F(CheerTest, EachCheerStartsInAVariantOfItsOwn) {
-  bp::GameObject& root = Create("Character");
-  bp::rig::BuildSkeleton(root);
-  auto& animator = root.AddComponent<bp::Animator>();
-  animator.SetController(CharacterAnimatorController());
-  animator.Rebind();
+  bp::Animator& animator = AnimatedRig(*scene);
   std::set<int> variants;
   for (int cheer = 0; cheer < 40; ++cheer) {
     animator.SetBool(parameters::Cheering, true);
