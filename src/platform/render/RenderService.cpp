@@ -51,9 +51,10 @@ void RenderService::Render() {
     stats_ = renderer_->LastStats();
     return;
   }
-  if (!builder_.Build(frame_, settings_, size_) && !warnedNoCamera_) {
-    Log::Warning("Nothing to render: the scene has no active camera");
-    warnedNoCamera_ = true;
+  if (builder_.Build(frame_, settings_, size_)) {
+    framesWithoutCamera_ = 0;
+  } else if (++framesWithoutCamera_ == kFramesBeforeNoCameraWarning) {
+    Log::Warning("Nothing to render: no active camera for {} frames", framesWithoutCamera_);
   }
   renderer_->Draw(frame_);
   DrawUi();

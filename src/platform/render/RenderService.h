@@ -57,7 +57,10 @@ class RenderService final : public EngineService {
   RenderStats stats_;
   std::optional<std::string> screenshotPath_;
   bool lastScreenshotWritten_ = false;
-  bool warnedNoCamera_ = false;
+  // A scene loading behind a start-up scene has no camera for a frame or two: only a
+  // lasting absence is worth a warning, once per stretch.
+  static constexpr int kFramesBeforeNoCameraWarning = 30;
+  int framesWithoutCamera_ = 0;
   bool drawOnlyScreenshots_ = false;
 };
 

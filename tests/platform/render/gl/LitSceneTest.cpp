@@ -1,10 +1,10 @@
 #include <cstdlib>
 
-#include "support/GlFixture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Png.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/render/Sun.h"
+#include "support/GlFixture.h"
 
 namespace bp::test {
 namespace {
@@ -133,6 +133,21 @@ TEST_F(LitSceneTest, ATinyOrEmptyFrameNeitherFailsNorDrawsGarbage) {
   service->SetFrameSize({0, 0});
   Step();
   EXPECT_EQ(service->LastStats().drawCalls, 0);
+}
+
+// A scene loading behind the start-up scene has no camera for a frame: that is no news,
+// a camera missing for half a second is, once for each stretch without one.
+TEST_F(LitSceneTest, OnlyALastingLackOfACameraIsReported) {
+  camera->Owner().SetActive(false);
+  Step(29);
+  EXPECT_EQ(log->Count(LogLevel::Warning, "no active camera"), 0);
+  Step(60);
+  EXPECT_EQ(log->Count(LogLevel::Warning, "no active camera"), 1);
+  camera->Owner().SetActive(true);
+  Step();
+  camera->Owner().SetActive(false);
+  Step(30);
+  EXPECT_EQ(log->Count(LogLevel::Warning, "no active camera"), 2);
 }
 
 }  // namespace
