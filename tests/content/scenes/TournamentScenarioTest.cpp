@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScenarioFixture.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Find.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiService.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
 #include "tournament/Finish.h"
@@ -64,22 +68,31 @@ std::vector<BasePlayer*> Field(MainPlayer& player, const std::vector<AIPlayer*>&
   return field;
 }
 
+// Whether anything of the character's label draws, its backing included.
+bool LabelDrawn(const BasePlayer& character) {
+  const std::vector<ui::Canvas*> drawn = ui::Ui().Canvases();
+  return std::any_of(drawn.begin(), drawn.end(), [&](const ui::Canvas* canvas) {
+    return canvas->IsWorldAnchored() &&
+           canvas->Owner().GetTransform().IsChildOf(character.GetTransform());
+  });
+}
+
 bool NameShown(const BasePlayer& character) {
   const ui::Text* label = character.nameText.Get();
-  return label && label->Owner().ActiveInHierarchy();
+  return label && label->Owner().ActiveInHierarchy() && LabelDrawn(character);
 }
 
 TEST_F(TournamentScenarioTest, NamesFloatOverTheFieldFromPlayUntilTheRoundBegins) {
   StartGame();
   const std::vector<BasePlayer*> field = Field(Player(), ActiveAIs());
-  for (const BasePlayer* character : field) EXPECT_FALSE(NameShown(*character));
+  for (const BasePlayer* character : field) EXPECT_FALSE(LabelDrawn(*character));
   PressPlay();
   for (const BasePlayer* character : field) {
     ASSERT_TRUE(NameShown(*character)) << character->Identity().name;
     EXPECT_EQ(character->nameText->GetText().rfind(character->Identity().name, 0), 0u);
   }
   WaitForRoundPhase();
-  for (const BasePlayer* character : field) EXPECT_FALSE(NameShown(*character));
+  for (const BasePlayer* character : field) EXPECT_FALSE(LabelDrawn(*character));
 }
 
 TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament) {
