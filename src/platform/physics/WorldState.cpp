@@ -19,8 +19,17 @@ bool Pose::NearlyEquals(const Pose& other) const {
          std::abs(glm::dot(rotation, other.rotation)) > 1.0f - kEpsilon;
 }
 
+// One walk up the hierarchy gives all three (the transform's accessors walk once each);
+// each parent applies its scale, rotation and offset, as its matrix would.
 Pose ReadPose(const Transform& transform) {
-  return {transform.Position(), transform.Rotation(), transform.LossyScale()};
+  Pose pose{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+  for (const Transform* parent = transform.Parent(); parent; parent = parent->Parent()) {
+    pose.position =
+        parent->LocalPosition() + parent->LocalRotation() * (parent->LocalScale() * pose.position);
+    pose.rotation = glm::normalize(parent->LocalRotation() * pose.rotation);
+    pose.scale = parent->LocalScale() * pose.scale;
+  }
+  return pose;
 }
 
 Pose ReadPose(const Collider& collider) {
