@@ -39,6 +39,13 @@ void CharacterEquipmentController::ActivateDefaultClothes() {
   body->SharedMaterial()->SetTexture(bp::material_property::kMainTex, defaultClothes->Texture);
 }
 
+void CharacterEquipmentController::SetBodyVisible(bool visible) {
+  if (auto* body = CharacterMeshRenderer.Get()) body->SetEnabled(visible);
+  for (const auto& renderer : bodyRenderers) {
+    if (renderer) renderer->SetEnabled(visible);
+  }
+}
+
 EqiupmentObjectMap* CharacterEquipmentController::MapOf(const Equippable::EquippableBase& item) {
   switch (item.Kind()) {
     case ItemKind::Hair:
@@ -63,7 +70,13 @@ void CharacterEquipmentController::SetObjectsActive(const ItemPtr& item, bool ac
                      Owner().Name());
     return;
   }
-  for (const auto& object : found->second.data) {
+  EquipmentListStorage& list = found->second;
+  if (active && list.build) {
+    const auto build = std::move(list.build);
+    list.build = nullptr;
+    list.data = build();
+  }
+  for (const auto& object : list.data) {
     if (object) object->SetActive(active);
   }
 }

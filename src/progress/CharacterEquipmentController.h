@@ -3,6 +3,7 @@
 // shades are objects of the model switched on and off, a clothes set is a texture on the
 // body mesh.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -13,9 +14,11 @@
 
 namespace Character {
 
-// The objects of a model that make up one item.
+// The objects of a model that make up one item. A model may leave them unmade: `build`
+// makes them the first time the item is put on, so a wardrobe costs only what is worn.
 struct EquipmentListStorage {
   std::vector<bp::Ref<bp::GameObject>> data;
+  std::function<std::vector<bp::Ref<bp::GameObject>>()> build;
 };
 
 using EqiupmentObjectMap = std::map<Equippable::ItemPtr, EquipmentListStorage>;
@@ -24,6 +27,8 @@ class CharacterEquipmentController final : public bp::Component {
  public:
   // Editor data, set by the rig builder.
   bp::Ref<bp::MeshRenderer> CharacterMeshRenderer;
+  // Every renderer of the body (the torso among them), hidden with the character.
+  std::vector<bp::Ref<bp::MeshRenderer>> bodyRenderers;
   Equippable::ClothSetPtr defaultClothes;
   EqiupmentObjectMap hairs;
   EqiupmentObjectMap shades;
@@ -37,6 +42,8 @@ class CharacterEquipmentController final : public bp::Component {
   void DeactivateEquipment(const Equippable::ItemPtr& item);
   // The default clothes on the shared body material, for every model that uses it.
   void ActivateDefaultClothes();
+  // Shows or hides the body mesh and every body renderer; worn items are left alone.
+  void SetBodyVisible(bool visible);
 
  private:
   EqiupmentObjectMap* MapOf(const Equippable::EquippableBase& item);

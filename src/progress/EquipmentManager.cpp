@@ -58,14 +58,15 @@ void EquipmentManager::RemoveAllGear() {
 void EquipmentManager::SetCharacterVisible(bool visible) {
   auto* controller = EquipmentController();
   if (!controller) return;
-  if (visible) {
-    ChangeGear(nullptr, hair_);
-    ChangeGear(nullptr, shade_);
-  } else {
-    ChangeGear(hair_, nullptr);
-    ChangeGear(shade_, nullptr);
+  // The clothes' shapes are part of the figure, so they go with the body.
+  for (const ItemPtr& item : {ItemPtr(hair_), ItemPtr(shade_), ItemPtr(clothes_)}) {
+    if (visible) {
+      ChangeGear(nullptr, item);
+    } else {
+      ChangeGear(item, nullptr);
+    }
   }
-  if (auto* body = controller->CharacterMeshRenderer.Get()) body->SetEnabled(visible);
+  controller->SetBodyVisible(visible);
 }
 
 void EquipmentManager::ChangeGear(const ItemPtr& oldItem, const ItemPtr& newItem) {

@@ -28,7 +28,7 @@ class EquipmentManager final : public bp::Component {
   // Puts one item into the slot of its kind.
   void Equip(const ItemPtr& item);
   void RemoveAllGear();
-  // Hidden: the body mesh is hidden and hair and shades are taken off; shown: all back on.
+  // Hidden: the whole body is hidden and the worn items are taken off; shown: all back on.
   void SetCharacterVisible(bool visible);
   void ChangeGear(const ItemPtr& oldItem, const ItemPtr& newItem);
 

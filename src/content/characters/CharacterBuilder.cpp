@@ -16,14 +16,12 @@ namespace {
 
 using Character::CharacterEquipmentController;
 
-// Builds each item's pieces switched off and lists them under the item.
+// Lists each item with the pieces that show it, made when it is first worn.
 template <typename Item>
 void AddWardrobe(bp::GameObject& root, const std::vector<StyledItem<Item>>& items,
                  Character::EqiupmentObjectMap& map) {
   for (const StyledItem<Item>& styled : items) {
-    auto objects = BuildPieces(root, styled.pieces);
-    for (const auto& object : objects) object->SetActive(false);
-    map[styled.item].data = std::move(objects);
+    map[styled.item].build = [&root, &styled] { return BuildPieces(root, styled.pieces); };
   }
 }
 
@@ -33,18 +31,27 @@ void AddAnchor(bp::GameObject& root, const char* name, bp::rig::Part part, bp::V
   anchor.GetTransform().SetLocalPosition(at - RestPosition(part));
 }
 
-bp::MeshRenderer* TorsoOf(const std::vector<bp::Ref<bp::GameObject>>& body) {
+struct BodyRenderers {
+  std::vector<bp::Ref<bp::MeshRenderer>> all;
+  bp::MeshRenderer* torso = nullptr;
+};
+
+BodyRenderers RenderersOf(const std::vector<bp::Ref<bp::GameObject>>& body) {
+  BodyRenderers renderers;
   for (const auto& piece : body) {
-    if (piece->Name() == kTorsoName) return piece->GetComponent<bp::MeshRenderer>();
+    auto* renderer = piece->GetComponent<bp::MeshRenderer>();
+    renderers.all.emplace_back(renderer);
+    if (piece->Name() == kTorsoName) renderers.torso = renderer;
   }
-  return nullptr;
+  return renderers;
 }
 
-void AddEquipment(bp::GameObject& root, bp::MeshRenderer* torso) {
+void AddEquipment(bp::GameObject& root, BodyRenderers body) {
   const EquipmentCatalogue& catalogue = Catalogue();
   auto& equipment = root.AddComponent<CharacterEquipmentController>();
   equipment.defaultClothes = catalogue.defaultClothes;
-  equipment.CharacterMeshRenderer = torso;
+  equipment.CharacterMeshRenderer = body.torso;
+  equipment.bodyRenderers = std::move(body.all);
   equipment.ActivateEquipment(catalogue.defaultClothes);
   AddWardrobe(root, catalogue.hairs, equipment.hairs);
   AddWardrobe(root, catalogue.shades, equipment.shades);
@@ -58,7 +65,7 @@ void BuildCharacter(bp::GameObject& root, const CharacterLook& look) {
   const auto body = BuildPieces(root, BodyPieces(look));
   AddAnchor(root, kHeadAnchor, bp::rig::Part::Head, {0, 2.6f, 0});
   AddAnchor(root, kHandAnchor, bp::rig::Part::HandR, {0.25f, 0.9f, 0.05f});
-  AddEquipment(root, TorsoOf(body));
+  AddEquipment(root, RenderersOf(body));
 
   auto& capsule = root.AddComponent<bp::CharacterController>();
   capsule.SetRadius(kCapsuleRadius);

@@ -3,8 +3,9 @@
 // player components to find on the root.
 //
 // The root gets an Animator (CharacterAnimatorController), a CharacterController capsule,
-// a CharacterEquipmentController holding every catalogue item's pieces (switched off until
-// worn; the torso is its body mesh) and an EquipmentManager wearing the look's outfit.
+// a CharacterEquipmentController that knows every catalogue item's pieces (made when first
+// worn; the torso is its body mesh, the body's pieces its body renderers) and an
+// EquipmentManager wearing the look's outfit.
 // The rig parts get ragdoll bodies, kinematic until the character falls. An "Anchor.Head"
 // over the head and an "Anchor.Hand" in the right hand hold name labels and tools.
 

@@ -76,7 +76,7 @@ bool CharacterController::Move(Vec3 displacement) {
     GetTransform().SetPosition(start + displacement);
     return grounded_;
   }
-  PhysicsWorld::Instance().SyncTransforms();
+  PhysicsWorld::Instance().SyncTransforms(SweepFilterFor(*this).mask);
   Vec3 position = Slide(start, displacement);
   grounded_ = ProbeGround(position);
   PlaceAt(position);

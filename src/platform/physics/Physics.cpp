@@ -24,7 +24,7 @@ bool UsableRay(Vec3 origin, Vec3 direction, float maxDistance) {
 }
 
 QueryFilter FilterFor(PhysicsWorld& world, LayerMask mask, QueryTriggers triggers) {
-  world.SyncTransforms();
+  world.SyncTransforms(mask);
   return QueryFilter{&world.State().slots, mask, triggers, nullptr};
 }
 

@@ -58,15 +58,16 @@ class PhysicsWorld final : public EngineService {
   void RefreshCollider(Collider& collider);
   // A body changed between kinematic and dynamic: re-add it with the new flags.
   void RefreshBody(Rigidbody& body);
-  // Pushes moved transforms to Bullet, so queries see this frame's poses.
-  void SyncTransforms();
+  // Pushes moved transforms on the masked layers to Bullet, so queries see this frame's
+  // poses; the rest wait for the next step or for a query that looks at them.
+  void SyncTransforms(LayerMask mask = LayerMask::All());
 
   physics_internal::WorldState& State() const { return *state_; }
   ContactTracker& Contacts() const { return *contacts_; }
 
  private:
-  void SyncColliders();
-  void SyncBodiesIn(float step);
+  void SyncColliders(LayerMask mask);
+  void SyncBodiesIn(float step, LayerMask mask);
   void SyncBodiesOut();
   void RebuildJoints();
   std::vector<ContactPair> GatherContacts() const;

@@ -36,8 +36,15 @@ class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback 
 bool QueryFilter::MayAccept(const btCollisionObject* object) const {
   const ObjectSlot* slot = SlotOf(*slots, object);
   if (!slot) return false;
-  if (slot->ownedByBody) return true;
-  return Accept(object, -1) != nullptr;
+  if (!slot->ownedByBody) return Accept(object, -1) != nullptr;
+  // Judged per child here, so that a body of nothing acceptable (a controller's own limbs,
+  // a masked layer) costs no narrow phase.
+  const Rigidbody* body = slot->body.Get();
+  const std::size_t children = body ? body->State().children.size() : 0;
+  for (std::size_t i = 0; i < children; ++i) {
+    if (Accept(object, static_cast<int>(i))) return true;
+  }
+  return false;
 }
 
 Collider* QueryFilter::Accept(const btCollisionObject* object, int childIndex) const {

@@ -17,7 +17,7 @@ struct QueryFilter {
   // Colliders on this transform or under it are skipped (a controller's own body).
   const Transform* ignoreUnder = nullptr;
 
-  // Whether the Bullet object may hold an acceptable collider (bodies are checked per child).
+  // Whether the Bullet object holds an acceptable collider (for a body: any of its children).
   bool MayAccept(const btCollisionObject* object) const;
   // The collider hit on `object`, when acceptable.
   Collider* Accept(const btCollisionObject* object, int childIndex) const;

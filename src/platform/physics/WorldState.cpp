@@ -19,8 +19,17 @@ bool Pose::NearlyEquals(const Pose& other) const {
          std::abs(glm::dot(rotation, other.rotation)) > 1.0f - kEpsilon;
 }
 
+// One walk up the hierarchy gives all three (the transform's accessors walk once each);
+// each parent applies its scale, rotation and offset, as its matrix would.
 Pose ReadPose(const Transform& transform) {
-  return {transform.Position(), transform.Rotation(), transform.LossyScale()};
+  Pose pose{transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+  for (const Transform* parent = transform.Parent(); parent; parent = parent->Parent()) {
+    pose.position =
+        parent->LocalPosition() + parent->LocalRotation() * (parent->LocalScale() * pose.position);
+    pose.rotation = glm::normalize(parent->LocalRotation() * pose.rotation);
+    pose.scale = parent->LocalScale() * pose.scale;
+  }
+  return pose;
 }
 
 Pose ReadPose(const Collider& collider) {
@@ -66,6 +75,21 @@ Collider* ColliderOf(const std::vector<ObjectSlot>& slots, const btCollisionObje
   return children[valid ? static_cast<std::size_t>(childIndex) : 0].Get();
 }
 
+namespace {
+
+// Whether contacts with this object mean anything: it is a trigger, or a dynamic body that
+// contacts push and are reported for. A body switched between the two leaves the world and
+// joins it again, so its pairs are filtered afresh.
+bool Reacts(const ObjectSlot& slot) {
+  if (const Collider* collider = slot.collider.Get(); collider && collider->IsTrigger()) {
+    return true;
+  }
+  const Rigidbody* body = slot.body.Get();
+  return body && !body->IsKinematic();
+}
+
+}  // namespace
+
 bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
   const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
   const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
@@ -74,6 +98,8 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProx
   if (!slotA || !slotB) return true;
   if (!slotA->mover && !slotB->mover) return false;
   if (slotA->body && slotA->body == slotB->body) return false;
+  // Kinematic limbs brushing each other or a controller: no response, nothing reported.
+  if (!Reacts(*slotA) && !Reacts(*slotB)) return false;
   return world_.LayersCollide(LayerOf(*slotA), LayerOf(*slotB));
 }
 

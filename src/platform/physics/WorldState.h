@@ -13,8 +13,9 @@ class Joint;
 
 namespace bp::physics_internal {
 
-// Broadphase filter: a pair is considered only when one side moves by itself, the sides
-// are not parts of the same body, and the collision matrix lets their layers touch.
+// Broadphase filter: a pair is considered only when one side moves by itself, one side is
+// dynamic or a trigger, the sides are not parts of the same body, and the collision matrix
+// lets their layers touch.
 class LayerFilter final : public btOverlapFilterCallback {
  public:
   LayerFilter(const PhysicsWorld& world, const std::vector<ObjectSlot>& slots)

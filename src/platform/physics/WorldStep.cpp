@@ -38,6 +38,15 @@ Vec3 VelocityOf(const Collider& collider) {
   return body ? body->State().velocityBeforeStep : Vec3(0.0f);
 }
 
+// Whether a query on `mask` can find the body: by its own layer or one of its colliders'.
+bool SeenThrough(const Rigidbody& body, LayerMask mask) {
+  if (mask.Contains(body.Owner().Layer())) return true;
+  for (const Ref<Collider>& child : body.State().children) {
+    if (child && mask.Contains(child->Owner().Layer())) return true;
+  }
+  return false;
+}
+
 // A game-side pose that is not finite is put back to what Bullet holds.
 void RestoreTransform(Transform& transform, const btTransform& sane) {
   Log::Error("Physics: '{}' was moved to a non-finite pose; it keeps its last sane pose",
@@ -54,23 +63,24 @@ void PhysicsWorld::FixedStep(float step) {
     for (int i = 0; i < objects.size(); ++i) state_->world.refreshBroadphaseProxy(objects[i]);
   }
   RebuildJoints();
-  SyncColliders();
-  SyncBodiesIn(step);
+  SyncColliders(LayerMask::All());
+  SyncBodiesIn(step, LayerMask::All());
   state_->world.stepSimulation(step, 0);
   SyncBodiesOut();
   contacts_->Update(GatherContacts());
   contacts_->Dispatch();
 }
 
-void PhysicsWorld::SyncTransforms() {
-  SyncColliders();
-  SyncBodiesIn(0.0f);
+void PhysicsWorld::SyncTransforms(LayerMask mask) {
+  SyncColliders(mask);
+  SyncBodiesIn(0.0f, mask);
 }
 
-void PhysicsWorld::SyncColliders() {
+void PhysicsWorld::SyncColliders(LayerMask mask) {
   // A copy: a changed scale rebuilds the collider, which edits the list.
   const std::vector<Collider*> standalone = state_->standalone;
   for (Collider* collider : standalone) {
+    if (!mask.Contains(collider->Owner().Layer())) continue;
     auto& state = collider->State();
     const Pose pose = ReadPose(*collider);
     if (pose.NearlyEquals(state.pose)) continue;
@@ -88,8 +98,9 @@ void PhysicsWorld::SyncColliders() {
   }
 }
 
-void PhysicsWorld::SyncBodiesIn(float step) {
+void PhysicsWorld::SyncBodiesIn(float step, LayerMask mask) {
   for (Rigidbody* body : state_->bodies) {
+    if (!SeenThrough(*body, mask)) continue;
     auto& state = body->State();
     Transform& transform = body->GetTransform();
     const Pose pose = ReadPose(transform);

@@ -37,6 +37,15 @@ bool AnyShown(const Character::EqiupmentObjectMap& map, const Equippable::ItemPt
   return false;
 }
 
+// The renderers under the root that draw.
+std::set<const bp::MeshRenderer*> Drawn(const bp::GameObject& root) {
+  std::set<const bp::MeshRenderer*> drawn;
+  for (const auto* renderer : root.GetComponentsInChildren<bp::MeshRenderer>(true)) {
+    if (renderer->IsActiveAndEnabled()) drawn.insert(renderer);
+  }
+  return drawn;
+}
+
 TEST_F(CharacterBuilderTest, EveryRigPartIsBuiltAndDrawnWithTheComponentsThePlayersNeed) {
   bp::GameObject& root = Build();
   for (std::size_t i = 0; i < bp::rig::kPartCount; ++i) {
@@ -112,6 +121,42 @@ TEST_F(CharacterBuilderTest, SwappingEquipmentSwapsThePiecesInAndOut) {
   EXPECT_EQ(equipment.CharacterMeshRenderer->DrawnMaterial()->MainTexture(),
             catalogue.defaultClothes->Texture);
   EXPECT_EQ(log->Count(bp::LogLevel::Warning, ""), 0);
+}
+
+TEST_F(CharacterBuilderTest, OnlyWornItemsAreMadeAndAnItemWornAgainReusesItsPieces) {
+  bp::GameObject& root = Build(PartyLook(1));
+  const EquipmentCatalogue& catalogue = Catalogue();
+  auto& manager = *root.GetComponent<EquipmentManager>();
+  auto& equipment = *root.GetComponent<CharacterEquipmentController>();
+  EXPECT_TRUE(equipment.hairs.at(catalogue.hairs[4].item).data.empty());
+  EXPECT_TRUE(equipment.shades.at(catalogue.shades[4].item).data.empty());
+  EXPECT_TRUE(equipment.clothes.at(catalogue.clothes[4].item).data.empty());
+
+  const std::size_t worn = root.GetComponentsInChildren<bp::MeshRenderer>(true).size();
+  manager.SetHair(catalogue.hairs[4].item);
+  const std::size_t withSecondHair = root.GetComponentsInChildren<bp::MeshRenderer>(true).size();
+  EXPECT_GT(withSecondHair, worn);
+  manager.SetHair(catalogue.hairs[1].item);
+  manager.SetHair(catalogue.hairs[4].item);
+  EXPECT_EQ(root.GetComponentsInChildren<bp::MeshRenderer>(true).size(), withSecondHair);
+  EXPECT_TRUE(AnyShown(equipment.hairs, catalogue.hairs[4].item));
+  EXPECT_FALSE(AnyShown(equipment.hairs, catalogue.hairs[1].item));
+}
+
+TEST_F(CharacterBuilderTest, HiddenCharacterDrawsNothingAndShownDrawsAllItDidBefore) {
+  bp::GameObject& root = Build(PartyLook(2));
+  auto& manager = *root.GetComponent<EquipmentManager>();
+  const auto before = Drawn(root);
+  ASSERT_FALSE(before.empty());
+
+  manager.SetCharacterVisible(false);
+  EXPECT_TRUE(Drawn(root).empty()) << Drawn(root).size() << " renderers still drawn";
+  EXPECT_EQ(manager.Hair(), PartyLook(2).outfit.hair) << "hidden keeps what is worn";
+
+  manager.SetCharacterVisible(true);
+  EXPECT_EQ(Drawn(root), before);
+  const auto& torso = *root.GetComponent<CharacterEquipmentController>()->CharacterMeshRenderer;
+  EXPECT_EQ(torso.DrawnMaterial()->MainTexture(), PartyLook(2).outfit.clothes->Texture);
 }
 
 TEST_F(CharacterBuilderTest, TenPartyLooksWearTenDifferentOutfits) {

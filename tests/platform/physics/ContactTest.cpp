@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/engine/Destroy.h"
 
 namespace bp::test {
 namespace {
@@ -60,6 +61,41 @@ TEST_F(ContactTest, CollisionReportsPointsNormalsAndBodies) {
   EXPECT_NEAR(seenByGround.contacts[0].normal.y, -1.0f, 1e-3f);
   EXPECT_LT(seenByGround.relativeVelocity.y, -1.0f);
   EXPECT_TRUE(ballRecorder.collisionExits.empty());
+}
+
+// Animated (kinematic) limbs overlap all the time; only what reacts makes contacts.
+TEST_F(ContactTest, OverlappingKinematicBodiesMeetOnceOneReacts) {
+  struct Case {
+    const char* name;
+    bool trigger;        // the mover's collider
+    bool turnsDynamic;   // the mover, after a first step
+    bool triggerEnters;  // heard by the other body
+    bool collides;
+  };
+  const Case cases[] = {
+      {"both kinematic", false, false, false, false},
+      {"one turns dynamic", false, true, false, true},
+      {"a trigger on a kinematic body", true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& still = Ball("Still", {0.0f, 5.0f, 0.0f});
+    still.GetComponent<Rigidbody>()->SetKinematic(true);
+    auto& heard = still.AddComponent<ContactRecorder>();
+    GameObject& mover = Ball("Mover", {0.3f, 5.0f, 0.0f});
+    auto& moverBody = *mover.GetComponent<Rigidbody>();
+    moverBody.SetKinematic(true);
+    moverBody.SetUseGravity(false);
+    mover.GetComponent<SphereCollider>()->SetTrigger(c.trigger);
+    Steps(2);
+    if (c.turnsDynamic) moverBody.SetKinematic(false);
+    Steps(2);
+    EXPECT_EQ(heard.triggerEnters.size(), c.triggerEnters ? 1u : 0u);
+    EXPECT_EQ(heard.collisionEnters.empty(), !c.collides);
+    Destroy(still);
+    Destroy(mover);
+    Steps(1);
+  }
 }
 
 TEST_F(ContactTest, ColliderOnChildBelongsToBodyAndBothObjectsHear) {

@@ -101,5 +101,31 @@ TEST_F(QueryTest, QueriesSeeTransformsMovedThisFrame) {
               0.05f);
 }
 
+// A walking capsule syncs only what it can bump into; a shot at a limb moved this frame
+// must still find the limb where it now is.
+TEST_F(QueryTest, LimbMovedThisFrameIsFoundAfterAControllerMoveThatIgnoresItsLayer) {
+  Physics::IgnoreLayerCollision(Layers::kPlayer, Layers::kRagdoll, true);
+  GameObject& character = Create("Character");
+  GameObject& limb = scene->CreateObject("Limb", &character.GetTransform());
+  limb.SetLayer(Layers::kRagdoll);
+  limb.AddComponent<Rigidbody>().SetKinematic(true);
+  limb.AddComponent<SphereCollider>().SetRadius(0.3f);
+  GameObject& walker = Create("Walker");
+  walker.SetLayer(Layers::kPlayer);
+  walker.GetTransform().SetPosition({-5.0f, 1.05f, 0.0f});
+  auto& controller = walker.AddComponent<CharacterController>();
+  Steps(1);
+
+  character.GetTransform().SetPosition({4.0f, 2.0f, 0.0f});
+  controller.Move({0.1f, 0.0f, 0.0f});
+  const LayerMask ragdoll = LayerMask::Of(Layers::kRagdoll);
+  const auto hit = Physics::Raycast({4.0f, 5.0f, 0.0f}, -axis::Up, 10.0f, ragdoll);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->Owner().Name(), "Limb");
+  EXPECT_NEAR(hit->point.y, 2.3f, 0.01f);
+  EXPECT_FALSE(Physics::Raycast({0.0f, 5.0f, 0.0f}, -axis::Up, 10.0f, ragdoll))
+      << "nothing left where the limb was";
+}
+
 }  // namespace
 }  // namespace bp::test
