@@ -29,6 +29,6 @@ function(bp_test_folder name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE bp_warnings bp_testsupport ${T_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                        PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "BP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()

@@ -26,6 +26,7 @@ TEST(LevelDataFileTest, ShippedFileHoldsTheFirst22Tournaments) {
 }
 
 struct BadCase {
+  const char* name;
   const char* json;
   const char* message;
 };
@@ -46,12 +47,15 @@ TEST_P(BadLevelDataTest, NamesTheFileTheEntryAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     LevelData, BadLevelDataTest,
     ::testing::Values(
-        BadCase{R"({"levels": [{"shootingType": "one"}]})", "shootingType"},
-        BadCase{R"({"levels": [{"shootingType": 3}]})", "shootingType"},
-        BadCase{R"({"levels": [{"shootingType": 0, "hairs": [10], "shades": [0],
+        BadCase{"TextForANumber", R"({"levels": [{"shootingType": "one"}]})", "shootingType"},
+        BadCase{"UnknownShootingType", R"({"levels": [{"shootingType": 3}]})", "shootingType"},
+        BadCase{"OutsideTheCatalogue",
+                R"({"levels": [{"shootingType": 0, "hairs": [10], "shades": [0],
                  "clothes": [0]}]})",
                 "outside the catalogue"},
-        BadCase{R"({"levels": [{"shootingType": 0, "hairs": [0], "shades": [0], "clothes": [0]}]})",
-                "shootingIntervalRange"}));
+        BadCase{"MissingField",
+                R"({"levels": [{"shootingType": 0, "hairs": [0], "shades": [0], "clothes": [0]}]})",
+                "shootingIntervalRange"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

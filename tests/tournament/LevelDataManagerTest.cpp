@@ -85,7 +85,10 @@ TEST_P(MoneyBonusTest, PrizeByTournamentNumberWithTheLastForLaterOnes) {
 
 INSTANTIATE_TEST_SUITE_P(LevelData, MoneyBonusTest,
                          ::testing::Values(PrizeCase{0, 5}, PrizeCase{5, 25}, PrizeCase{21, 100},
-                                           PrizeCase{30, 100}));
+                                           PrizeCase{30, 100}),
+                         [](const auto& info) {
+                           return "GamesWon" + std::to_string(info.param.gamesWon);
+                         });
 
 struct ShootCase {
   int mode;
@@ -106,7 +109,13 @@ INSTANTIATE_TEST_SUITE_P(LevelData, SingleShootTest,
                          ::testing::Values(ShootCase{0, ShootingType::MultiShoot, true},
                                            ShootCase{1, ShootingType::SingleShoot, false},
                                            ShootCase{2, ShootingType::SingleShoot, true},
-                                           ShootCase{2, ShootingType::MultiShoot, false}));
+                                           ShootCase{2, ShootingType::MultiShoot, false}),
+                         [](const auto& info) {
+                           const bool singleLevel =
+                               info.param.levelType == ShootingType::SingleShoot;
+                           return "Mode" + std::to_string(info.param.mode) +
+                                  (singleLevel ? "SingleShootLevel" : "MultiShootLevel");
+                         });
 
 TEST_F(LevelDataManagerTest, ShotShieldIsRemoved) {
   levelData->AIsHavingShield = {2, 5};
@@ -139,7 +148,12 @@ INSTANTIATE_TEST_SUITE_P(NamesAsset, NamesBlockTest,
                                            BlockCase{100, 10, 9, 90, 10},
                                            BlockCase{23, 5, 4, 16, 4},  // remainder unused
                                            BlockCase{3, 5, 4, 0, 3},    // too few: share all
-                                           BlockCase{0, 5, 2, 0, 0}));
+                                           BlockCase{0, 5, 2, 0, 0}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.lines) + "LinesSeat" +
+                                  std::to_string(info.param.seat) + "Of" +
+                                  std::to_string(info.param.count);
+                         });
 
 TEST_F(LevelDataManagerTest, FewerNamesThanSeatsStillNamesEverySeat) {
   levelData->namesAsset = "Ann\nBo";

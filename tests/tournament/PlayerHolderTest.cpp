@@ -41,8 +41,10 @@ TEST_P(FieldSizeTest, ShootingTournamentsGrowWithGamesWon) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, FieldSizeTest,
                          ::testing::Values(FieldCase{0, 5}, FieldCase{10, 5}, FieldCase{11, 6},
-                                           FieldCase{54, 9}, FieldCase{60, 10},
-                                           FieldCase{500, 10}));
+                                           FieldCase{54, 9}, FieldCase{60, 10}, FieldCase{500, 10}),
+                         [](const auto& info) {
+                           return "GamesWon" + std::to_string(info.param.gamesWon);
+                         });
 
 TEST_F(PlayerHolderTest, EliminatedAreHiddenAtTheNextRoundAndLeaveTheActivePlayers) {
   StartTournament(0);

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
+#include <fmt/format.h>
+#include <string>
 
 #include <fstream>
 
@@ -30,8 +31,9 @@ struct FallbackCase {
   bool fromCjk;
 };
 
-void PrintTo(const FallbackCase& c, std::ostream* out) {
-  *out << "U+" << std::hex << static_cast<unsigned>(c.character);
+// "U0416": test names allow letters, digits and underscores only.
+std::string CodePointName(char32_t c) {
+  return fmt::format("U{:04X}", static_cast<unsigned>(c));
 }
 
 class FallbackTest : public NotoFontsTest, public ::testing::WithParamInterface<FallbackCase> {};
@@ -48,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, FallbackTest,
                          ::testing::Values(FallbackCase{U'A', false}, FallbackCase{U'Ж', false},
                                            FallbackCase{U'я', false}, FallbackCase{U'あ', true},
                                            FallbackCase{U'カ', true}, FallbackCase{U'中', true},
-                                           FallbackCase{U'한', true}, FallbackCase{U'。', true}));
+                                           FallbackCase{U'한', true}, FallbackCase{U'。', true}),
+                         [](const auto& info) { return CodePointName(info.param.character); });
 
 TEST_F(NotoFontsTest, CyrillicFallsBackPastAFontWithoutIt) {
   const auto georgian = fonts.AddFont(test::kNotoSansGeorgian);
@@ -145,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SystemFontTest,
                          ::testing::Values(std::pair{FontScript::Latin, U'g'},
                                            std::pair{FontScript::Cyrillic, U'Щ'},
                                            std::pair{FontScript::Japanese, U'ひ'},
-                                           std::pair{FontScript::ChineseKorean, U'국'}));
+                                           std::pair{FontScript::ChineseKorean, U'국'}),
+                         [](const auto& info) { return CodePointName(info.param.second); });
 
 TEST(SystemFonts, ChainCoversEveryScriptWithoutDuplicates) {
   FontSet fonts;
