@@ -13,8 +13,10 @@ namespace content::scenes {
 
 namespace {
 
-// Metres above the character's feet: clear of the tallest hair style.
-constexpr float kLabelHeight = 2.45f;
+// Metres above the character's feet: the middle of head and hair.
+constexpr float kHeadCentre = 1.95f;
+// Metres from the head's centre to clear the widest hair style, seen from the side or above.
+constexpr float kHeadClearance = 0.45f;
 // Canvas units, as the screen's canvases (1125 wide).
 constexpr bp::Vec2 kLabelSize{330.0f, 84.0f};
 constexpr float kNameFontSize = 46.0f;
@@ -33,9 +35,9 @@ bp::GameObject& Filling(bp::Scene& scene, bp::GameObject& parent, const std::str
 void AddNameLabel(bp::GameObject& character) {
   bp::Scene& scene = character.GetScene();
   bp::GameObject& label = scene.CreateObject("NameLabel", &character.GetTransform());
-  label.GetTransform().SetLocalPosition({0.0f, kLabelHeight, 0.0f});
+  label.GetTransform().SetLocalPosition({0.0f, kHeadCentre, 0.0f});
   auto& canvas = label.AddComponent<bp::ui::Canvas>();
-  canvas.AnchorToWorld(kLabelSize);
+  canvas.AnchorToWorld({.size = kLabelSize, .pivot = {0.5f, 0.0f}, .lift = kHeadClearance});
   canvas.SetSortOrder(kLabelSortOrder);
 
   auto& pill = Filling(scene, label, "Pill").AddComponent<bp::ui::Image>();

@@ -17,10 +17,11 @@ RenderService::RenderService(std::unique_ptr<Renderer> renderer, PixelSize size)
   SetFrameSize(size);
 }
 
-std::optional<Vec2> RenderService::MainCameraScreenPoint(Vec3 world) {
+std::optional<Vec2> RenderService::MainCameraScreenPoint(Vec3 world, float lift) {
   const Camera* camera = Camera::Main();
   if (!camera) return std::nullopt;
-  const Vec3 screen = camera->WorldToScreenPoint(world);
+  const Vec3 up = camera->Owner().GetTransform().Up();
+  const Vec3 screen = camera->WorldToScreenPoint(world + up * lift);
   if (screen.z <= camera->nearClip) return std::nullopt;
   return Vec2(screen);
 }

@@ -42,8 +42,9 @@ class RenderService final : public EngineService {
 
   void Render() override;
 
-  // Where the main camera sees `world`, in pixels; none without a camera or behind it.
-  static std::optional<Vec2> MainCameraScreenPoint(Vec3 world);
+  // Where the main camera sees `world` lifted `lift` metres along its up, in pixels; none
+  // without a camera or behind it.
+  static std::optional<Vec2> MainCameraScreenPoint(Vec3 world, float lift);
 
  private:
   void WriteScreenshot();

@@ -41,7 +41,7 @@ Vec2 Canvas::Size() const {
 }
 
 UiFrame Canvas::RootFrame() const {
-  return anchoredSize_ ? AnchoredFrame(*anchoredSize_) : ScreenFrame();
+  return worldAnchor_ ? AnchoredFrame(*worldAnchor_) : ScreenFrame();
 }
 
 UiFrame Canvas::ScreenFrame() const {
@@ -57,25 +57,30 @@ UiFrame Canvas::ScreenFrame() const {
   return frame;
 }
 
-UiFrame Canvas::AnchoredFrame(Vec2 size) const {
+UiFrame Canvas::AnchoredFrame(const WorldAnchor& anchor) const {
   // Out of sight the frame still resolves (its children ask for it), far off every screen.
   constexpr float kOffScreen = -1.0e6f;
-  const Vec2 centre = AnchorOnScreen().value_or(Vec2(kOffScreen));
+  const Vec2 onScreen = AnchorOnScreen().value_or(Vec2(kOffScreen));
   const float scale = ScaleFactor();
   UiFrame frame;
-  frame.rect = {-size * 0.5f, size * 0.5f};
-  frame.toScreen = Compose(Vec3(centre, 0.0f), IdentityRotation(), Vec3(scale, scale, 1.0f));
+  frame.rect = {-anchor.size * anchor.pivot, anchor.size * (Vec2(1.0f) - anchor.pivot)};
+  frame.toScreen = Compose(Vec3(onScreen, 0.0f), IdentityRotation(), Vec3(scale, scale, 1.0f));
   frame.canvasScale = scale;
   return frame;
 }
 
-void Canvas::AnchorToWorld(Vec2 size) {
-  anchoredSize_ = IsFinite(size.x) && IsFinite(size.y) ? glm::max(size, Vec2(0.0f)) : Vec2(0.0f);
+void Canvas::AnchorToWorld(const WorldAnchor& anchor) {
+  const auto finiteOrZero = [](Vec2 v) { return IsFinite(v.x) && IsFinite(v.y) ? v : Vec2(0.0f); };
+  WorldAnchor checked;
+  checked.size = glm::max(finiteOrZero(anchor.size), Vec2(0.0f));
+  checked.pivot = finiteOrZero(anchor.pivot);
+  checked.lift = IsFinite(anchor.lift) ? anchor.lift : 0.0f;
+  worldAnchor_ = checked;
 }
 
 std::optional<Vec2> Canvas::AnchorOnScreen() const {
-  if (!anchoredSize_) return std::nullopt;
-  return Ui().WorldToScreen(Owner().GetTransform().Position());
+  if (!worldAnchor_) return std::nullopt;
+  return Ui().WorldToScreen(Owner().GetTransform().Position(), worldAnchor_->lift);
 }
 
 bool Canvas::IsRoot() const {

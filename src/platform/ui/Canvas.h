@@ -10,9 +10,9 @@
 // as a plain element of the outer one; its own settings are then ignored.
 //
 // A canvas anchored to the world instead floats over its object's place in the 3D scene
-// (a name over a head): a frame of a given size, centred where the camera sees the object,
-// at the same scale as the screen's canvases. It leaves its Transform alone, so it may sit
-// under any object, and draws nothing while no camera sees that point.
+// (a name over a head): a frame of a given size whose pivot sits where the camera sees the
+// object, at the same scale as the screen's canvases. It leaves its Transform alone, so it
+// may sit under any object, and draws nothing while no camera sees that point.
 
 #include <optional>
 
@@ -20,6 +20,17 @@
 #include "platform/ui/RectTransform.h"
 
 namespace bp::ui {
+
+// How a world-anchored canvas floats over its object.
+struct WorldAnchor {
+  // The frame, in canvas units.
+  Vec2 size{0.0f};
+  // The frame's point over the object, as a share of its size: (0.5, 0) stands on it.
+  Vec2 pivot{0.5f, 0.5f};
+  // Metres along the camera's up: a label lifted by the radius of what it labels clears it
+  // whether the camera looks from the side or from above.
+  float lift = 0.0f;
+};
 
 class Canvas final : public Component {
  public:
@@ -48,17 +59,18 @@ class Canvas final : public Component {
   // Not inside another canvas.
   bool IsRoot() const;
 
-  // Floats over the object from now on, in a frame of `size` canvas units.
-  void AnchorToWorld(Vec2 size);
-  bool IsWorldAnchored() const { return anchoredSize_.has_value(); }
-  // The anchored frame's centre in screen pixels; none when not anchored or out of sight.
+  // Floats over the object from now on. Sizes and pivots that are not finite count as 0.
+  void AnchorToWorld(const WorldAnchor& anchor);
+  bool IsWorldAnchored() const { return worldAnchor_.has_value(); }
+  // Where the anchored frame's pivot shows, in screen pixels; none when not anchored or out
+  // of sight.
   std::optional<Vec2> AnchorOnScreen() const;
 
  private:
   UiFrame ScreenFrame() const;
-  UiFrame AnchoredFrame(Vec2 size) const;
+  UiFrame AnchoredFrame(const WorldAnchor& anchor) const;
 
-  std::optional<Vec2> anchoredSize_;
+  std::optional<WorldAnchor> worldAnchor_;
   Vec2 reference_ = kReferenceResolution;
   float match_ = 0.0f;
   int sortOrder_ = 0;

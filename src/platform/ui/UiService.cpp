@@ -80,9 +80,9 @@ Clipboard& UiService::GetClipboard() {
   return *clipboard_;
 }
 
-std::optional<Vec2> UiService::WorldToScreen(Vec3 world) const {
+std::optional<Vec2> UiService::WorldToScreen(Vec3 world, float lift) const {
   if (!worldToScreen_) return std::nullopt;
-  return worldToScreen_(world);
+  return worldToScreen_(world, lift);
 }
 
 void UiService::Render() {

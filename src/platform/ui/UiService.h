@@ -38,11 +38,13 @@ class UiService final : public EngineService {
   // Lays out, then finds the topmost touch-taking element under a screen point.
   GameObject* Raycast(Vec2 screenPoint);
 
-  // Where a point of the 3D world shows on screen, in pixels from the bottom left; none when
-  // no camera sees it. The renderer supplies it; canvases anchored to the world use it.
-  using WorldToScreenFn = std::function<std::optional<Vec2>(Vec3)>;
+  // Where a point of the 3D world shows on screen, in pixels from the bottom left, after
+  // lifting it `lift` metres along the camera's up (towards the top of the view, whichever
+  // way the camera looks); none when no camera sees it. The renderer supplies it; canvases
+  // anchored to the world use it.
+  using WorldToScreenFn = std::function<std::optional<Vec2>(Vec3 world, float lift)>;
   void SetWorldToScreen(WorldToScreenFn project) { worldToScreen_ = std::move(project); }
-  std::optional<Vec2> WorldToScreen(Vec3 world) const;
+  std::optional<Vec2> WorldToScreen(Vec3 world, float lift = 0.0f) const;
 
   void SetDrawSink(UiDrawSink* sink) { sink_ = sink; }
   void SetTextLayouter(std::shared_ptr<TextLayouter> layouter) { layouter_ = std::move(layouter); }

@@ -94,5 +94,18 @@ TEST_F(CameraTest, TheUiSeesTheWorldThroughTheMainCamera) {
   EXPECT_FALSE(ui::Ui().WorldToScreen(ahead).has_value());
 }
 
+// A label lifted over a head must clear it from above as well as from the side.
+TEST_F(CameraTest, ALiftGoesTowardsTheTopOfTheViewWhereverTheCameraLooks) {
+  for (const float pitch : {0.0f, 25.0f, 90.0f}) {
+    camera->GetTransform().SetRotation(Euler(pitch, 15.0f, 0.0f));
+    const Vec3 ahead = camera->ScreenToWorldPoint({540.0f, 1170.0f, 12.0f});
+    const std::optional<Vec2> head = ui::Ui().WorldToScreen(ahead);
+    const std::optional<Vec2> lifted = ui::Ui().WorldToScreen(ahead, 0.5f);
+    ASSERT_TRUE(head && lifted) << pitch;
+    EXPECT_NEAR(lifted->x, head->x, 0.05f) << pitch;
+    EXPECT_GT(lifted->y, head->y + 10.0f) << pitch;
+  }
+}
+
 }  // namespace
 }  // namespace bp::test

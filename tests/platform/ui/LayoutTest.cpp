@@ -151,7 +151,7 @@ TEST_F(LayoutEdgeTest, ATinyWindowStillLaysOut) {
 TEST_F(LayoutEdgeTest, AWorldAnchoredCanvasFloatsOverItsObjectWhileItIsSeen) {
   std::optional<Vec2> seenAt = Vec2(300.0f, 900.0f);
   Vec3 asked{0.0f};
-  Ui().SetWorldToScreen([&](Vec3 world) {
+  Ui().SetWorldToScreen([&](Vec3 world, float) {
     asked = world;
     return seenAt;
   });
@@ -159,7 +159,7 @@ TEST_F(LayoutEdgeTest, AWorldAnchoredCanvasFloatsOverItsObjectWhileItIsSeen) {
   head.GetTransform().SetPosition({2.0f, 1.8f, 5.0f});
   GameObject& canvas = scene->CreateObject("Label", &head.GetTransform());
   canvas.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
-  canvas.AddComponent<Canvas>().AnchorToWorld({400.0f, 100.0f});
+  canvas.AddComponent<Canvas>().AnchorToWorld({.size = {400.0f, 100.0f}});
   GameObject& name = MakeImage(canvas, "Name", {0.0f, 0.0f}, {400.0f, 100.0f});
   // The layout leaves the canvas where it was put in the world.
   Step();
@@ -173,6 +173,22 @@ TEST_F(LayoutEdgeTest, AWorldAnchoredCanvasFloatsOverItsObjectWhileItIsSeen) {
   Step();
   EXPECT_TRUE(Ui().DrawList().quads.empty());
   EXPECT_EQ(Ui().Raycast({300.0f, 900.0f}), nullptr);
+}
+
+TEST_F(LayoutEdgeTest, AWorldAnchoredFrameStandsOnItsPivotAndAsksForItsLift) {
+  float askedLift = 0.0f;
+  Ui().SetWorldToScreen([&](Vec3, float lift) {
+    askedLift = lift;
+    return Vec2(300.0f, 900.0f);
+  });
+  GameObject& canvas = Create("Label");
+  canvas.AddComponent<Canvas>().AnchorToWorld(
+      {.size = {400.0f, 100.0f}, .pivot = {0.5f, 0.0f}, .lift = 0.45f});
+  GameObject& name = MakeImage(canvas, "Name", {0.0f, 0.0f}, {400.0f, 100.0f});
+  Step();
+  EXPECT_FLOAT_EQ(askedLift, 0.45f);
+  ExpectRect(name.GetComponent<RectTransform>()->Frame().ScreenBounds(), {100.0f, 900.0f},
+             {500.0f, 1000.0f});
 }
 
 }  // namespace
