@@ -59,46 +59,12 @@ bp::Routine BottleSpinner::Prepare(bool firstRound) {
 
 void BottleSpinner::SpinTheBottle(const SwipeData& swipteData) {
   readyToSpin = false;
-  if (auto* cameras = Holder() ? Holder()->CameraManager() : nullptr) {
-    cameras->ActivateCamera(LevelDataManager::characterCount == kSmallCircle
-                                ? CameraView::BottleSpinningTopDown
-                                : CameraView::BottleSpinningSpecialLevelTopDown);
-  }
-  ActivateGroup(UIGroupController::Group::None);
-  if (auto* audio = Holder() ? Holder()->AudioManager() : nullptr) {
-    audio->PlayOneShot(Core::Audio::ClipLabel::BottleSpin);
-  }
-
-  std::vector<BasePlayer*> ais;
-  BasePlayer* main = nullptr;
-  for (BasePlayer* player :
-       playerHolder ? playerHolder->ActivePlayers() : std::vector<BasePlayer*>{}) {
-    if (dynamic_cast<MainPlayer*>(player)) {
-      main = player;
-    } else {
-      ais.push_back(player);
-    }
-  }
-  if (GameDataX::Constants::OverrideSpinToShoot()) {
-    GameDataX::Constants::SetOverrideSpinToShoot(false);
-    state = GameState::Hitting;
-  }
-  BasePlayer* chosen = main;
-  if (state != GameState::Hitting && !ais.empty()) {
-    chosen = Core::Utils::tamsel::ListExtensions::GetRandom(ais);
-    TournamentController::mainPlayerConsecutiveRunningCount += 1;
-  } else {
-    state = GameState::Hitting;
-  }
-  if (chosen != main) {
-    TournamentController::mainPlayerConsecutiveShootCount = 0;
-    TournamentController::mainPlayerConsecutiveShootingRoundCount = 0;
-  } else {
-    TournamentController::mainPlayerConsecutiveRunningCount = 0;
-  }
+  ShowTheSpin();
+  const RoundField field = TakeTheField();
+  BasePlayer* chosen = ChooseTarget(field);
   target = chosen;
   runners.clear();
-  for (BasePlayer* ai : ais) {
+  for (BasePlayer* ai : field.ais) {
     if (ai != chosen) runners.emplace_back(ai);
   }
   auto* bottle = spinningBottle.Get();
@@ -109,6 +75,52 @@ void BottleSpinner::SpinTheBottle(const SwipeData& swipteData) {
   const bool clockwise =
       swipteData.Direction == SwipeDirection::Right || swipteData.Direction == SwipeDirection::Up;
   bottle->Spin(chosen->GetTransform(), clockwise, [this] { OnSpinningEnd(); });
+}
+
+void BottleSpinner::ShowTheSpin() {
+  if (auto* cameras = Holder() ? Holder()->CameraManager() : nullptr) {
+    cameras->ActivateCamera(LevelDataManager::characterCount == kSmallCircle
+                                ? CameraView::BottleSpinningTopDown
+                                : CameraView::BottleSpinningSpecialLevelTopDown);
+  }
+  ActivateGroup(UIGroupController::Group::None);
+  if (auto* audio = Holder() ? Holder()->AudioManager() : nullptr) {
+    audio->PlayOneShot(Core::Audio::ClipLabel::BottleSpin);
+  }
+}
+
+BottleSpinner::RoundField BottleSpinner::TakeTheField() const {
+  RoundField field;
+  for (BasePlayer* player :
+       playerHolder ? playerHolder->ActivePlayers() : std::vector<BasePlayer*>{}) {
+    if (dynamic_cast<MainPlayer*>(player)) {
+      field.main = player;
+    } else {
+      field.ais.push_back(player);
+    }
+  }
+  return field;
+}
+
+BasePlayer* BottleSpinner::ChooseTarget(const RoundField& field) {
+  if (GameDataX::Constants::OverrideSpinToShoot()) {
+    GameDataX::Constants::SetOverrideSpinToShoot(false);
+    state = GameState::Hitting;
+  }
+  BasePlayer* chosen = field.main;
+  if (state != GameState::Hitting && !field.ais.empty()) {
+    chosen = Core::Utils::tamsel::ListExtensions::GetRandom(field.ais);
+    TournamentController::mainPlayerConsecutiveRunningCount += 1;
+  } else {
+    state = GameState::Hitting;
+  }
+  if (chosen != field.main) {
+    TournamentController::mainPlayerConsecutiveShootCount = 0;
+    TournamentController::mainPlayerConsecutiveShootingRoundCount = 0;
+  } else {
+    TournamentController::mainPlayerConsecutiveRunningCount = 0;
+  }
+  return chosen;
 }
 
 void BottleSpinner::OnSpinningEnd() {

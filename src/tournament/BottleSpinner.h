@@ -43,7 +43,19 @@ class BottleSpinner final : public bp::Component {
   static constexpr float kFirstRoundTapDelay = 0.3f;
 
  private:
+  // The round's active players split by role.
+  struct RoundField {
+    BasePlayer* main = nullptr;
+    std::vector<BasePlayer*> ais;  // in roster order
+  };
+
   bp::Routine Prepare(bool firstRound);
+  // The spin's camera view, screen and sound.
+  void ShowTheSpin();
+  RoundField TakeTheField() const;
+  // The main player when he shoots (or the stored override says so), else a random AI
+  // player; keeps the role counters the next decisions lean on.
+  BasePlayer* ChooseTarget(const RoundField& field);
   void OnSpinningEnd();
   bool TapStartsSpin() const;
 
