@@ -8,6 +8,6 @@ void RandomAnimationInteger::OnStateEnter(bp::Animator& animator) {
 }
 
 std::function<std::unique_ptr<bp::StateBehaviour>()> RandomAnimationInteger::Factory(
-    int minIndex, int maxIndex, std::string integerName) {
+    int minIndex, int maxIndex, const std::string& integerName) {
   return [=] { return std::make_unique<RandomAnimationInteger>(minIndex, maxIndex, integerName); };
 }

@@ -15,8 +15,8 @@ class RandomAnimationInteger final : public bp::StateBehaviour {
   void OnStateEnter(bp::Animator& animator) override;
 
   // For a state's behaviour list in a controller description.
-  static std::function<std::unique_ptr<bp::StateBehaviour>()> Factory(int minIndex, int maxIndex,
-                                                                      std::string integerName);
+  static std::function<std::unique_ptr<bp::StateBehaviour>()> Factory(
+      int minIndex, int maxIndex, const std::string& integerName);
 
   int minIndex;
   int maxIndex;

@@ -25,7 +25,7 @@ struct Map;
 
 class GameDataX {
  public:
-  static void SetStore(bp::SettingsStore* store);
+  static void SetStore(bp::SettingsStore* settings);
   static bp::SettingsStore& Store();
 
   // Typed access to any key of the table.
