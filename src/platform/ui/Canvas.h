@@ -59,7 +59,8 @@ class Canvas final : public Component {
   // Not inside another canvas.
   bool IsRoot() const;
 
-  // Floats over the object from now on. Sizes and pivots that are not finite count as 0.
+  // Floats over the object from now on. Values that are not finite, and negative sizes,
+  // count as 0.
   void AnchorToWorld(const WorldAnchor& anchor);
   bool IsWorldAnchored() const { return worldAnchor_.has_value(); }
   // Where the anchored frame's pivot shows, in screen pixels; none when not anchored or out
