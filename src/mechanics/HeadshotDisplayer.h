@@ -3,7 +3,7 @@
 // brought. Only the rifle levels have headshots; elsewhere the displayer hides.
 
 #include "core/ComponentSingleton.h"
-#include "tournament/GameState.h"
+#include "core/GameState.h"
 
 namespace bp::ui {
 class Text;

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "content/DataFile.h"
+#include "core/DataFile.h"
 #include "content/weapons/GunLook.h"
 #include "progress/Weapon.h"
 
