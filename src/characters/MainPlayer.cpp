@@ -2,6 +2,7 @@
 
 #include "characters/CharacterRoster.h"
 #include "core/Provided.h"
+#include "mechanics/HittingBehaviours.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
@@ -39,6 +40,7 @@ void MainPlayer::Reset() {
   BasePlayer::Reset();
   SetNameVisible(true);
   StopRunning();
+  HittingBehaviours::Stop(Owner());
 }
 
 void MainPlayer::StartRunning() {
@@ -50,7 +52,14 @@ void MainPlayer::StopRunning() {
   SetRunning(false);
 }
 
-void MainPlayer::StopHitting() {}
+void MainPlayer::StartHitting() {
+  BasePlayer::StartHitting();
+  HittingBehaviours::Start(Owner(), identity.movementSpeed);
+}
+
+void MainPlayer::StopHitting() {
+  HittingBehaviours::Stop(Owner());
+}
 
 void MainPlayer::Die() {
   if (!canDie || state == State::Hitting) return;

@@ -18,6 +18,7 @@ class MainPlayer final : public BasePlayer {
   void Die() override;
   void EquipIdentity() override;
   void StartRunning() override;
+  void StartHitting() override;
   void StopHitting() override;
   void StopRunning() override;
 

@@ -2,9 +2,11 @@
 
 #include "core/ReferencePoints.h"
 #include "mechanics/GunPickup.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/ParticleSystem.h"
 #include "progress/GameDataX.h"
 
 using MainGame::Management::MinigameType;
@@ -56,8 +58,27 @@ bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
     bp::Log::Warning("[PrankToolSpawner] no tool template for {}", ToString(minigame));
     co_return;
   }
+  if (auto* marker = zone.Get()) marker->SetActive(true);
   tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
   RefreshWeaponModel();
+  const bp::Vec3 at = tool->GetTransform().Position();
+  if (onSpawnEffect) bp::Destroy(bp::Instantiate(onSpawnEffect, at), kSpawnEffectSeconds);
+  co_await bp::WaitSeconds(kZoneDelay);
+  if (auto* marker = zone.Get()) marker->GetTransform().SetPosition(at);
+  ActivateZone();
+}
+
+void PrankToolSpawner::ActivateZone() {
+  auto* marker = zone.Get();
+  if (!marker) return;
+  for (auto* particles : marker->GetComponentsInChildren<bp::ParticleSystem>()) particles->Play();
+}
+
+void PrankToolSpawner::DeactivateZone() {
+  auto* marker = zone.Get();
+  if (!marker) return;
+  for (auto* particles : marker->GetComponentsInChildren<bp::ParticleSystem>())
+    particles->Stop(true);
 }
 
 void PrankToolSpawner::RefreshWeaponModel() {

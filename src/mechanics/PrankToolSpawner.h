@@ -25,6 +25,9 @@ class PrankToolSpawner final : public bp::Component {
   void RefreshWeaponModel();
   // Only in the rifle rounds, once the tool is there.
   void SetRifleModel(const Weapon* weapon);
+  // The marker of the hitting spot; nothing without one.
+  void ActivateZone();
+  void DeactivateZone();
 
   // Set with the scene; a missing template spawns nothing.
   bp::Template gunTemplate;
@@ -32,10 +35,16 @@ class PrankToolSpawner final : public bp::Component {
   bp::Template eggNestTemplate;
   bp::Template golfBallTemplate;
   bp::Template pilatesBallTemplate;
+  // An effect at each new tool, and the marker round the spot (its particles play).
+  bp::Template onSpawnEffect;
+  bp::Ref<bp::GameObject> zone;
   float distanceFromBottle = 2.0f;  // metres
 
   // Seconds of game time between the finish line's appearance and the tool.
   static constexpr float kSpawnDelay = 2.0f;
+  // Seconds between the tool and its marker.
+  static constexpr float kZoneDelay = 0.5f;
+  static constexpr float kSpawnEffectSeconds = 2.0f;
 
  private:
   bp::Routine SpawnRoutine(MainGame::Management::MinigameType minigame);

@@ -6,12 +6,20 @@
 #include "mechanics/HittingBehaviour.h"
 #include "mechanics/Projectile.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+
+void Rifle::OnStart() {
+  if (onlyModel || crosshair) return;
+  if (auto* mark = bp::FindObject(kCrosshairName)) {
+    crosshair = mark->GetComponent<bp::ui::RectTransform>();
+  }
+}
 
 Projectile* Rifle::Shoot(bool hasCooldown, float force, bool lookAtMiddleOfTheCamera) {
   if (onlyModel || !canFire || !projectile) return nullptr;

@@ -26,6 +26,10 @@ class Rifle final : public bp::Component, public IShootable {
   // Seconds a muzzle flash stays, and its size against the gun.
   static constexpr float kMuzzleEffectSeconds = 1.0f;
   static constexpr float kMuzzleEffectScale = 0.33f;
+  // The shooting screen's crosshair, found by this name when the gun starts.
+  static constexpr const char* kCrosshairName = "Crosshair";
+
+  void OnStart() override;
 
   void LookAt(bp::Vec3 target) override { LockMuzzleAt(target, false); }
   // A cooled-down shot with the usual force, straight out of the muzzle.

@@ -4,12 +4,14 @@
 
 #include "core/ComponentSingleton.h"
 #include "core/GameServices.h"
+#include "mechanics/HittingStage.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
 namespace MainGame::Management {
 
-class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameManager> {
+class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameManager>,
+                          public HittingStage {
  public:
   // Before every other scene service, so that they read a refreshed holder.
   static constexpr int kExecutionOrder = -1000;
@@ -24,6 +26,13 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   void TriggerGunPickedEvent() { OnGunPicked.Invoke(); }
   void TriggerAmmoRanOutEvent() { OnAmmoRanOut.Invoke(); }
   void TriggerSlowMotionForSeconds(float seconds);
+
+  // What the main player's hitting behaviours ask of the round.
+  void ShowHittingView(HittingView view) override;
+  void ShowShootingScreen() override;
+  void ToolPicked() override { TriggerGunPickedEvent(); }
+  MinigameType MinigameOfTheRound() const override;
+  bp::Event<>& AmmoRanOut() override { return OnAmmoRanOut; }
 
   bp::Event<> OnGameLoaded;
   bp::Event<> OnGunPicked;

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/weapons/GunModels.h"
+#include "mechanics/ShootingBehaviour.h"
 #include "mechanics/WeaponHolder.h"
 #include "platform/anim/Rig.h"
 #include "platform/engine/GameObject.h"
@@ -32,6 +34,11 @@ void AddWeaponHolder(bp::GameObject& character, const std::vector<GunRack::Model
   mount.AddComponent<WeaponHolder>().weaponMap.models = guns;
 }
 
+// Switched on when the main player becomes the shooter.
+void AddHittingBehaviours(bp::GameObject& player) {
+  player.AddComponent<ShootingBehaviour>().SetEnabled(false);
+}
+
 template <typename Player>
 void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>& guns) {
   bp::GameObject& character = scene.CreateObject("Player" + std::to_string(index));
@@ -40,6 +47,7 @@ void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>
   character.SetLayer(bp::Layers::kPlayer);
   AddNameLabel(character);
   character.AddComponent<Player>().index = index;
+  if constexpr (std::is_same_v<Player, MainPlayer>) AddHittingBehaviours(character);
 }
 
 }  // namespace

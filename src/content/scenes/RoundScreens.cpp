@@ -3,6 +3,7 @@
 
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/MainSceneParts.h"
+#include "mechanics/Rifle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
@@ -21,6 +22,7 @@ namespace {
 using Group = UIGroupController::Group;
 using bp::ui::HorizontalAlign;
 using bp::ui::VerticalAlign;
+constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 
 const bp::ui::Color kInk = bp::ui::Rgba8(0x2B, 0x2D, 0x42);
 const bp::ui::Color kCoral = bp::ui::Rgba8(0xFF, 0x6B, 0x6B);
@@ -92,6 +94,27 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   b.Label(face.Owner(), {380.0f, 100.0f}, {760.0f, 200.0f}, "<b>PLAY</b>", 92.0f, bp::ui::kWhite);
 }
 
+// A ring with a dot at the centre of the screen; the rifle aims under it.
+void Crosshair(ScreenBuilder& b, bp::GameObject& screen) {
+  bp::GameObject& mark = b.Element(screen, {kMiddle, 1218.0f}, {150.0f, 150.0f}, kCrosshairName);
+  auto* place = mark.GetComponent<bp::ui::RectTransform>();
+  place->SetAnchors(bp::Vec2(0.5f), bp::Vec2(0.5f));
+  place->SetPivot(bp::Vec2(0.5f));
+  place->SetAnchoredPosition(bp::Vec2(0.0f));
+  place->SetSizeDelta({150.0f, 150.0f});
+  auto& ring = mark.AddComponent<bp::ui::Image>();
+  ring.SetColor(bp::ui::Rgba8(0xFF, 0xFF, 0xFF, 0x70));
+  ring.SetShape(bp::ui::UiShape::Circle, 75.0f);
+  ring.SetRaycastTarget(false);
+  for (const bp::Vec2 tick : {bp::Vec2(75.0f, 20.0f), bp::Vec2(75.0f, 130.0f),
+                              bp::Vec2(20.0f, 75.0f), bp::Vec2(130.0f, 75.0f)}) {
+    const bool across = tick.y == 75.0f;
+    b.Card(mark, tick, across ? bp::Vec2(34.0f, 8.0f) : bp::Vec2(8.0f, 34.0f), kInk, "Tick")
+        .SetRaycastTarget(false);
+  }
+  b.Card(mark, {75.0f, 75.0f}, {18.0f, 18.0f}, kCoral, "Dot").SetRaycastTarget(false);
+}
+
 void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
   for (int value = static_cast<int>(Group::HomeScreen);
        value <= static_cast<int>(Group::PartyHouse); ++value) {
@@ -100,6 +123,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     ui.uiGroupController.uiGroups[group] = &screen.AddComponent<bp::ui::CanvasGroup>();
     if (group == Group::HomeScreen) {
       HomeScreenContent(b, screen);
+    } else if (group == Group::Shooting) {
+      Crosshair(b, screen);
     } else if (group == Group::Leaderboard) {
       b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
       b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);

@@ -12,6 +12,11 @@ enum class Key {
   Space,
   Tab,
   Backquote,
+  // The arrow keys, or W, A, S and D.
+  Up,
+  Down,
+  Left,
+  Right,
   F1,
   F2,
   F3,
