@@ -68,12 +68,15 @@ int Run(const game::GameOptions& options) {
   app.frameTime = kHeadlessFrameTime;
   app.seed = options.seed;
   const bool headless = options.headless || !bp::HasDisplay();
-  if (headless && app.frames == 0) app.frames = kHeadlessFrames;
+  // A count of tournaments ends the run by itself.
+  if (headless && app.frames == 0 && options.tournaments == 0) app.frames = kHeadlessFrames;
   bp::Application application(app);
   const game::PlatformServices services(application);
   try {
-    content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
-                                        SceneOptions(folder, headless || options.autoplay));
+    auto scenes = SceneOptions(folder, headless || options.autoplay);
+    scenes.tournaments = options.tournaments;
+    scenes.tournamentsPlayed = [&application] { application.RequestQuit(); };
+    content::scenes::RegisterGameScenes(application.GetEngine().Scenes(), std::move(scenes));
   } catch (const content::DataError& error) {
     std::fprintf(stderr, "bottle-party: %s\n", error.what());
     GameDataX::SetStore(nullptr);
@@ -82,7 +85,8 @@ int Run(const game::GameOptions& options) {
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const int code = application.Run();
   if (application.IsHeadless()) {
-    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", app.frames,
+    const long long frames = app.frames > 0 ? app.frames : bp::Time::FrameCount();
+    std::printf("bottle-party: headless run of %lld frames, %.2f s of game time\n", frames,
                 bp::Time::Now());
   }
   return code;

@@ -10,6 +10,7 @@
 #include "tournament/BottleSpinner.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
 
 namespace content::scenes {
 
@@ -20,15 +21,26 @@ std::string RoundLine(int round, const std::string& shooter, int level) {
   return fmt::format("round {}: {} shoots (level {})", round, shooter, level);
 }
 
+std::string TournamentLine(bool won, int game, int rounds, int kills) {
+  return fmt::format("tournament {}: game {}, {} rounds, {} kills", won ? "won" : "lost", game,
+                     rounds, kills);
+}
+
 void AutoplayBot::OnFrame() {
   PressPlay();
   TapWhenReady();
   ReportPhase();
+  Shoot();
+  TallyTournaments();
 }
 
 void AutoplayBot::PressPlay() {
   auto* home = bp::FindFirst<HomeScreen>();
-  if (!home || home->Played() || TournamentController::Round != 0) {
+  const auto* ui = UIManager::Instance();
+  // Only the menu on show: the last round of a tournament keeps its hidden one.
+  const bool menuShown =
+      ui && ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
+  if (!home || !menuShown || home->Played() || TournamentController::Round != 0) {
     menuFrames = 0;
     return;
   }
@@ -55,11 +67,14 @@ void AutoplayBot::ReportPhase() {
   if (reportedScene != minigames) {
     reportedScene = minigames;
     reportedState = GameState::BottleSpin;
+    tournamentKills += roundKills;
+    roundKills = 0;
   }
   const GameState state = minigames->currentState;
   if (state == reportedState) return;
   reportedState = state;
   if (state == GameState::BottleSpin) return;
+  tournamentRounds += 1;
   std::string shooter;
   if (state == GameState::Hitting) {
     if (const auto* main = bp::FindFirst<MainPlayer>()) shooter = main->Identity().name;

@@ -1,9 +1,12 @@
 #pragma once
-// The autoplay bot: presses play at the menu and taps when the bottle is ready, and prints
-// one line as each round's phase begins. It decides nothing: a round waits for what the
-// characters and the mechanics do. Lives in Boot beside the scenes it watches.
+// The autoplay bot: presses play at the menu, taps when the bottle is ready, and in the main
+// player's rifle rounds aims at a runner (with a seeded, human-sized aim error) and fires
+// through the pointer. It prints one line as each round's phase begins and one as each
+// tournament ends, and can stop the run after a number of tournaments. Lives in Boot beside
+// the scenes it watches.
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "core/GameState.h"
@@ -17,17 +20,42 @@ class AutoplayBot final : public bp::Component {
 
   // Where the lines go.
   std::FILE* output = stdout;
+  // With a count above 0: `done` is called once that many tournaments have ended.
+  int tournamentsToPlay = 0;
+  std::function<void()> done;
 
   // Frames the bot waits at the menu before it presses play.
   static constexpr int kMenuFrames = 30;
+  // Frames between pressing (the scope comes up) and releasing.
+  static constexpr int kHoldFrames = 36;
+  // Frames after a release before the next press.
+  static constexpr int kSettleFrames = 20;
+  // Largest aim error, in degrees either way.
+  static constexpr float kAimError = 2.5f;
 
  private:
   void PressPlay();
   void TapWhenReady();
   void ReportPhase();
+  void Shoot();
+  void AimAtARunner();
+  void TallyTournaments();
 
   int menuFrames = 0;
   bool tapQueued = false;
+  // Frames left until the release of a held shot; 0 when no shot is held.
+  int holding = 0;
+  int settling = 0;
+  // Per tournament: rounds and kills so far; the finished count last seen.
+  int tournamentRounds = 0;
+  int tournamentKills = 0;
+  int roundKills = 0;
+  int tournamentsEnded = 0;
+  int gamesFinishedSeen = -1;
+  int gamesWonSeen = 0;
+  bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
+  // The round scene whose kills were counted into the last tournament's line.
+  const void* talliedScene = nullptr;
   // The phase last reported, per round scene.
   const void* reportedScene = nullptr;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
@@ -35,5 +63,7 @@ class AutoplayBot final : public bp::Component {
 
 // "round 2: Mia shoots (level 1002)".
 std::string RoundLine(int round, const std::string& shooter, int level);
+// "tournament won: game 3, 7 rounds, 4 kills".
+std::string TournamentLine(bool won, int game, int rounds, int kills);
 
 }  // namespace content::scenes

@@ -98,7 +98,7 @@ void RideOnThePlayer(bp::GameObject& camera, CameraView view, bp::GameObject* pl
   placed.SetParent(&player->GetTransform(), false);
   if (view == CameraView::ShootingFPS) {
     placed.SetLocalPosition({0.18f, 1.85f, 0.15f});
-    placed.SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
+    placed.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   } else {
     placed.SetLocalPosition({0.7f, 2.4f, -2.4f});
     placed.SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
