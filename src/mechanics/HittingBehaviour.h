@@ -17,6 +17,9 @@
 namespace bp {
 class Animator;
 class CharacterController;
+namespace ui {
+class RectTransform;
+}
 }  // namespace bp
 
 class HittingBehaviour : public bp::Component {

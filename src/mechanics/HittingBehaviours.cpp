@@ -3,6 +3,7 @@
 #include "core/Provided.h"
 #include "mechanics/HittingStage.h"
 #include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ThrowingBehaviour.h"
 #include "platform/engine/GameObject.h"
 
 using MainGame::Management::MinigameType;
@@ -14,10 +15,11 @@ HittingBehaviour* For(bp::GameObject& player, MinigameType minigame) {
     case MinigameType::Shooting:
     case MinigameType::BossLevel:
       return player.GetComponent<ShootingBehaviour>();
+    case MinigameType::EggThrowing:
+      return player.GetComponent<ThrowingBehaviour>();
     case MinigameType::FootballKicking:
     case MinigameType::Golf:
     case MinigameType::PilatesKicking:
-    case MinigameType::EggThrowing:
       break;
   }
   return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Routine.h"
 
+class ThrowableResource;
 class Weapon;
 
 class PrankToolSpawner final : public bp::Component {
@@ -25,6 +26,10 @@ class PrankToolSpawner final : public bp::Component {
   void RefreshWeaponModel();
   // Only in the rifle rounds, once the tool is there.
   void SetRifleModel(const Weapon* weapon);
+  // Settles the egg nest on the ground and hands out its eggs; null without a nest.
+  ThrowableResource* GeThrowableResource();
+  // On the ground under it, facing the finish; kinematic if it has a body.
+  void SettleOnTheGround(bp::GameObject& placed) const;
   // The marker of the hitting spot; nothing without one.
   void ActivateZone();
   void DeactivateZone();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "mechanics/AimPoint.h"
 #include "mechanics/HittingBehaviour.h"
 #include "mechanics/Projectile.h"
 #include "platform/engine/Destroy.h"
@@ -11,7 +12,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 
 void Rifle::OnStart() {
@@ -68,19 +68,9 @@ void Rifle::LockMuzzleAt(bp::Vec3 point, bool /*useLaser*/) {
 }
 
 bp::Vec3 Rifle::AimPoint() const {
-  const bp::Camera* camera = bp::Camera::Main();
-  if (!camera) {
-    const bp::Transform& from = MuzzleTransform();
-    return from.Position() + from.Forward() * unitsFrontOfTheCamForMiddle;
-  }
-  const bp::PixelSize pixels = camera->Pixels();
-  const bp::Vec2 anchored = crosshair ? crosshair->AnchoredPosition() : bp::Vec2(0.0f);
-  const float widthFactor = static_cast<float>(pixels.width) / kReferenceWidth;
-  const float heightFactor = static_cast<float>(pixels.height) / kReferenceHeight;
-  const bp::Vec3 screen{widthFactor * (middleOffset.x + kReferenceWidth / 2.0f + anchored.x),
-                        heightFactor * (middleOffset.y + kReferenceHeight / 2.0f + anchored.y),
-                        unitsFrontOfTheCamForMiddle};
-  return camera->ScreenToWorldPoint(screen);
+  const bp::Transform& from = MuzzleTransform();
+  return Aim::UnderTheCrosshair(crosshair.Get(), middleOffset, unitsFrontOfTheCamForMiddle,
+                                from.Position() + from.Forward() * unitsFrontOfTheCamForMiddle);
 }
 
 bp::Transform& Rifle::MuzzleTransform() const {

@@ -19,9 +19,6 @@ class Projectile;
 
 class Rifle final : public bp::Component, public IShootable {
  public:
-  // The screen the crosshair is laid out on.
-  static constexpr float kReferenceWidth = 1125.0f;
-  static constexpr float kReferenceHeight = 2436.0f;
   static constexpr float kDefaultForce = 5000.0f;
   // Seconds a muzzle flash stays, and its size against the gun.
   static constexpr float kMuzzleEffectSeconds = 1.0f;

@@ -7,9 +7,11 @@
 #include <cmath>
 
 #include "ScenarioFixture.h"
+#include "mechanics/AimPoint.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
 #include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ThrowingBehaviour.h"
 #include "platform/anim/Rig.h"
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
@@ -51,9 +53,14 @@ class ShootingScenarioTest : public ScenarioFixture {
   }
 
   void StandInTheLineOfFire(AIPlayer& runner) {
-    runner.StopRunning();
     const Vec3 from = Gun().muzzle->GetTransform().Position();
-    const Vec3 along = glm::normalize(Gun().AimPoint() - from);
+    StandInTheLine(runner, from, Gun().AimPoint());
+  }
+
+  // Stops `runner` where the line from `from` through `aim` passes its spine.
+  static void StandInTheLine(AIPlayer& runner, Vec3 from, Vec3 aim) {
+    runner.StopRunning();
+    const Vec3 along = glm::normalize(aim - from);
     const Transform* spine = rig::FindPart(runner.GetTransform(), rig::Part::Spine);
     ASSERT_NE(spine, nullptr);
     const Vec3 feet = runner.GetTransform().Position();
@@ -177,6 +184,38 @@ TEST_F(AimingScenarioTest, DraggingTurnsTheAimAndMovesWhereTheBulletGoes) {
   // Right of the first shot's aim, as seen from the player.
   const Vec3 right = glm::cross(bp::axis::Up, straight - Player().GetTransform().Position());
   EXPECT_GT(glm::dot(dragged - straight, glm::normalize(right)), 1.0f);
+}
+
+class EggScenarioTest : public ShootingScenarioTest {
+ protected:
+  // The level of the cycle played with eggs.
+  static constexpr int kEggLevelGamesWon = 7;
+
+  ThrowingBehaviour& Eggs() const { return *Player().GetComponent<ThrowingBehaviour>(); }
+};
+
+TEST_F(EggScenarioTest, AnEggThrownAtTheCrosshairKillsTheFirstRunnerItHits) {
+  GameDataX::Statistics::SetGamesWon(kEggLevelGamesWon);
+  GameDataX::Set(SettingsKeys::ShootingMode, 1);
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  ASSERT_TRUE(StepUntil([&] { return Eggs().isActive; }, 20.0)) << "reached the nest";
+  EXPECT_FALSE(Behaviour().Enabled()) << "no rifle in the egg level";
+
+  Input::Script().Press(Input::Script().NextFrame(), kFinger);
+  Step();
+  Projectile* egg = Eggs().throwable.Get();
+  ASSERT_NE(egg, nullptr) << "a press takes an egg in hand";
+  EXPECT_TRUE(egg->GetTransform().IsChildOf(*Eggs().hand->GetTransform().Parent()));
+  AIPlayer* target = Runner();
+  const Vec3 from = egg->GetTransform().Position();
+  StandInTheLine(*target, from, Aim::UnderTheCrosshair(nullptr, Vec2(0.0f), 18.0f, from));
+  Release();
+  LetTheBulletsLand();
+  EXPECT_FALSE(target->canDie) << "the egg took the runner out";
+  EXPECT_EQ(Controller().diedAICount, 1);
+  EXPECT_EQ(Eggs().remainingAmmo, HittingBehaviour::kRoundsPerRound) << "eggs use no ammunition";
 }
 
 }  // namespace
