@@ -2,15 +2,9 @@
 
 #include "content/props/PropKit.h"
 #include "content/weapons/ShotEffects.h"
-#include "mechanics/Projectile.h"
-#include "mechanics/SelfDestroyTimer.h"
 #include "mechanics/ThrowableResource.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/Colliders.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace content {
 
@@ -44,23 +38,10 @@ void BuildEggNest(bp::GameObject& root) {
 
 void BuildEgg(bp::GameObject& root) {
   root.SetName("Egg");
-  root.SetLayer(bp::Layers::kBullet);
   PropKit kit;
   kit.Part(root.GetTransform(), "Egg.Shell", bp::PrimitiveShape::Sphere, kShell,
            {bp::Vec3(0.0f), {0.16f, 0.16f, 0.21f}});
-  root.AddComponent<bp::SphereCollider>().SetRadius(kEggRadius);
-  auto& body = root.AddComponent<bp::Rigidbody>();
-  body.SetMass(1.0f);
-  body.SetCollisionDetectionMode(bp::CollisionDetection::Continuous);
-  auto& egg = root.AddComponent<Projectile>();
-  egg.useDecal = true;
-  egg.decalCube = BuildPaintDecal;
-  egg.colors = YolkColors();
-  egg.useImpactEffect = true;
-  egg.impactEffect = BuildImpactPuff;
-  auto& timer = root.AddComponent<SelfDestroyTimer>();
-  timer.timer = kLostEggSeconds;
-  timer.startOnCreation = true;
+  AddPaintProjectile(root, {kEggRadius, true, kLostEggSeconds}, YolkColors());
 }
 
 }  // namespace content
