@@ -1,7 +1,6 @@
 #include "content/scenes/GameData.h"
 
 #include "content/characters/EquipmentCatalogue.h"
-#include "tournament/NamesAsset.h"
 
 namespace content::scenes {
 
@@ -27,7 +26,7 @@ GameData LoadGameData() {
   data.equipment = CharacterEquipment();
   data.levels =
       LoadLevelData(DataFile::Load(AssetsFolder() / "data" / "levels.json"), data.equipment);
-  data.aiNames = NamesAsset::ReadText(AssetsFolder() / "text" / "ai_names.txt");
+  data.aiNames = LoadTextFile(AssetsFolder() / "text" / "ai_names.txt");
   return data;
 }
 
