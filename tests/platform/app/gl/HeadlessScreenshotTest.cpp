@@ -33,6 +33,14 @@ AppOptions ScreenshotRun(const std::string& path) {
   return options;
 }
 
+// Seven frames, every third one kept beside the final shot.
+AppOptions SeriesRun(const TempDir& dir) {
+  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
+  options.frames = 7;
+  options.screenshotEvery = 3;
+  return options;
+}
+
 TEST(HeadlessScreenshotTest, WritesThePngOfTheLastFrame) {
   std::string error;
   if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
@@ -50,10 +58,7 @@ TEST(HeadlessScreenshotTest, ASeriesSavesEveryNthFrameBesideTheFinalShot) {
   std::string error;
   if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
   TempDir dir;
-  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
-  options.frames = 7;
-  options.screenshotEvery = 3;
-  Application app(options);
+  Application app(SeriesRun(dir));
   GameObject& eye = app.GetEngine().Scenes().CreateScene("Test").CreateObject("Camera");
   eye.AddComponent<Camera>();
   EXPECT_EQ(app.Run(), 0);
@@ -83,10 +88,7 @@ TEST(HeadlessScreenshotTest, OnlyFramesWithAScreenshotBuildTheUiDrawList) {
   std::string error;
   if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
   TempDir dir;
-  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
-  options.frames = 7;
-  options.screenshotEvery = 3;
-  Application app(options);
+  Application app(SeriesRun(dir));
   Scene& scene = app.GetEngine().Scenes().CreateScene("Test");
   scene.CreateObject("Camera").AddComponent<Camera>();
   AddPanel(scene);
