@@ -106,5 +106,23 @@ TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
   EXPECT_TRUE(log->Contains("/nonexistent-folder/shot.png"));
 }
 
+// Beyond the GPU's limits the run is refused before its first frame, with one line.
+TEST(HeadlessScreenshotTest, ASizeTheGpuCannotMakeIsRefusedNamingItsLargest) {
+  std::string error;
+  if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
+  TempDir dir;
+  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
+  options.windowWidth = 100000;
+  ScopedLogCapture log;
+  Application app(options);
+  EXPECT_FALSE(app.CanRun());
+  EXPECT_EQ(app.Run(), 1);
+  EXPECT_EQ(app.FramesRun(), 0);
+  EXPECT_EQ(log->Count(LogLevel::Error,
+                       "frames of 100000x260 are more than this GPU can draw; "
+                       "its largest is "),
+            1);
+}
+
 }  // namespace
 }  // namespace bp::test
