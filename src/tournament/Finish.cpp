@@ -1,6 +1,6 @@
 #include "tournament/Finish.h"
 
-#include "characters/AIPlayer.h"
+#include "characters/CourseMarks.h"
 #include "characters/MainPlayer.h"
 #include "core/DependencyHolder.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +15,7 @@ using MainGame::Management::GameState;
 
 void Finish::OnCreate() {
   transformSelf = line ? line : bp::Ref<bp::GameObject>(&Owner());
+  CourseMarks::finishLine = transformSelf;
   RefreshReferences();
   if (auto* holder = DependencyHolder::Instance()) {
     refreshListener = holder->OnRefresh.AddListener([this] { RefreshReferences(); });
@@ -24,7 +25,10 @@ void Finish::OnCreate() {
 void Finish::OnDestroy() {
   if (auto* holder = DependencyHolder::Instance())
     holder->OnRefresh.RemoveListener(refreshListener);
-  if (transformSelf.Get() == (line ? line.Get() : &Owner())) transformSelf.Reset();
+  if (transformSelf.Get() == (line ? line.Get() : &Owner())) {
+    transformSelf.Reset();
+    CourseMarks::finishLine.Reset();
+  }
 }
 
 void Finish::RefreshReferences() {
@@ -61,7 +65,7 @@ void Finish::OnTriggerEnter(bp::Collider& other) {
     if (controller) controller->OnFinishCrossed();
   } else if (BottleSpinner::state == GameState::Hitting) {
     if (controller) controller->OnFinishCrossed();
+    // Safe from here; the runner's own navigation takes it clear of the line.
     character->canDie = false;
-    if (auto* ai = dynamic_cast<AIPlayer*>(character)) ai->OnFinishCrossed();
   }
 }

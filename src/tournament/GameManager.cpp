@@ -32,6 +32,7 @@ void GameManager::OnCreate() {
   playerHolder = holder->PlayerHolder();
   tournamentController = holder->TournamentController();
   mapManager = holder->MapManager();
+  if (auto* maps = mapManager.Get()) maps->RefreshPathStates();
 }
 
 void GameManager::OnStart() {
@@ -44,6 +45,21 @@ void GameManager::OnStart() {
     OnGameLoaded.Invoke();
   }
   Finish::RefreshLiveCamLookAt();
+}
+
+const Difficulty& GameManager::GetDifficulty(int beginnerProb, int easyProb, int mediumProb,
+                                             int hardProb, int legendaryProb) const {
+  return GetDifficulty(
+      DifficultyWeights{beginnerProb, easyProb, mediumProb, hardProb, legendaryProb});
+}
+
+const Difficulty& GameManager::GetDifficulty(const DifficultyWeights& weights) const {
+  if (difficulties.size() != kDifficultyCount) {
+    // Scenes built without the data (tests) still give their opponents a tier.
+    static const std::vector<Difficulty> fallback(kDifficultyCount);
+    return ::GetDifficulty(fallback, weights);
+  }
+  return ::GetDifficulty(difficulties, weights);
 }
 
 void GameManager::LoadTheMenu() {

@@ -1,5 +1,6 @@
 #include "tournament/MapManager.h"
 
+#include "characters/NavigatorPath.h"
 #include "content/maps/CourseLayout.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Engine.h"
@@ -70,6 +71,12 @@ void MapManager::AddFinish(bp::GameObject& map) {
   box.SetTrigger(true);
   volume->AddComponent<Finish>().line = layout->finishLine;
   components.EndBuild();
+}
+
+void MapManager::RefreshPathStates() {
+  auto* map = mapInstance.Get();
+  auto* layout = map ? map->GetComponent<content::CourseLayout>() : nullptr;
+  if (auto* paths = layout ? layout->pathHolder.Get() : nullptr) paths->RefreshPathStates();
 }
 
 void MapManager::UnloadMapIfExists() {

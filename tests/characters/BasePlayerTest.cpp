@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/AIPlayer.h"
+#include "characters/CharacterControllerNavigator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/store/MemorySettingsStore.h"
@@ -30,6 +31,7 @@ class BasePlayerTest : public EngineFixture {
     controller.hairs[hair].data.emplace_back(&hairObject);
     controller.shades[shade].data.emplace_back(&shadeObject);
     manager = &root.AddComponent<Equippable::EquipmentManager>();
+    navigator = &root.AddComponent<CharacterControllerNavigator>();
     player = &root.AddComponent<AIPlayer>();
     player->index = 1;
     Create("Roster").AddComponent<PlayerHolder>().PlayerInstances.emplace_back(player);
@@ -43,6 +45,7 @@ class BasePlayerTest : public EngineFixture {
   Equippable::HairPtr hair = std::make_shared<Equippable::Hair>();
   Equippable::ShadePtr shade = std::make_shared<Equippable::Shade>();
   AIPlayer* player = nullptr;
+  CharacterControllerNavigator* navigator = nullptr;
   Equippable::EquipmentManager* manager = nullptr;
   GameObject* hairObject = nullptr;
   GameObject* shadeObject = nullptr;
@@ -50,9 +53,9 @@ class BasePlayerTest : public EngineFixture {
 
 TEST_F(BasePlayerTest, SetStateToTheCurrentStateChangesNothing) {
   player->SetState(BasePlayer::State::Running);
-  EXPECT_TRUE(player->IsRunning());
+  EXPECT_TRUE(navigator->HasRun());
   player->SetState(BasePlayer::State::Running);
-  EXPECT_TRUE(player->IsRunning()) << "no reset, which would stop the run";
+  EXPECT_TRUE(navigator->HasRun()) << "no reset, which would stop the run";
 }
 
 TEST_F(BasePlayerTest, ShooterCannotDie) {

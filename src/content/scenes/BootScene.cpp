@@ -105,8 +105,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
 void RegisterGameScenes(bp::SceneManager& scenes, GameSceneOptions options) {
   auto shared = std::make_shared<GameSceneOptions>(std::move(options));
   scenes.RegisterBuilder("Boot", [shared](bp::Scene& scene) { BuildBoot(scene, *shared); });
-  scenes.RegisterBuilder("Main",
-                         [shared](bp::Scene& scene) { BuildMain(scene, shared->sounds.get()); });
+  scenes.RegisterBuilder("Main", [shared](bp::Scene& scene) { BuildMain(scene, *shared); });
 }
 
 }  // namespace content::scenes

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "characters/AIPlayer.h"
+#include "characters/CharacterControllerNavigator.h"
 #include "characters/MainPlayer.h"
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
@@ -25,6 +27,9 @@ void AddCharacter(bp::Scene& scene, int index) {
   BuildCharacter(character, PartyLook(index));
   character.SetLayer(bp::Layers::kPlayer);
   AddNameLabel(character);
+  if constexpr (std::is_same_v<Player, AIPlayer>) {
+    character.AddComponent<CharacterControllerNavigator>();
+  }
   character.AddComponent<Player>().index = index;
 }
 
