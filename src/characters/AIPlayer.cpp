@@ -4,29 +4,31 @@
 
 #include "characters/AnimatorConstants.h"
 #include "characters/CharacterControllerNavigator.h"
-#include "characters/CourseMarks.h"
+#include "characters/CharacterRoster.h"
 #include "characters/MainPlayer.h"
 #include "characters/Ragdoll.h"
+#include "characters/SeatPlacement.h"
 #include "core/DependencyHolder.h"
+#include "core/Provided.h"
+#include "core/ReferencePoints.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Destroy.h"
-#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
-#include "tournament/LevelDataManager.h"
-#include "tournament/PlayerHolder.h"
 
 namespace {
 
 bool TakesPart(const AIPlayer& player) {
-  auto* roster = PlayerHolder::Instance();
-  if (!roster) return false;
-  return std::any_of(roster->PlayerInstances.begin(), roster->PlayerInstances.end(),
-                     [&](const bp::Ref<BasePlayer>& p) { return p.Get() == &player; });
+  const auto* roster = Core::Provided<CharacterRoster>::Get();
+  return roster && roster->TakesPart(player);
+}
+
+CharacterIdentities* Identities() {
+  return Core::Provided<CharacterIdentities>::Get();
 }
 
 // First metres past the line are left free for those still crossing.
@@ -45,12 +47,12 @@ void AIPlayer::OnStart() {
     return;
   }
   TakeSeat();
-  if (auto* levelData = LevelDataManager::Instance()) SetIdentity(levelData->GetIdentity(index));
+  if (auto* levelData = Identities()) SetIdentity(levelData->GetIdentity(index));
   DrawDifficulty();
 }
 
 void AIPlayer::DrawDifficulty() {
-  const auto* source = bp::FindFirst<IDifficultySource>();
+  const auto* source = Core::Provided<IDifficultySource>::Get();
   if (!source) return;
   currentDifficulty =
       source->GetDifficulty(DifficultyWeightsFor(GameDataX::Statistics::GamesWon(), index));
@@ -90,7 +92,7 @@ void AIPlayer::StartRunning() {
   SetNameVisible(false);
   state = State::Running;
   if (GameDataX::Statistics::GamesWon() > 3) {
-    if (auto* levelData = LevelDataManager::Instance()) {
+    if (auto* levelData = Identities()) {
       SetShieldEnabled(levelData->DoesAIHaveShield(index));
     }
   }
@@ -98,7 +100,7 @@ void AIPlayer::StartRunning() {
   auto* walker = navigator.Get();
   if (!walker) return;
   walker->index = index;
-  walker->characterCount = LevelDataManager::characterCount;
+  walker->characterCount = SeatPlacement::seatCount;
   walker->StartNavigating([this] { OnFinishCrossed(); });
 }
 
@@ -111,7 +113,7 @@ void AIPlayer::StopHitting() {}
 void AIPlayer::Die() {
   // A shooter cannot be hit; only a death that counts leaves the roster.
   if (!canDie || state == State::Hitting) return;
-  if (auto* roster = PlayerHolder::Instance()) roster->DeactivatePlayer(this);
+  if (auto* roster = Core::Provided<CharacterRoster>::Get()) roster->DeactivatePlayer(this);
   StartRoutine(FallAway());
   Died.Invoke(*this);
   BasePlayer::Die();
@@ -119,7 +121,7 @@ void AIPlayer::Die() {
 
 bp::Vec3 AIPlayer::FallDirection() const {
   const bp::Vec3 at = GetTransform().Position();
-  const bp::GameObject* finish = CourseMarks::finishLine.Get();
+  const bp::GameObject* finish = ReferencePoints::finishLine.Get();
   auto* holder = DependencyHolder::Instance();
   const MainPlayer* main = holder ? holder->MainPlayer() : nullptr;
   // Shot by an AI while running: thrown on towards the finish; shot by the main player:
@@ -156,13 +158,13 @@ bp::Vec3 AIPlayer::ClearSpot(bp::Vec3 finish, int index, int characterCount) {
 
 void AIPlayer::OnFinishCrossed() {
   auto* walker = navigator.Get();
-  const bp::GameObject* finish = CourseMarks::finishLine.Get();
+  const bp::GameObject* finish = ReferencePoints::finishLine.Get();
   if (!walker || !finish) {
     cheering = StartRoutine(Cheer());
     return;
   }
   const bp::Vec3 spot =
-      ClearSpot(finish->GetTransform().Position(), index, LevelDataManager::characterCount);
+      ClearSpot(finish->GetTransform().Position(), index, SeatPlacement::seatCount);
   walker->GoToPosition(spot, [this] { cheering = StartRoutine(Cheer()); });
 }
 

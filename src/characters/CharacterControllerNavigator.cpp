@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "characters/AnimatorConstants.h"
-#include "characters/CourseMarks.h"
+#include "core/ReferencePoints.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -21,7 +21,7 @@ float HorizontalDistanceSq(bp::Vec3 a, bp::Vec3 b) {
 }
 
 bp::Vec3 FinishPosition() {
-  return CourseMarks::finishLine->GetTransform().Position();
+  return ReferencePoints::finishLine->GetTransform().Position();
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ bp::Routine CharacterControllerNavigator::WalkTo(bp::Vec3 target, Action onFinis
 }
 
 bp::Routine CharacterControllerNavigator::Run(Action onFinish) {
-  if (!CourseMarks::finishLine) co_return;
+  if (!ReferencePoints::finishLine) co_return;
   const Lane lane = LaneOf(index, characterCount);
   const float height = GetTransform().Position().y;
   const bp::Vec3 finish = FinishPosition();
@@ -161,6 +161,6 @@ float CharacterControllerNavigator::HorizontalDistanceSq(bp::Vec3 point) const {
 }
 
 float CharacterControllerNavigator::DistanceToFinish() const {
-  if (!CourseMarks::finishLine) return 0.0f;
+  if (!ReferencePoints::finishLine) return 0.0f;
   return glm::length(FinishPosition() - GetTransform().Position());
 }

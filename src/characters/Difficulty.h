@@ -26,7 +26,8 @@ const Difficulty& GetDifficulty(std::span<const Difficulty> difficulties,
 // The weights an opponent of seat `index` draws with in tournament `gamesWon`.
 DifficultyWeights DifficultyWeightsFor(int gamesWon, int index);
 
-// Whoever holds the round's difficulty records (the game manager) draws for the opponents.
+// Whoever holds the round's difficulty records (the game manager) draws for the opponents,
+// provided through Core::Provided.
 class IDifficultySource {
  public:
   virtual const Difficulty& GetDifficulty(const DifficultyWeights& weights) const = 0;

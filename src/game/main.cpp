@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/DataFile.h"
 #include "content/scenes/GameScenes.h"
+#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
 #include "platform/app/Application.h"

@@ -3,7 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
-#include "tournament/Finish.h"
+#include "core/ReferencePoints.h"
 
 using MainGame::Management::MinigameType;
 
@@ -19,7 +19,7 @@ void PrankToolSpawner::Spawn(MinigameType minigame) {
 bp::Vec3 PrankToolSpawner::SpawnPosition() const {
   const bp::Vec3 self = GetTransform().Position();
   bp::Vec3 towards = bp::axis::Forward;
-  if (auto* finish = Finish::transformSelf.Get()) {
+  if (auto* finish = ReferencePoints::finishLine.Get()) {
     const bp::Vec3 offset = finish->GetTransform().Position() - self;
     if (glm::length(offset) > 0.0f) towards = glm::normalize(offset);
   }
@@ -46,7 +46,7 @@ const bp::Template& PrankToolSpawner::TemplateOf(MinigameType minigame) const {
 }
 
 bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
-  while (!Finish::transformSelf) co_await bp::NextFrame();
+  while (!ReferencePoints::finishLine) co_await bp::NextFrame();
   co_await bp::WaitSeconds(kSpawnDelay);
   const bp::Template& build = TemplateOf(minigame);
   if (!build) {

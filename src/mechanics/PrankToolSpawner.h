@@ -3,10 +3,10 @@
 // the rifle levels, a ball or the egg nest in the minigames. The tool is the reference
 // point the shooters walk to. What the tools do comes with the shooting mechanics.
 
+#include "core/GameState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Routine.h"
-#include "tournament/GameState.h"
 
 class PrankToolSpawner final : public bp::Component {
  public:

@@ -1,8 +1,9 @@
 #include "tournament/Finish.h"
 
-#include "characters/CourseMarks.h"
+#include "core/ReferencePoints.h"
 #include "characters/MainPlayer.h"
 #include "core/DependencyHolder.h"
+#include "core/ReferencePoints.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider.h"
@@ -14,8 +15,7 @@
 using MainGame::Management::GameState;
 
 void Finish::OnCreate() {
-  transformSelf = line ? line : bp::Ref<bp::GameObject>(&Owner());
-  CourseMarks::finishLine = transformSelf;
+  ReferencePoints::finishLine = line ? line : bp::Ref<bp::GameObject>(&Owner());
   RefreshReferences();
   if (auto* holder = DependencyHolder::Instance()) {
     refreshListener = holder->OnRefresh.AddListener([this] { RefreshReferences(); });
@@ -25,10 +25,8 @@ void Finish::OnCreate() {
 void Finish::OnDestroy() {
   if (auto* holder = DependencyHolder::Instance())
     holder->OnRefresh.RemoveListener(refreshListener);
-  if (transformSelf.Get() == (line ? line.Get() : &Owner())) {
-    transformSelf.Reset();
-    CourseMarks::finishLine.Reset();
-  }
+  if (ReferencePoints::finishLine.Get() == (line ? line.Get() : &Owner()))
+    ReferencePoints::finishLine.Reset();
 }
 
 void Finish::RefreshReferences() {
@@ -44,11 +42,12 @@ void Finish::RefreshReferences() {
 void Finish::RefreshCamLookAt() {
   auto* cameras = cameraManager.Get();
   auto* view = cameras ? cameras->GetCamera(Core::CameraView::FollowCam) : nullptr;
-  if (view && transformSelf) view->SetLookAt(&transformSelf->GetTransform());
+  if (view && ReferencePoints::finishLine)
+    view->SetLookAt(&ReferencePoints::finishLine->GetTransform());
 }
 
 void Finish::RefreshLiveCamLookAt() {
-  auto* self = transformSelf.Get();
+  auto* self = ReferencePoints::finishLine.Get();
   if (!self) return;
   for (auto* finish : bp::FindAll<Finish>()) finish->RefreshCamLookAt();
 }

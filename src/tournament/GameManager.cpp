@@ -4,6 +4,7 @@
 
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
+#include "core/Provided.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Math.h"
@@ -20,6 +21,7 @@ namespace MainGame::Management {
 
 void GameManager::OnCreate() {
   ComponentSingleton::OnCreate();
+  Core::Provided<IDifficultySource>::BySingleton<GameManager>();
   GameDataX::WeaponProgress::CreateUnlocksIfAbsent();
   auto* holder = DependencyHolder::Instance();
   if (!holder) {

@@ -1,7 +1,7 @@
 #include "tournament/MapManager.h"
 
 #include "characters/NavigatorPath.h"
-#include "content/maps/CourseLayout.h"
+#include "core/CourseLayout.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -75,8 +75,9 @@ void MapManager::AddFinish(bp::GameObject& map) {
 
 void MapManager::RefreshPathStates() {
   auto* map = mapInstance.Get();
-  auto* layout = map ? map->GetComponent<content::CourseLayout>() : nullptr;
-  if (auto* paths = layout ? layout->pathHolder.Get() : nullptr) paths->RefreshPathStates();
+  if (auto* paths = map ? map->GetComponentInChildren<NavigatorPathHolder>(true) : nullptr) {
+    paths->RefreshPathStates();
+  }
 }
 
 void MapManager::UnloadMapIfExists() {

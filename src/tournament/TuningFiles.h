@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "characters/Difficulty.h"
-#include "content/DataFile.h"
+#include "core/DataFile.h"
 #include "tournament/ProgressManager.h"
 
 // Exactly five tiers, beginner to legendary, by those names.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "characters/CharacterControllerNavigator.h"
-#include "characters/CourseMarks.h"
+#include "core/ReferencePoints.h"
 #include "characters/NavigatorPath.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Layers.h"
@@ -56,7 +56,7 @@ class NavigatorTest : public EngineFixture {
     ground.AddComponent<BoxCollider>().SetSize({40.0f, 1.0f, 60.0f});
     GameObject& finish = Create("Finish");
     finish.GetTransform().SetPosition({0.0f, 0.0f, kFinishZ});
-    CourseMarks::finishLine = &finish;
+    ReferencePoints::finishLine = &finish;
     character = &Create("Runner");
     character->GetTransform().SetPosition({0.0f, 0.05f, 0.0f});
     auto& capsule = character->AddComponent<CharacterController>();
@@ -70,7 +70,7 @@ class NavigatorTest : public EngineFixture {
     Step();
   }
   ~NavigatorTest() override {
-    CourseMarks::finishLine.Reset();
+    ReferencePoints::finishLine.Reset();
     PrankToolSpawner::tool.Reset();
   }
 

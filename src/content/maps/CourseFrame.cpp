@@ -91,7 +91,6 @@ void Paths(const CourseBuild& b, CourseLayout& layout) {
     holder.paths.emplace_back(&lane);
     layout.paths.push_back(&path);
   }
-  layout.pathHolder = &holder;
 }
 
 void Anchor(const CourseBuild& b, bp::Transform& anchors, std::string_view view, Vec3 at,

@@ -7,10 +7,10 @@
 
 #include "ScenarioFixture.h"
 #include "characters/CharacterControllerNavigator.h"
+#include "core/ReferencePoints.h"
 #include "platform/anim/Rig.h"
 #include "platform/engine/Random.h"
 #include "progress/GameDataX.h"
-#include "tournament/Finish.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/TournamentController.h"
 
@@ -51,7 +51,7 @@ TEST_P(RunnersReachTheFinishTest, EveryRunnerArrivesAndClearsTheLine) {
                            [](AIPlayer* ai) { return ai->IsCheering(); });
       },
       15.0));
-  const Vec3 finish = Finish::transformSelf->GetTransform().Position();
+  const Vec3 finish = ReferencePoints::finishLine->GetTransform().Position();
   for (const AIPlayer* ai : runners) {
     const Vec3 spot = AIPlayer::ClearSpot(finish, ai->index, LevelDataManager::characterCount);
     const Vec3 at = ai->GetTransform().Position();

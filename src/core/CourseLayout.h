@@ -14,8 +14,6 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
 
-class NavigatorPathHolder;
-
 namespace content {
 
 namespace marker {
@@ -48,8 +46,6 @@ class CourseLayout : public bp::Component {
   bp::Vec3 finishVolumeSize{0.0f};
   // One per lane, in order from -X to +X; each holds its points in running order.
   std::vector<bp::Ref<bp::GameObject>> paths;
-  // The same lanes as map data, with the round's occupation flags.
-  bp::Ref<NavigatorPathHolder> pathHolder;
 
   // The anchor of a view, or null when this course has none for it.
   bp::Transform* CameraAnchor(std::string_view view) const;
