@@ -108,8 +108,6 @@ void AIPlayer::StopRunning() {
   if (auto* walker = navigator.Get()) walker->StopNavigating();
 }
 
-void AIPlayer::StopHitting() {}
-
 void AIPlayer::Die() {
   // A shooter cannot be hit; only a death that counts leaves the roster.
   if (!canDie || state == State::Hitting) return;

@@ -22,6 +22,7 @@ namespace MainGame::Management {
 void GameManager::OnCreate() {
   ComponentSingleton::OnCreate();
   Core::Provided<IDifficultySource>::BySingleton<GameManager>();
+  Core::Provided<TournamentTally>::BySingleton<GameManager>();
   GameDataX::WeaponProgress::CreateUnlocksIfAbsent();
   auto* holder = DependencyHolder::Instance();
   if (!holder) {
@@ -62,6 +63,10 @@ const Difficulty& GameManager::GetDifficulty(const DifficultyWeights& weights) c
     return ::GetDifficulty(fallback, weights);
   }
   return ::GetDifficulty(difficulties, weights);
+}
+
+int GameManager::DieOrReviveCount() const {
+  return TournamentController::ReviveCount + TournamentController::DieCount;
 }
 
 void GameManager::LoadTheMenu() {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "characters/CharacterRoster.h"
 #include "characters/Difficulty.h"
 #include "core/ComponentSingleton.h"
 #include "core/GameServices.h"
@@ -13,7 +14,8 @@
 namespace MainGame::Management {
 
 class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameManager>,
-                          public IDifficultySource {
+                          public IDifficultySource,
+                          public TournamentTally {
  public:
   // Before every other scene service, so that they read a refreshed holder.
   static constexpr int kExecutionOrder = -1000;
@@ -32,6 +34,7 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   const Difficulty& GetDifficulty(int beginnerProb, int easyProb, int mediumProb, int hardProb,
                                   int legendaryProb) const;
   const Difficulty& GetDifficulty(const DifficultyWeights& weights) const override;
+  int DieOrReviveCount() const override;
 
   // Beginner to legendary, set with the scene.
   std::vector<Difficulty> difficulties;

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "characters/CharacterControllerNavigator.h"
-#include "core/ReferencePoints.h"
 #include "characters/NavigatorPath.h"
+#include "core/ReferencePoints.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/CharacterController.h"

@@ -29,8 +29,16 @@ void AddCharacter(bp::Scene& scene, int index) {
   AddNameLabel(character);
   if constexpr (std::is_same_v<Player, AIPlayer>) {
     character.AddComponent<CharacterControllerNavigator>();
+  } else {
+    AddRunningGear(character);
   }
-  character.AddComponent<Player>().index = index;
+  Player& player = character.AddComponent<Player>();
+  player.index = index;
+  AddShield(player);
+  if constexpr (std::is_same_v<Player, MainPlayer>) {
+    AddTargetIndicator(player);
+    AddPlayerMarker(player);
+  }
 }
 
 }  // namespace

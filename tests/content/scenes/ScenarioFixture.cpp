@@ -85,6 +85,15 @@ GameState ScenarioFixture::WaitForRoundPhase() {
   return minigames ? minigames->currentState : GameState::BottleSpin;
 }
 
+AIPlayer* ScenarioFixture::DisarmTheShooter() {
+  AIPlayer* shooter = TournamentController::CurrentShooterAI.Get();
+  if (!shooter) return nullptr;
+  StepUntil([&] { return shooter->shootRoutine.IsRunning(); }, 20.0);
+  shooter->shootingData.clear();
+  shooter->targetData.clear();
+  return shooter;
+}
+
 const void* ScenarioFixture::MainSceneIdentity() const {
   return FindFirst<TournamentController>();
 }

@@ -100,6 +100,7 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
   int kills = 0;
   for (int round = 0; round < 12 && !ActiveAIs().empty(); ++round) {
     const GameState phase = WaitForRoundPhase();
+    if (phase == GameState::Running) DisarmTheShooter();
     AIPlayer* victim = Runner();
     if (!victim) {
       // The last AI player shoots: the main player survives by running through the finish.
