@@ -51,8 +51,10 @@ void AddTargetIndicator(MainPlayer& player) {
   bp::GameObject& marker = kit.Group(player.GetTransform(), "TargetIndicator", {0, 2.75f, 0});
   kit.Part(marker.GetTransform(), "Ring", PrimitiveShape::Cylinder, warning,
            {{0.0f, 0.0f, 0.0f}, {0.55f, 0.04f, 0.55f}});
-  kit.Part(marker.GetTransform(), "Lock", PrimitiveShape::Cylinder, bp::Color::Hex(0xFFE066),
-           {{0.0f, 0.35f, 0.0f}, {0.3f, 0.05f, 0.3f}, {90.0f, 0.0f, 0.0f}});
+  // The indicator scales the lock and the arrows themselves; their shapes sit inside.
+  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.35f, 0.0f});
+  kit.Part(lock.GetTransform(), "Hexagon", PrimitiveShape::Cylinder, bp::Color::Hex(0xFFE066),
+           {{0.0f, 0.0f, 0.0f}, {0.3f, 0.05f, 0.3f}, {90.0f, 0.0f, 0.0f}});
   // The arrows point the way the shot will pass; the left one is the right one mirrored.
   for (float side : {1.0f, -1.0f}) {
     bp::GameObject& arrow = kit.Group(marker.GetTransform(), side > 0 ? "ArrowRight" : "ArrowLeft",
