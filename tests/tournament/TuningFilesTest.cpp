@@ -28,7 +28,7 @@ TEST(TuningFilesTest, ShippedRewardsCoverTheLevelsAndGrow) {
   }
 }
 
-// One tier in the shape the file wants, with `field` replaced by `value`.
+// Five tiers in the shape the file wants, the second one as given.
 std::string Tiers(const std::string& second) {
   return R"({"difficulties": [
     {"name": "beginner", "movementSpeed": [2, 3], "probabilityAdjuster": 50},)" +
@@ -44,17 +44,22 @@ struct BadCase {
   const char* message;
 };
 
+// Loading `c` as the file `name` with `load` stops with the case's message.
+template <typename Load>
+void ExpectRejected(const char* name, const BadCase& c, Load load) {
+  const auto file = content::DataFile::Parse(name, c.json);
+  try {
+    load(file);
+    FAIL() << "accepted";
+  } catch (const content::DataError& error) {
+    EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+  }
+}
+
 class BadDifficultiesTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadDifficultiesTest, NamesTheFileTheEntryAndTheField) {
-  const auto file = content::DataFile::Parse("difficulties.json", GetParam().json);
-  try {
-    LoadDifficulties(file);
-    FAIL() << "accepted";
-  } catch (const content::DataError& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
-        << error.what();
-  }
+  ExpectRejected("difficulties.json", GetParam(), LoadDifficulties);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,14 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
 class BadRewardsTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadRewardsTest, NamesTheFileTheEntryAndTheField) {
-  const auto file = content::DataFile::Parse("rewards.json", GetParam().json);
-  try {
-    LoadRewards(file);
-    FAIL() << "accepted";
-  } catch (const content::DataError& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
-        << error.what();
-  }
+  ExpectRejected("rewards.json", GetParam(), LoadRewards);
 }
 
 INSTANTIATE_TEST_SUITE_P(

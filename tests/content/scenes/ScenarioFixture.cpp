@@ -85,6 +85,14 @@ GameState ScenarioFixture::WaitForRoundPhase() {
   return minigames ? minigames->currentState : GameState::BottleSpin;
 }
 
+bool ScenarioFixture::PlayUntilAnAIShoots() {
+  for (int round = 0; round < 8; ++round) {
+    if (WaitForRoundPhase() == GameState::Running) return true;
+    if (!WaitForReload()) return false;
+  }
+  return false;
+}
+
 AIPlayer* ScenarioFixture::DisarmTheShooter() {
   AIPlayer* shooter = TournamentController::CurrentShooterAI.Get();
   if (!shooter) return nullptr;

@@ -32,11 +32,7 @@ class ShooterScenarioTest : public ScenarioFixture {
   AIPlayer& EnterAShootersRound() {
     StartGame();
     PressPlay();
-    for (int round = 0; round < 8; ++round) {
-      if (WaitForRoundPhase() == GameState::Running) break;
-      EXPECT_TRUE(WaitForReload());
-    }
-    EXPECT_EQ(TournamentController::CurrentState(), GameState::Running);
+    EXPECT_TRUE(PlayUntilAnAIShoots());
     AIPlayer* shooter = DisarmTheShooter();
     BP_ASSERT(shooter, "an AI shoots this round");
     return *shooter;

@@ -145,12 +145,7 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
 TEST_F(TournamentScenarioTest, AFinalFailureLosesTheTournament) {
   StartGame();
   PressPlay();
-  // Lost shooting rounds lean the bottle away from the main player until an AI shoots.
-  for (int round = 0; round < 8; ++round) {
-    if (WaitForRoundPhase() == GameState::Running) break;
-    ASSERT_TRUE(WaitForReload());
-  }
-  ASSERT_EQ(TournamentController::CurrentState(), GameState::Running);
+  ASSERT_TRUE(PlayUntilAnAIShoots());
   const int roundsBefore = Stats::RoundsPlayed();
   Player().Die();
   EXPECT_FALSE(Controller().IsGameContinuing);
