@@ -155,6 +155,8 @@ bp::Vec3 AIPlayer::ClearSpot(bp::Vec3 finish, int index, int characterCount) {
 }
 
 void AIPlayer::OnFinishCrossed() {
+  // At its target past the line it is through, whether or not the line saw it.
+  canDie = false;
   auto* walker = navigator.Get();
   const bp::GameObject* finish = ReferencePoints::finishLine.Get();
   if (!walker || !finish) {

@@ -7,6 +7,7 @@
 
 #include "characters/Difficulty.h"
 #include "content/maps/MapData.h"
+#include "content/weapons/WeaponData.h"
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
 #include "tournament/ProgressManager.h"
@@ -15,6 +16,7 @@ namespace content::scenes {
 
 struct GameData {
   MapCatalog maps;
+  WeaponCatalog weapons;
   EquipmentCatalogue equipment;
   std::vector<LevelData> levels;
   std::string aiNames;  // the names text, one per line
