@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "content/scenes/GameScenes.h"
-#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
 #include "platform/app/Application.h"
