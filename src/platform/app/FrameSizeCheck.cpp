@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -26,10 +27,10 @@ PixelSize Scaled(PixelSize size, double scale) {
 PixelSize Limits() {
   GLint texture = 0;
   GLint renderbuffer = 0;
-  GLint viewport[2] = {0, 0};
+  std::array<GLint, 2> viewport = {0, 0};
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
   const int square = std::min(texture, renderbuffer);
   return {std::min(square, static_cast<int>(viewport[0])),
           std::min(square, static_cast<int>(viewport[1]))};
