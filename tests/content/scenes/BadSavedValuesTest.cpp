@@ -72,6 +72,7 @@ std::vector<std::string> AllKeys() {
       Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Kill)),
       Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Death)),
       Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Win)),
+      Name(Core::Statistics::KeyOf(Core::Statistics::StatisticEntry::Level)),
       Name(Keys::DebugMode.name),
       Name(Keys::IsAdsDisabled.name),
       Name(Keys::IsRewardedAdsDisabled.name),
