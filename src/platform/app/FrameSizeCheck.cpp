@@ -37,11 +37,12 @@ PixelSize Limits() {
 }
 
 // A large frame of the shape of `wanted` that fits; none when not even one pixel does.
-std::optional<PixelSize> FittingOfShape(GlRenderer& renderer, PixelSize wanted) {
+std::optional<PixelSize> FittingOfShape(const std::function<bool(PixelSize)>& canDraw,
+                                        PixelSize wanted) {
   double scale = 1.0;
   for (int i = 0; i < kMostSteps; ++i) {
     scale *= kStep;
-    if (renderer.CanDraw(Scaled(wanted, scale))) return Scaled(wanted, scale);
+    if (canDraw(Scaled(wanted, scale))) return Scaled(wanted, scale);
   }
   return std::nullopt;
 }
@@ -49,21 +50,25 @@ std::optional<PixelSize> FittingOfShape(GlRenderer& renderer, PixelSize wanted) 
 }  // namespace
 
 bool CheckFrameSize(GlRenderer& renderer, PixelSize wanted, std::string& error) {
+  return CheckFrameSize([&](PixelSize size) { return renderer.CanDraw(size); }, Limits(), wanted,
+                        error);
+}
+
+bool CheckFrameSize(const std::function<bool(PixelSize)>& canDraw, PixelSize limits,
+                    PixelSize wanted, std::string& error) {
   // Beyond the limits nothing need be allocated to know.
-  const PixelSize limits = Limits();
   if (wanted.width > limits.width || wanted.height > limits.height) {
     error = fmt::format("frames of {}x{} are more than this GPU can draw; its largest is {}x{}",
                         wanted.width, wanted.height, limits.width, limits.height);
     return false;
   }
-  if (renderer.CanDraw(wanted)) return true;
-  const std::optional<PixelSize> fitting = FittingOfShape(renderer, wanted);
-  error = fitting ? fmt::format(
-                        "frames of {}x{} are more than this GPU can draw; it can draw "
-                        "{}x{}",
-                        wanted.width, wanted.height, fitting->width, fitting->height)
-                  : fmt::format("this GPU cannot draw frames of {}x{}, nor any smaller ones",
-                                wanted.width, wanted.height);
+  if (canDraw(wanted)) return true;
+  const std::optional<PixelSize> fitting = FittingOfShape(canDraw, wanted);
+  error = fitting
+              ? fmt::format("frames of {}x{} are more than this GPU can draw; it can draw {}x{}",
+                            wanted.width, wanted.height, fitting->width, fitting->height)
+              : fmt::format("this GPU cannot draw frames of {}x{}, nor any smaller ones",
+                            wanted.width, wanted.height);
   return false;
 }
 
