@@ -1,9 +1,11 @@
 #include "mechanics/PrankToolSpawner.h"
 
+#include "core/ReferencePoints.h"
+#include "mechanics/GunPickup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
-#include "core/ReferencePoints.h"
+#include "progress/GameDataX.h"
 
 using MainGame::Management::MinigameType;
 
@@ -13,6 +15,7 @@ void PrankToolSpawner::OnDestroy() {
 
 void PrankToolSpawner::Spawn(MinigameType minigame) {
   spawning.Stop();
+  minigame_ = minigame;
   spawning = StartRoutine(SpawnRoutine(minigame));
 }
 
@@ -54,4 +57,15 @@ bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
     co_return;
   }
   tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
+  RefreshWeaponModel();
+}
+
+void PrankToolSpawner::RefreshWeaponModel() {
+  SetRifleModel(GameDataX::PlayerData::CurrentWeapon());
+}
+
+void PrankToolSpawner::SetRifleModel(const Weapon* weapon) {
+  if (minigame_ != MinigameType::Shooting && minigame_ != MinigameType::BossLevel) return;
+  auto* gun = tool ? tool->GetComponentInChildren<GunPickup>() : nullptr;
+  if (gun) gun->SetModel(weapon);
 }

@@ -23,6 +23,7 @@ std::vector<std::shared_ptr<const Item>> ItemsOf(const std::vector<StyledItem<It
 GameData LoadGameData() {
   GameData data;
   data.maps = LoadMaps();
+  data.weapons = LoadWeapons(DataFile::Load(WeaponsFilePath()));
   data.equipment = CharacterEquipment();
   data.levels =
       LoadLevelData(DataFile::Load(AssetsFolder() / "data" / "levels.json"), data.equipment);
