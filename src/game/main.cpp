@@ -1,5 +1,6 @@
 // Bottle Party: parses the command line and runs the game.
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
+#include "game/RunSummary.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
 #include "platform/audio/SoundEffects.h"
@@ -80,10 +82,13 @@ int Run(const game::GameOptions& options) {
       application.GetEngine().Scenes(),
       SceneOptions(folder, hasFolder, headless || options.autoplay));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
+  const auto started = std::chrono::steady_clock::now();
   const int code = application.Run();
   if (application.IsHeadless()) {
-    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n",
-                application.FramesRun(), bp::Time::Now());
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    std::printf(
+        "bottle-party: %s\n",
+        game::HeadlessSummary(application.FramesRun(), bp::Time::Now(), wall.count()).c_str());
   }
   return code;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -26,7 +28,7 @@ class LevelDataManagerTest : public RosterFixture {
   // Fifty names: block i is "n<10 i>" .. "n<10 i + 9>".
   static std::string FiftyNames() {
     std::string text;
-    for (int i = 0; i < 50; ++i) text += "n" + std::to_string(i) + "\n";
+    for (int i = 0; i < 50; ++i) text += fmt::format("n{}\n", i);
     return text;
   }
 };
