@@ -16,6 +16,7 @@
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "platform/ui/UiService.h"
 #include "progress/GameDataX.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/LevelDataManager.h"
@@ -128,6 +129,9 @@ BENCHMARK(BM_MainReload)->Unit(benchmark::kMillisecond);
 
 void BM_RoundFrameTenCharacters(benchmark::State& state) {
   Game game;
+  // uidraw:0 is a headless run between screenshots, where nothing is drawn; uidraw:1 adds
+  // the UI draw list a drawn frame builds.
+  bp::ui::Ui().SetDrawListWanted(state.range(0) != 0);
   game.StartRunningRound();
   for (auto _ : state) {
     game.Step();
@@ -139,7 +143,11 @@ void BM_RoundFrameTenCharacters(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(LevelDataManager::characterCount) + " characters");
 }
-BENCHMARK(BM_RoundFrameTenCharacters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundFrameTenCharacters)
+    ->ArgName("uidraw")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ShooterRoundFrameTenCharacters(benchmark::State& state) {
   Game game;

@@ -20,7 +20,8 @@ namespace bp::test {
 
 class ScenarioFixture : public EngineFixture {
  protected:
-  ScenarioFixture();
+  // With autoplay the game's own bot presses play and taps, as in a headless run.
+  explicit ScenarioFixture(bool autoplay = false);
   ~ScenarioFixture() override;
 
   // Steps until `done` holds; false when `maxSeconds` of game time pass first.

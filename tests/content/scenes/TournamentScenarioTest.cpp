@@ -98,8 +98,10 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
   StartGame();
   PressPlay();
   int kills = 0;
+  int rounds = 0;
   for (int round = 0; round < 12 && !ActiveAIs().empty(); ++round) {
     const GameState phase = WaitForRoundPhase();
+    ++rounds;
     if (phase == GameState::Running) DisarmTheShooter();
     AIPlayer* victim = Runner();
     if (!victim) {
@@ -124,7 +126,7 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
   EXPECT_TRUE(TournamentController::isWon);
   EXPECT_EQ(Stats::GamesWon(), 1);
   EXPECT_EQ(Stats::GamesFinished(), 1);
-  EXPECT_GE(Stats::RoundsPlayed(), 4);
+  EXPECT_EQ(Stats::RoundsPlayed(), rounds) << "every decided round counts once";
   EXPECT_EQ(PlayerStats::Get(PlayerStat::Win), 1.0f);
   EXPECT_EQ(TournamentController::ReviveCount, 0);
   EXPECT_EQ(TournamentController::DieCount, 0);
