@@ -9,9 +9,9 @@
 
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
-#include "characters/ScriptedBullet.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/HomeScreen.h"
+#include "mechanics/Projectile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
@@ -105,7 +105,7 @@ class Game {
     shooter->shootingData.assign(kPlannedMisses, bp::Vec3(1.0f, 0.0f, 0.0f));
     shooter->targetData.assign(kPlannedMisses, bp::Ref<BasePlayer>(main));
     // Until the first bullets are on their way.
-    StepUntil([] { return !bp::FindAll<ScriptedBullet>().empty(); });
+    StepUntil([] { return !bp::FindAll<Projectile>().empty(); });
     return true;
   }
   bool RoundGoesOn() const {
@@ -160,7 +160,7 @@ void BM_ShooterRoundFrameTenCharacters(benchmark::State& state) {
     // Counted now and then, untimed: a search of the scenes costs more than the bullets.
     if (++frames % kBulletSampleFrames == 0) {
       state.PauseTiming();
-      bullets += bp::FindAll<ScriptedBullet>().size();
+      bullets += bp::FindAll<Projectile>().size();
       ++samples;
       state.ResumeTiming();
     }
