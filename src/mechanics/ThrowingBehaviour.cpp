@@ -9,6 +9,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/RectTransform.h"
 
@@ -62,6 +63,14 @@ void ThrowingBehaviour::OnTouchBegin() {
   egg->GetTransform().SetParent(&holder, false);
   egg->GetTransform().SetLocalPosition(bp::Vec3(0.0f));
   if (auto* body = egg->rigidbody.Get()) body->SetKinematic(true);
+  // An egg in hand touches nothing: the hand, the shield round the player.
+  SetTouching(*egg, false);
+}
+
+void ThrowingBehaviour::SetTouching(Projectile& egg, bool touching) {
+  for (auto* shell : egg.Owner().GetComponentsInChildren<bp::Collider>(true)) {
+    shell->SetEnabled(touching);
+  }
 }
 
 bp::Routine ThrowingBehaviour::ShootRoutine() {
@@ -74,6 +83,9 @@ bp::Routine ThrowingBehaviour::ShootRoutine() {
                                from + GetTransform().Forward() * unitsFrontOfTheCamForMiddle);
     flying.SetParent(nullptr);
     if (glm::length(target - from) > 1e-4f) flying.LookAt(target);
+    // Let go just ahead of the hand, clear of the thrower's own arm.
+    flying.SetPosition(from + flying.Forward() * kReleaseAhead);
+    SetTouching(*egg, true);
     if (auto* body = egg->rigidbody.Get()) {
       body->SetKinematic(false);
       body->AddForce(flying.Forward() * kThrowForce);

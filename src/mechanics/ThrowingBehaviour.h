@@ -10,6 +10,8 @@ class ThrowableResource;
 class ThrowingBehaviour final : public HittingBehaviour {
  public:
   static constexpr float kThrowForce = 3333.0f;
+  // Metres ahead of the hand where the egg leaves it.
+  static constexpr float kReleaseAhead = 0.35f;
   // Depth of the aim point in front of the camera, in metres.
   float unitsFrontOfTheCamForMiddle = 18.0f;
   bp::Vec2 middleOffset{0.0f};
@@ -29,4 +31,5 @@ class ThrowingBehaviour final : public HittingBehaviour {
 
  private:
   void OnArrived();
+  static void SetTouching(Projectile& egg, bool touching);
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "content/scenes/HomeScreen.h"
@@ -29,18 +31,33 @@ std::string TournamentLine(bool won, int game, int rounds, int kills) {
 void AutoplayBot::OnFrame() {
   PressPlay();
   TapWhenReady();
+  DodgeWhenWarned();
   ReportPhase();
   Shoot();
   TallyTournaments();
 }
 
+void AutoplayBot::DodgeWhenWarned() {
+  // The running behaviour heads for the finish by itself; the bot only jumps the shots
+  // the indicator says will pass beside him.
+  auto* main = bp::FindFirst<MainPlayer>();
+  const bp::GameObject* marker = main ? main->targetIndicator.Get() : nullptr;
+  if (!marker || !marker->ActiveInHierarchy() || main->isDodging) return;
+  const auto& parts = marker->GetTransform().Children();
+  const bool arrowShown = std::any_of(parts.begin() + 2, parts.end(), [](const bp::Transform* p) {
+    return p->Object().ActiveSelf();
+  });
+  if (parts.size() >= MainPlayer::kIndicatorParts && arrowShown) main->Dodge(MainPlayer::kJump);
+}
+
 void AutoplayBot::PressPlay() {
   auto* home = bp::FindFirst<HomeScreen>();
   const auto* ui = UIManager::Instance();
-  // Only the menu on show: the last round of a tournament keeps its hidden one.
-  const bool menuShown =
+  // The menu of the scene that shows it; a round scene ending its tournament also reads
+  // Round 0 on its way back to the menu.
+  const bool atMenu =
       ui && ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
-  if (!home || !menuShown || home->Played() || TournamentController::Round != 0) {
+  if (!home || !atMenu || home->Played() || TournamentController::Round != 0) {
     menuFrames = 0;
     return;
   }

@@ -1,9 +1,10 @@
 #pragma once
-// The autoplay bot: presses play at the menu, taps when the bottle is ready, and in the main
-// player's rifle rounds aims at a runner (with a seeded, human-sized aim error) and fires
-// through the pointer. It prints one line as each round's phase begins and one as each
-// tournament ends, and can stop the run after a number of tournaments. Lives in Boot beside
-// the scenes it watches.
+// The autoplay bot: presses play at the menu, taps when the bottle is ready, and prints one
+// line as each round's phase begins and one as each tournament ends. In the main player's
+// rifle rounds it aims at a runner (with a seeded, human-sized aim error) and fires through
+// the pointer; in a running round the main player heads for the finish by himself and the
+// bot jumps when the target indicator shows an arrow; the AI shooters decide the rest. It
+// can stop the run after a number of tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
@@ -36,6 +37,7 @@ class AutoplayBot final : public bp::Component {
  private:
   void PressPlay();
   void TapWhenReady();
+  void DodgeWhenWarned();
   void ReportPhase();
   void Shoot();
   void AimAtARunner();

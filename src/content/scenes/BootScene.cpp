@@ -97,7 +97,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   // Walking capsules pass the limbs of the other characters' ragdolls (kinematic while
   // animated); shots still hit them.
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
-  // Bullets and balls meet the limbs, not the walking capsules round them.
+  // Bullets fly through the walking capsules to the limbs inside, which they hit or pass.
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kBullet, true);
   TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
   scene.CreateObject("AdsController").AddComponent<Core::Ads::AdsController>();

@@ -101,7 +101,7 @@ void RideOnThePlayer(bp::GameObject& camera, CameraView view, bp::GameObject* pl
     placed.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   } else {
     placed.SetLocalPosition({0.7f, 2.4f, -2.4f});
-    placed.SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
+    placed.SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
   }
 }
 
