@@ -72,9 +72,13 @@ void GlRenderer::Draw(const RenderFrame& frame) {
   stats_ = {};
   if (frame.width <= 0 || frame.height <= 0) return;
   target_.Ensure(frame.width, frame.height, options_.samples, options_.offscreen);
-  const std::vector<std::size_t> firsts = geometry_.UploadInstances(frame.batches);
-  if (frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f)
+  const std::vector<std::size_t> firsts =
+      geometry_.UploadInstances(frame.batches, frame.shadowBatches);
+  const bool shadows = frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f;
+  if (shadows && shadowCache_.NeedsRedraw(frame)) {
     DrawShadows(frame, firsts);
+    stats_.shadowMapDrawn = true;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, target_.DrawFramebuffer());
   glViewport(0, 0, frame.width, frame.height);
@@ -111,9 +115,8 @@ void GlRenderer::DrawShadows(const RenderFrame& frame, const std::vector<std::si
   glCullFace(GL_FRONT);
   programs_.shadow.Use();
   programs_.shadow.Set("uViewProjection", frame.sun.shadowViewProjection);
-  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
-    const auto& batch = frame.batches[i];
-    if (batch.castShadows && !batch.transparent) DrawBatch(batch, firsts[i]);
+  for (std::size_t i = 0; i < frame.shadowBatches.size(); ++i) {
+    DrawBatch(frame.shadowBatches[i], firsts[frame.batches.size() + i]);
   }
   glCullFace(GL_BACK);
 }

@@ -3,7 +3,8 @@
 // is made and used (an SDL window's, or an offscreen EGL one), in passes: the sun's shadow
 // map, the sky or clear colour, opaque batches, transparent batches, ribbons, then the
 // colour-grading pass into the window or the offscreen output, and last the UI over it.
-// Each batch is one instanced draw call.
+// Each batch is one instanced draw call. The shadow map is kept while its casters and the
+// sun hold still.
 
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTargets.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowCache.h"
 #include "platform/render/UiPass.h"
 
 namespace bp {
@@ -73,6 +75,7 @@ class GlRenderer final : public Renderer {
   gl::Geometry geometry_;
   gl::SceneTarget target_;
   gl::ShadowMap shadowMap_;
+  ShadowCache shadowCache_;
   gl::VertexArray emptyArray_;
   gl::TextureName white_;
   std::unordered_map<std::uint64_t, gl::TextureName> textures_;
