@@ -82,9 +82,10 @@ void GlRenderer::Draw(const RenderFrame& frame) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, target_.DrawFramebuffer());
   glViewport(0, 0, frame.width, frame.height);
-  DrawBackground(frame);
+  Clear(frame);
   if (frame.hasCamera) {
     DrawBatches(frame, firsts, false);
+    DrawSky(frame);
     DrawBatches(frame, firsts, true);
     DrawRibbons(frame);
   }
@@ -121,13 +122,19 @@ void GlRenderer::DrawShadows(const RenderFrame& frame, const std::vector<std::si
   glCullFace(GL_BACK);
 }
 
-void GlRenderer::DrawBackground(const RenderFrame& frame) {
+void GlRenderer::Clear(const RenderFrame& frame) {
   const Color clear = frame.view.background;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!frame.hasCamera || frame.view.clear != CameraClear::Sky) return;
-  glDisable(GL_DEPTH_TEST);
+}
+
+// After the opaque batches, on the far plane: only the pixels nothing covers pay for it.
+void GlRenderer::DrawSky(const RenderFrame& frame) {
+  if (frame.view.clear != CameraClear::Sky) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   programs_.sky.Use();
   programs_.sky.Set("uInverseViewProjection",
@@ -139,6 +146,7 @@ void GlRenderer::DrawBackground(const RenderFrame& frame) {
   glBindVertexArray(emptyArray_.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::SetLighting(gl::Program& program, const RenderFrame& frame) {

@@ -1,10 +1,10 @@
 #pragma once
 // The GL 3.3 core / GLES 3.0 backend. It draws with whatever context is current when it
 // is made and used (an SDL window's, or an offscreen EGL one), in passes: the sun's shadow
-// map, the sky or clear colour, opaque batches, transparent batches, ribbons, then the
-// colour-grading pass into the window or the offscreen output, and last the UI over it.
-// Each batch is one instanced draw call. The shadow map is kept while its casters and the
-// sun hold still.
+// map, the clear colour, opaque batches, the sky behind them, transparent batches, ribbons, then
+// the colour-grading pass into the window or the offscreen output, and last the UI over it. Each
+// batch is one instanced draw call. The shadow map is kept while its casters and the sun hold
+// still.
 
 #include <memory>
 #include <optional>
@@ -60,7 +60,8 @@ class GlRenderer final : public Renderer {
 
  private:
   void DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts);
-  void DrawBackground(const RenderFrame& frame);
+  void Clear(const RenderFrame& frame);
+  void DrawSky(const RenderFrame& frame);
   void DrawBatches(const RenderFrame& frame, const std::vector<std::size_t>& firsts,
                    bool transparent);
   void DrawRibbons(const RenderFrame& frame);
