@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../support/RoundGame.h"
+#include "platform/ui/UiService.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ BENCHMARK(BM_MainReload)->Unit(benchmark::kMillisecond);
 
 void BM_RoundFrameTenCharacters(benchmark::State& state) {
   Game game;
+  // uidraw:0 is a headless run between screenshots, where nothing is drawn; uidraw:1 adds
+  // the UI draw list a drawn frame builds.
+  bp::ui::Ui().SetDrawListWanted(state.range(0) != 0);
   game.StartRunningRound();
   for (auto _ : state) {
     game.Step();
@@ -32,7 +36,11 @@ void BM_RoundFrameTenCharacters(benchmark::State& state) {
   }
   state.SetLabel(std::to_string(LevelDataManager::characterCount) + " characters");
 }
-BENCHMARK(BM_RoundFrameTenCharacters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoundFrameTenCharacters)
+    ->ArgName("uidraw")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,14 +1,17 @@
 // Bottle Party: parses the command line and runs the game.
 
+#include <chrono>
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "content/DataFile.h"
 #include "content/scenes/GameScenes.h"
+#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
+#include "game/RunSummary.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
 #include "platform/audio/SoundEffects.h"
@@ -26,23 +29,25 @@ constexpr int kHeadlessFrames = 7200;
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 // The data folder holds the saved game, the log and the analytics files; without one the
-// game still runs, on an in-memory store.
-std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder) {
-  if (folder.Create()) {
+// game still runs, on an in-memory store. Null folder when there is none.
+std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder, bool& hasFolder) {
+  hasFolder = folder.Create();
+  if (hasFolder) {
     bp::Log::AddSink(
         std::make_shared<bp::FileLogSink>((folder.Path() / "bottle-party.log").string()));
   }
   bp::Log::Info("{} starting; saved game in {}", game::VersionText(), folder.Path().string());
-  return bp::OpenSettingsStore(folder);
+  return hasFolder ? bp::OpenSettingsStore(folder) : bp::MemoryFallbackStore();
 }
 
 // The scenes' data and wiring; a bad data file throws content::DataError.
-content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, bool autoplay) {
+content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, bool hasFolder,
+                                               bool autoplay) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
   // The consent panel comes with the privacy issue; the files stay on this machine.
   const auto consent = [] { return true; };
-  if (!folder.Path().empty()) {
+  if (hasFolder) {
     scenes.analytics = std::make_shared<bp::sdk::LocalAnalyticsService>(
         folder.Path() / "analytics.jsonl", consent);
     scenes.social =
@@ -55,7 +60,8 @@ content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, boo
 
 int Run(const game::GameOptions& options) {
   const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
-  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder);
+  bool hasFolder = false;
+  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder, hasFolder);
   GameDataX::SetStore(store.get());
   bp::AppOptions app;
   app.headless = options.headless;
@@ -70,22 +76,32 @@ int Run(const game::GameOptions& options) {
   const bool headless = options.headless || !bp::HasDisplay();
   if (headless && app.frames == 0) app.frames = kHeadlessFrames;
   bp::Application application(app);
+  if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
-  try {
-    content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
-                                        SceneOptions(folder, headless || options.autoplay));
-  } catch (const content::DataError& error) {
-    std::fprintf(stderr, "bottle-party: %s\n", error.what());
-    GameDataX::SetStore(nullptr);
-    return 1;
-  }
+  content::scenes::RegisterGameScenes(
+      application.GetEngine().Scenes(),
+      SceneOptions(folder, hasFolder, headless || options.autoplay));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
+  const auto started = std::chrono::steady_clock::now();
   const int code = application.Run();
   if (application.IsHeadless()) {
-    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", app.frames,
-                bp::Time::Now());
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    std::printf(
+        "bottle-party: %s\n",
+        game::HeadlessSummary(application.FramesRun(), bp::Time::Now(), wall.count()).c_str());
   }
   return code;
+}
+
+// Bad data files and anything else thrown at start-up end the run with one line.
+int RunReportingFailures(const game::GameOptions& options) {
+  try {
+    return Run(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bottle-party: %s\n", error.what());
+  }
+  GameDataX::SetStore(nullptr);
+  return 1;
 }
 
 }  // namespace
@@ -107,5 +123,5 @@ int main(int argc, char** argv) {
     case game::ParseResult::Action::Run:
       break;
   }
-  return Run(parsed.options);
+  return RunReportingFailures(parsed.options);
 }

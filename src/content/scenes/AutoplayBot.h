@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/GameState.h"
 #include "platform/engine/Component.h"
-#include "tournament/GameState.h"
 
 namespace content::scenes {
 

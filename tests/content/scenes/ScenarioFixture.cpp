@@ -21,7 +21,7 @@ namespace bp::test {
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 
-ScenarioFixture::ScenarioFixture() {
+ScenarioFixture::ScenarioFixture(bool autoplay) {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
@@ -31,6 +31,7 @@ ScenarioFixture::ScenarioFixture() {
   options.data = content::scenes::LoadGameData();
   options.analytics = analytics;
   options.social = social;
+  options.autoplay = autoplay;
   content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
 }
 

@@ -9,10 +9,10 @@
 
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
+#include "core/GameState.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingServices.h"
-#include "tournament/GameState.h"
 
 class TournamentController;
 
@@ -20,7 +20,8 @@ namespace bp::test {
 
 class ScenarioFixture : public EngineFixture {
  protected:
-  ScenarioFixture();
+  // With autoplay the game's own bot presses play and taps, as in a headless run.
+  explicit ScenarioFixture(bool autoplay = false);
   ~ScenarioFixture() override;
 
   // Steps until `done` holds; false when `maxSeconds` of game time pass first.
