@@ -6,8 +6,11 @@
 #include <functional>
 #include <memory>
 
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/HomeScreen.h"
+#include "mechanics/Projectile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
@@ -94,6 +97,25 @@ class RoundGame {
       const auto* minigames = MinigameManager::Instance();
       return minigames && minigames->currentState != GameState::BottleSpin;
     });
+  }
+  // Plays until a round an AI shoots, and gives its shooter a long plan of misses at the
+  // main player: bullets keep flying while he runs. False when no AI came to shoot.
+  bool StartShootersRound() {
+    constexpr std::size_t kPlannedMisses = 200;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+      StartRunningRound();
+      if (MinigameManager::Instance()->currentState == GameState::Running) break;
+      if (!ReloadMain()) return false;
+    }
+    AIPlayer* shooter = TournamentController::CurrentShooterAI.Get();
+    if (!shooter) return false;
+    StepUntil([&] { return shooter->shootRoutine.IsRunning(); });
+    auto* main = bp::FindFirst<MainPlayer>();
+    shooter->shootingData.assign(kPlannedMisses, bp::Vec3(1.0f, 0.0f, 0.0f));
+    shooter->targetData.assign(kPlannedMisses, bp::Ref<BasePlayer>(main));
+    // Until the first bullets are on their way.
+    StepUntil([] { return !bp::FindAll<Projectile>().empty(); });
+    return true;
   }
   bool RoundGoesOn() const {
     const auto* controller = bp::FindFirst<TournamentController>();

@@ -1,16 +1,22 @@
-// What a round costs headless: one reload of Main (unload, build, first frame) and one
-// frame of a round with ten characters running. The game's own scenes, in-memory store.
+// What a round costs headless: one reload of Main (unload, build, first frame), one frame
+// of a round with ten characters running, and one frame of a round an AI shoots, its
+// bullets in flight. The game's own scenes, in-memory store.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "../support/RoundGame.h"
+#include "mechanics/Projectile.h"
+#include "platform/engine/Find.h"
 #include "platform/ui/UiService.h"
 
 namespace {
 
 using Game = bp::bench::RoundGame;
+
+constexpr std::int64_t kBulletSampleFrames = 64;
 
 void BM_MainReload(benchmark::State& state) {
   Game game;
@@ -41,6 +47,33 @@ BENCHMARK(BM_RoundFrameTenCharacters)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
+
+void BM_ShooterRoundFrameTenCharacters(benchmark::State& state) {
+  Game game;
+  if (!game.StartShootersRound()) state.SkipWithError("no AI came to shoot");
+  std::size_t bullets = 0;
+  std::int64_t frames = 0;
+  std::int64_t samples = 0;
+  for (auto _ : state) {
+    game.Step();
+    // Counted now and then, untimed: a search of the scenes costs more than the bullets.
+    if (++frames % kBulletSampleFrames == 0) {
+      state.PauseTiming();
+      bullets += bp::FindAll<Projectile>().size();
+      ++samples;
+      state.ResumeTiming();
+    }
+    if (game.RoundGoesOn()) continue;
+    state.PauseTiming();
+    if (!game.ReloadMain() || !game.StartShootersRound()) state.SkipWithError("no next round");
+    state.ResumeTiming();
+  }
+  state.SetLabel(
+      std::to_string(LevelDataManager::characterCount) + " characters, " +
+      std::to_string(samples ? static_cast<double>(bullets) / static_cast<double>(samples) : 0.0) +
+      " bullets in flight on average");
+}
+BENCHMARK(BM_ShooterRoundFrameTenCharacters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "content/scenes/GameScenes.h"
-#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
 #include "game/RunSummary.h"
@@ -29,7 +28,8 @@ constexpr int kHeadlessFrames = 7200;
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 // The data folder holds the saved game, the log and the analytics files; without one the
-// game still runs, on an in-memory store. Null folder when there is none.
+// game still runs, on an in-memory store. The folder is made once, so a problem with it is
+// said once; hasFolder tells whether it is there.
 std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder, bool& hasFolder) {
   hasFolder = folder.Create();
   if (hasFolder) {

@@ -2,6 +2,7 @@
 
 #include "characters/AIPlayer.h"
 #include "characters/AnimatorConstants.h"
+#include "characters/CharacterControllerNavigator.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
@@ -32,6 +33,7 @@ class BasePlayerTest : public EngineFixture {
     controller.hairs[hair].data.emplace_back(&hairObject);
     controller.shades[shade].data.emplace_back(&shadeObject);
     manager = &root.AddComponent<Equippable::EquipmentManager>();
+    navigator = &root.AddComponent<CharacterControllerNavigator>();
     player = &root.AddComponent<AIPlayer>();
     player->index = 1;
     Create("Roster").AddComponent<PlayerHolder>().PlayerInstances.emplace_back(player);
@@ -45,6 +47,7 @@ class BasePlayerTest : public EngineFixture {
   Equippable::HairPtr hair = std::make_shared<Equippable::Hair>();
   Equippable::ShadePtr shade = std::make_shared<Equippable::Shade>();
   AIPlayer* player = nullptr;
+  CharacterControllerNavigator* navigator = nullptr;
   Equippable::EquipmentManager* manager = nullptr;
   GameObject* hairObject = nullptr;
   GameObject* shadeObject = nullptr;
@@ -106,9 +109,9 @@ TEST_F(SetStateTest, ANewStateResetsOnceAndEntersOnceAndTheSameStateAgainDoesNot
 
 TEST_F(BasePlayerTest, SetStateToTheCurrentStateKeepsTheRun) {
   player->SetState(BasePlayer::State::Running);
-  EXPECT_TRUE(player->IsRunning());
+  EXPECT_TRUE(navigator->HasRun());
   player->SetState(BasePlayer::State::Running);
-  EXPECT_TRUE(player->IsRunning()) << "no reset, which would stop the run";
+  EXPECT_TRUE(navigator->HasRun()) << "no reset, which would stop the run";
 }
 
 TEST_F(BasePlayerTest, ShooterCannotDie) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,20 @@ TEST(GameProcessTest, AFolderThatCannotBeMadeIsSaidOnce) {
   std::fclose(std::fopen(blocker.c_str(), "w"));
   const Finished run = RunGame({"--headless", "--frames", "2", "--data-dir", blocker + "/x"}, {});
   EXPECT_EQ(Count(run.output, "Cannot create the data folder"), 1) << run.output;
+}
+
+TEST(GameProcessTest, AMissingNamesFileEndsStartUpWithOneLine) {
+  bp::test::TempDir assets;
+  bp::test::TempDir data;
+  std::filesystem::copy(std::string(BP_SOURCE_ASSETS), assets.Path(),
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path names = assets.Path() / "text" / "ai_names.txt";
+  std::filesystem::remove(names);
+  const Finished run = RunGame({"--headless", "--frames", "2", "--data-dir", data.Path().string()},
+                               {"BOTTLE_PARTY_ASSETS=" + assets.Path().string()});
+  EXPECT_EQ(run.output,
+            "bottle-party: " + names.string() + ": cannot be read (No such file or directory)\n");
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.output;
 }
 
 // SIGTERM ends the run early; the summary says how far it got, not what was asked.

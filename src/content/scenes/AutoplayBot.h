@@ -1,7 +1,8 @@
 #pragma once
-// The autoplay bot: presses play at the menu and taps when the bottle is ready, and prints
-// one line as each round's phase begins. It decides nothing: a round waits for what the
-// characters and the mechanics do. Lives in Boot beside the scenes it watches.
+// The autoplay bot: presses play at the menu, taps when the bottle is ready, and prints one
+// line as each round's phase begins. In a running round the main player heads for the
+// finish by himself and the bot jumps when the target indicator shows an arrow; the AI
+// shooters decide the rest. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <string>
@@ -24,6 +25,7 @@ class AutoplayBot final : public bp::Component {
  private:
   void PressPlay();
   void TapWhenReady();
+  void DodgeWhenWarned();
   void ReportPhase();
 
   int menuFrames = 0;

@@ -1,5 +1,6 @@
 // Every key of the settings table holding a value a hand edit or an older build could leave
-// there: the game still starts from that store and plays, headless, with its own bot.
+// there: the game still starts from that store and plays a tournament, headless, with its
+// own bot.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "ScenarioFixture.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
+#include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
 
 namespace bp::test {
@@ -17,10 +19,9 @@ namespace {
 
 namespace Keys = SettingsKeys;
 
-// Game seconds of play, or less once the second round starts: the first round's end writes
-// its counters (about 900 frames in). Levels whose minigame has no mechanics yet never end
-// a round, and play the whole time.
-constexpr double kPlaySeconds = 20.0;
+// Game seconds the first round may take to begin, and to play on once it is decided.
+constexpr double kRoundBeginsWithin = 10.0;
+constexpr double kPlayOnSeconds = 4.0;
 
 std::string Name(std::string_view name) {
   return std::string(name);
@@ -71,6 +72,7 @@ std::vector<std::string> AllKeys() {
       Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Kill)),
       Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Death)),
       Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Win)),
+      Name(Core::Statistics::KeyOf(Core::Statistics::StatisticEntry::Level)),
       Name(Keys::DebugMode.name),
       Name(Keys::IsAdsDisabled.name),
       Name(Keys::IsRewardedAdsDisabled.name),
@@ -126,13 +128,36 @@ class BadSavedValueTest : public ScenarioFixture, public ::testing::WithParamInt
   BadSavedValueTest() : ScenarioFixture(/*autoplay=*/true) {}
 };
 
-// The sanitizers stop the process at the first fault; the checks show that it played.
-TEST_P(BadSavedValueTest, TheGameStartsAndPlays) {
+float Lifetime(Core::Statistics::PlayerStat stat) {
+  return Core::Statistics::Statistics::PlayerStats::Get(stat);
+}
+
+// The bot starts a tournament and the first round is decided the way the rifle or the AI's
+// shot would: when the main player shoots, every runner is shot (in the multi-shot mode
+// stored beforehand that wins the tournament); when an AI shoots, the main player is hit and
+// the tournament is lost. Either way the counters are written, and the game plays on into
+// the next scene. The sanitizers stop the process at the first fault; the checks show that
+// it played.
+TEST_P(BadSavedValueTest, TheGameStartsAndPlaysATournament) {
+  store.SetInt(SettingsKeys::ShootingMode.name, 1);
   Store(store, GetParam().key, GetParam().bad.value);
   StartGame();
-  StepUntil([] { return TournamentController::Round >= 2; }, kPlaySeconds);
-  EXPECT_GE(TournamentController::Round, 1) << "the bot's tournament never started";
-  EXPECT_GE(GameDataX::Statistics::GamesStarted(), 1);
+  using MainGame::Management::GameState;
+  const auto phase = [] {
+    const auto* minigames = MainGame::Management::MinigameManager::Instance();
+    return minigames ? minigames->currentState : GameState::BottleSpin;
+  };
+  ASSERT_TRUE(StepUntil([&] { return phase() != GameState::BottleSpin; }, kRoundBeginsWithin))
+      << "the bot's first round never began";
+  if (phase() == GameState::Hitting) {
+    for (AIPlayer* runner = Runner(); runner; runner = Runner()) runner->Die();
+  } else {
+    Player().Die();
+  }
+  StepUntil([] { return false; }, kPlayOnSeconds);
+  EXPECT_GE(GameDataX::Statistics::RoundsPlayed(), 1);
+  using Core::Statistics::PlayerStat;
+  EXPECT_GE(Lifetime(PlayerStat::Kill) + Lifetime(PlayerStat::Death), 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, BadSavedValueTest, ::testing::ValuesIn(AllCases()),

@@ -86,6 +86,23 @@ GameState ScenarioFixture::WaitForRoundPhase() {
   return minigames ? minigames->currentState : GameState::BottleSpin;
 }
 
+bool ScenarioFixture::PlayUntilAnAIShoots() {
+  for (int round = 0; round < 8; ++round) {
+    if (WaitForRoundPhase() == GameState::Running) return true;
+    if (!WaitForReload()) return false;
+  }
+  return false;
+}
+
+AIPlayer* ScenarioFixture::DisarmTheShooter() {
+  AIPlayer* shooter = TournamentController::CurrentShooterAI.Get();
+  if (!shooter) return nullptr;
+  StepUntil([&] { return shooter->shootRoutine.IsRunning(); }, 20.0);
+  shooter->shootingData.clear();
+  shooter->targetData.clear();
+  return shooter;
+}
+
 const void* ScenarioFixture::MainSceneIdentity() const {
   return FindFirst<TournamentController>();
 }

@@ -102,6 +102,7 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
   for (int round = 0; round < 12 && !ActiveAIs().empty(); ++round) {
     const GameState phase = WaitForRoundPhase();
     ++rounds;
+    if (phase == GameState::Running) DisarmTheShooter();
     AIPlayer* victim = Runner();
     if (!victim) {
       // The last AI player shoots: the main player survives by running through the finish.
@@ -146,12 +147,7 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
 TEST_F(TournamentScenarioTest, AFinalFailureLosesTheTournament) {
   StartGame();
   PressPlay();
-  // Lost shooting rounds lean the bottle away from the main player until an AI shoots.
-  for (int round = 0; round < 8; ++round) {
-    if (WaitForRoundPhase() == GameState::Running) break;
-    ASSERT_TRUE(WaitForReload());
-  }
-  ASSERT_EQ(TournamentController::CurrentState(), GameState::Running);
+  ASSERT_TRUE(PlayUntilAnAIShoots());
   const int roundsBefore = Stats::RoundsPlayed();
   Player().Die();
   EXPECT_FALSE(Controller().IsGameContinuing);

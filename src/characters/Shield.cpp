@@ -1,0 +1,35 @@
+#include "characters/Shield.h"
+
+#include "characters/AIPlayer.h"
+#include "characters/CharacterRoster.h"
+#include "characters/MainPlayer.h"
+#include "core/Provided.h"
+#include "mechanics/Projectile.h"
+#include "platform/engine/Destroy.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/physics/Collider.h"
+
+void Shield::OnTriggerEnter(bp::Collider& other) {
+  bp::GameObject& object = other.Owner();
+  if (object.Layer() != bp::Layers::kBullet) return;
+  Absorb(object.GetTransform().Position());
+  if (auto* bullet = object.GetComponent<Projectile>()) {
+    bullet->Die();
+  } else {
+    bp::Destroy(object);
+  }
+}
+
+void Shield::Absorb(bp::Vec3 point) {
+  if (onHitEffect) bp::Instantiate(onHitEffect, point);
+  auto* wearer = Owner().GetComponentInParent<BasePlayer>();
+  // A shield worn by no one stops the projectile and stays.
+  if (!wearer) return;
+  if (dynamic_cast<MainPlayer*>(wearer)) {
+    MainPlayer::RemoveShield();
+  } else if (auto* identities = Core::Provided<CharacterIdentities>::Get()) {
+    identities->OnAIsShieldShot(wearer->index);
+  }
+  Owner().SetActive(false);
+}
