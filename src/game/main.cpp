@@ -1,7 +1,9 @@
 // Bottle Party: parses the command line and runs the game.
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "platform/audio/SoundEffects.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/AdsSettings.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/LocalAdNetwork.h"
 #include "platform/sdk/SocialSdk.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "progress/GameDataX.h"
@@ -36,8 +40,31 @@ std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder) {
   return bp::OpenSettingsStore(folder);
 }
 
+// The ads config named on the command line, else the data folder's; without either, the
+// built-in test settings. A config that cannot be used turns advertisements off.
+std::optional<bp::sdk::AdsSettings> AdsSettingsFor(const game::GameOptions& options,
+                                                   const bp::DataFolder& folder) {
+  std::filesystem::path path = options.adsConfig;
+  if (path.empty() && !folder.Path().empty()) path = folder.Path() / "ads_config.json";
+  std::error_code missing;
+  if (options.adsConfig.empty() && (path.empty() || !std::filesystem::exists(path, missing))) {
+    return bp::sdk::AdsSettings::BuiltInTest();
+  }
+  return bp::sdk::LoadAdsSettings(path);
+}
+
+void AddAdNetwork(content::scenes::GameSceneOptions& scenes, const game::GameOptions& options,
+                  const bp::DataFolder& folder) {
+  auto settings = AdsSettingsFor(options, folder);
+  if (!settings) return;
+  if (!options.remoteConfig.empty()) settings->variablesSource = options.remoteConfig;
+  scenes.adNetwork = std::make_shared<bp::sdk::LocalAdNetwork>(*settings);
+  scenes.adsSettings = *settings;
+}
+
 // The scenes' data and wiring; a bad data file throws content::DataError.
-content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, bool autoplay) {
+content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
+                                               const bp::DataFolder& folder, bool autoplay) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
   // The consent panel comes with the privacy issue; the files stay on this machine.
@@ -50,6 +77,7 @@ content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, boo
   }
   scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
   scenes.autoplay = autoplay;
+  AddAdNetwork(scenes, options, folder);
   return scenes;
 }
 
@@ -72,8 +100,9 @@ int Run(const game::GameOptions& options) {
   bp::Application application(app);
   const game::PlatformServices services(application);
   try {
-    content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
-                                        SceneOptions(folder, headless || options.autoplay));
+    content::scenes::RegisterGameScenes(
+        application.GetEngine().Scenes(),
+        SceneOptions(options, folder, headless || options.autoplay));
   } catch (const content::DataError& error) {
     std::fprintf(stderr, "bottle-party: %s\n", error.what());
     GameDataX::SetStore(nullptr);

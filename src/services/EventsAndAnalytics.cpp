@@ -6,6 +6,9 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
+#include "services/AdsEvent.h"
 
 namespace {
 
@@ -69,7 +72,19 @@ std::vector<bp::sdk::ServiceParameter> ToServiceParams(const bp::sdk::Parameters
 
 void EventsAndAnalytics::OnCreate() {
   ComponentSingleton::OnCreate();
+  if (Instance() != this) return;
   StartServices();
+  remoteConfigEvents_ = Core::Events::EventBroker::Subscribe<RemoteConfigFetched>(
+      [this](const RemoteConfigFetched& fetched) {
+        LogRemoteConfigFetchedEvent(fetched.shootingMode, fetched.infAmmoRound,
+                                    fetched.interstitialTimer, fetched.rvInterDelay,
+                                    fetched.minLevel);
+      });
+}
+
+void EventsAndAnalytics::OnDestroy() {
+  remoteConfigEvents_.Dispose();
+  ComponentSingleton::OnDestroy();
 }
 
 void EventsAndAnalytics::StartServices() {
@@ -170,4 +185,55 @@ void EventsAndAnalytics::SendRoundEnd(const std::string& name, const RoundValues
   p.push_back({"shooting_mode", v.isSingleShootMode});
   bp::Log::Info("{}", DebugText(name, p));
   Send(name, p);
+}
+
+void EventsAndAnalytics::LogAdEvent(const Core::Ads::AdsEvent& adsEvent) {
+  try {
+    Parameters p{{"placement", adsEvent.Placement()}, {"count", adsEvent.Count()}};
+    try {
+      using Stats = GameDataX::Statistics;
+      const int round = CurrentRound();
+      p.push_back({"level", Stats::GamesWon() * 1000 + round + 1000});
+      p.push_back({"game", Stats::GamesWon() + 1});
+      p.push_back({"round", round});
+      p.push_back({"game_win_count", Stats::GamesWon()});
+      p.push_back({"game_lose_count", Stats::GamesLost()});
+      p.push_back({"game_start_count", Stats::GamesStarted()});
+      p.push_back({"game_finish_count", Stats::GamesFinished()});
+      p.push_back({"shooting_mode", RemoteConfig::ShootingModeText()});
+      p.push_back({"inf_round_mode", RemoteConfig::AmmoInfRoundText()});
+      p.push_back({"interstitial_interval", std::to_string(RemoteConfig::interstitialTimer)});
+      p.push_back({"rv_inter_delay", std::to_string(RemoteConfig::rvInterDelay)});
+      p.push_back({"min_level_interstitial", std::to_string(RemoteConfig::minLevelInterstitial)});
+      p.push_back({"rating_popup_type", RemoteConfig::RatingPopUpText()});
+    } catch (const std::exception& error) {
+      bp::Log::Error("[EventsAndAnalytics] Ad event values: {}", error.what());
+    }
+    if (social) {
+      social->LogAppEvent(adsEvent.EventDigest(), p);
+      social->LogAppEvent(adsEvent.EventName(), p);
+    }
+    if (analytics) {
+      const auto converted = Analytics::Extensions::ToServiceParams(&p);
+      analytics->LogEvent(adsEvent.EventDigest(), converted);
+      analytics->LogEvent(adsEvent.EventName(), converted);
+    }
+  } catch (const std::exception& error) {
+    bp::Log::Warning("AdEvent Exception {}", error.what());
+  }
+}
+
+void EventsAndAnalytics::LogRemoteConfigFetchedEvent(const std::string& isSingleShootMode,
+                                                     const std::string& infAmmoRound,
+                                                     const std::string& interstitialTimer,
+                                                     const std::string& rvInterDelay,
+                                                     const std::string& minLevel) {
+  Parameters p{{"shooting_mode", isSingleShootMode},
+               {"inf_round_mode", infAmmoRound},
+               {"interstitial_interval", interstitialTimer},
+               {"rv_inter_delay", rvInterDelay},
+               {"min_level_interstitial", minLevel},
+               {"rating_popup_type", RemoteConfig::RatingPopUpText()}};
+  bp::Log::Info("{}", DebugText("remote_config_fetched", p));
+  Send("remote_config_fetched", p);
 }

@@ -4,12 +4,18 @@
 // round and tournament events are here; the other rows of the catalogue join with the
 // Parts that fire them.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/ComponentSingleton.h"
+#include "platform/rx/Subscription.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/SocialSdk.h"
+
+namespace Core::Ads {
+class AdsEvent;
+}  // namespace Core::Ads
 
 class EventsAndAnalytics final
     : public Core::Utils::tamsel::ComponentSingleton<EventsAndAnalytics> {
@@ -46,16 +52,27 @@ class EventsAndAnalytics final
   void LogLevelFailedEvent(const RoundValues& values);
   void LogGameCompletedEvent(const RoundValues& values);
   void LogGameFailedEvent(const RoundValues& values);
+  // Every advertisement step, under its digest and its full name.
+  void LogAdEvent(const Core::Ads::AdsEvent& adsEvent);
+  void LogRemoteConfigFetchedEvent(const std::string& isSingleShootMode,
+                                   const std::string& infAmmoRound,
+                                   const std::string& interstitialTimer,
+                                   const std::string& rvInterDelay, const std::string& minLevel);
 
   // Set with the scene (the local services write analytics.jsonl and social.jsonl).
   std::shared_ptr<bp::sdk::AnalyticsService> analytics;
   std::shared_ptr<bp::sdk::SocialSdk> social;
+  // The tournament's current round, which lives above this folder; set with the scene.
+  std::function<int()> currentRound;
 
  private:
   void Send(const std::string& name, const bp::sdk::Parameters& parameters);
   // level_start and game_start reach the services only once the social SDK is ready.
   bp::Routine SendLate(std::string name, bp::sdk::Parameters parameters, std::string timerLine);
   void StartServices();
+  void OnDestroy() override;
+  int CurrentRound() const { return currentRound ? currentRound() : 0; }
+  bp::rx::Subscription remoteConfigEvents_;
   // The level and game ends share their parameters but for the level and the kill count.
   void SendRoundEnd(const std::string& name, const RoundValues& values, bool withLevel,
                     bool withKills);

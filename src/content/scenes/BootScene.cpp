@@ -60,8 +60,8 @@ ReloadHooks LoaderHooks() {
       ended();
       return;
     }
-    ads->ShowInterstitialIfReady(placement, GameDataX::Statistics::RoundsPlayed(), nullptr,
-                                 std::move(ended));
+    ads->Await(ads->ShowInterstitialIfReady(placement, GameDataX::Statistics::RoundsPlayed()),
+               nullptr, std::move(ended));
   };
   return hooks;
 }
@@ -90,10 +90,14 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   // animated); shots still hit them.
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
   TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
-  scene.CreateObject("AdsController").AddComponent<Core::Ads::AdsController>();
   auto& analytics = scene.CreateObject("EventsAndAnalytics").AddComponent<EventsAndAnalytics>();
   analytics.analytics = options.analytics;
   analytics.social = options.social;
+  analytics.currentRound = [] { return TournamentController::Round; };
+  auto& ads = scene.CreateObject("AdsController").AddComponent<Core::Ads::AdsController>();
+  ads.network = options.adNetwork;
+  ads.sdkKey = options.adsSettings.sdkKey;
+  ads.adUnits = options.adsSettings.units;
   AddRoster(scene, options.data);
   AddMaps(scene, options.data.maps);
   if (options.autoplay) scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();

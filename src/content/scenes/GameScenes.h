@@ -8,11 +8,13 @@
 
 #include "content/scenes/GameData.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/sdk/AdsSettings.h"
 
 namespace bp {
 struct SoundBank;
 }
 namespace bp::sdk {
+class AdNetwork;
 class AnalyticsService;
 class SocialSdk;
 }  // namespace bp::sdk
@@ -24,6 +26,9 @@ struct GameSceneOptions {
   // The analytics sinks; null sends nothing.
   std::shared_ptr<bp::sdk::AnalyticsService> analytics;
   std::shared_ptr<bp::sdk::SocialSdk> social;
+  // The ad network and the key and units the game asks it for; no network: no ads.
+  std::shared_ptr<bp::sdk::AdNetwork> adNetwork;
+  bp::sdk::AdsSettings adsSettings;
   // The synthesised effects and music; null plays silence.
   std::shared_ptr<const bp::SoundBank> sounds;
   // Presses play and taps the bottle; prints a line as each round's phase begins.
