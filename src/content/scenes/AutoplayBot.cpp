@@ -5,7 +5,9 @@
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "content/scenes/HomeScreen.h"
+#include "content/screens/AdPanel.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/Random.h"
 #include "platform/input/Input.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/MinigameManager.h"
@@ -21,9 +23,14 @@ std::string RoundLine(int round, const std::string& shooter, int level) {
 }
 
 void AutoplayBot::OnFrame() {
+  ReportPhase();
+  // An advertisement covers the screen: a tap now would land on it.
+  if (AnswerAdvertisement()) {
+    tapQueued = false;
+    return;
+  }
   PressPlay();
   TapWhenReady();
-  ReportPhase();
 }
 
 void AutoplayBot::PressPlay() {
@@ -47,6 +54,20 @@ void AutoplayBot::TapWhenReady() {
   const bp::Vec2 centre{static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
                         static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
   script.Tap(script.NextFrame(), centre);
+}
+
+bool AutoplayBot::AnswerAdvertisement() {
+  const auto* panel = bp::FindFirst<content::screens::AdPanel>();
+  const auto& network = panel ? panel->network : nullptr;
+  if (!network || !network->Showing()) return false;
+  const bp::sdk::ShowingAd& ad = *network->Showing();
+  const bool rewarded = ad.format == bp::sdk::AdFormat::Rewarded;
+  if (decidedShownAt != ad.shownAt) {
+    decidedShownAt = ad.shownAt;
+    watchToTheEnd = !rewarded || bp::Random::Value() < 0.5f;
+  }
+  if (!watchToTheEnd || !rewarded || ad.rewardPaid) network->Close();
+  return true;
 }
 
 void AutoplayBot::ReportPhase() {

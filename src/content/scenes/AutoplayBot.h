@@ -4,6 +4,7 @@
 // characters and the mechanics do. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -25,9 +26,15 @@ class AutoplayBot final : public bp::Component {
   void PressPlay();
   void TapWhenReady();
   void ReportPhase();
+  // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
+  // closes an interstitial as soon as it may. True while one is on screen.
+  bool AnswerAdvertisement();
 
   int menuFrames = 0;
   bool tapQueued = false;
+  // The advertisement decided on, and whether the bot watches it to the end.
+  std::optional<double> decidedShownAt;
+  bool watchToTheEnd = true;
   // The phase last reported, per round scene.
   const void* reportedScene = nullptr;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;

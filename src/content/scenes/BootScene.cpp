@@ -4,6 +4,7 @@
 #include "content/props/Gravestones.h"
 #include "content/scenes/AutoplayBot.h"
 #include "content/scenes/GameScenes.h"
+#include "content/screens/AdPanel.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
@@ -98,6 +99,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   ads.network = options.adNetwork;
   ads.sdkKey = options.adsSettings.sdkKey;
   ads.adUnits = options.adsSettings.units;
+  if (options.adNetwork) content::screens::BuildAdPanel(scene, options.adNetwork);
   AddRoster(scene, options.data);
   AddMaps(scene, options.data.maps);
   if (options.autoplay) scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();

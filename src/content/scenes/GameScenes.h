@@ -14,7 +14,7 @@ namespace bp {
 struct SoundBank;
 }
 namespace bp::sdk {
-class AdNetwork;
+class LocalAdNetwork;
 class AnalyticsService;
 class SocialSdk;
 }  // namespace bp::sdk
@@ -27,7 +27,7 @@ struct GameSceneOptions {
   std::shared_ptr<bp::sdk::AnalyticsService> analytics;
   std::shared_ptr<bp::sdk::SocialSdk> social;
   // The ad network and the key and units the game asks it for; no network: no ads.
-  std::shared_ptr<bp::sdk::AdNetwork> adNetwork;
+  std::shared_ptr<bp::sdk::LocalAdNetwork> adNetwork;
   bp::sdk::AdsSettings adsSettings;
   // The synthesised effects and music; null plays silence.
   std::shared_ptr<const bp::SoundBank> sounds;
