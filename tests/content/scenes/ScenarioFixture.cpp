@@ -7,7 +7,10 @@
 #include "content/scenes/HomeScreen.h"
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/LocalAdNetwork.h"
 #include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
+#include "services/AdsController.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/GameManager.h"
 #include "tournament/LevelDataManager.h"
@@ -21,16 +24,19 @@ namespace bp::test {
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 
-ScenarioFixture::ScenarioFixture() {
+ScenarioFixture::ScenarioFixture(std::shared_ptr<sdk::LocalAdNetwork> adNetwork) {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
+  Core::Ads::AdsController::ResetStatics();
+  RemoteConfig::ResetStatics();
   GameDataX::PlayerData::CurrentMap.reset();
   social->initialized = true;
   content::scenes::GameSceneOptions options;
   options.data = content::scenes::LoadGameData();
   options.analytics = analytics;
   options.social = social;
+  options.adNetwork = std::move(adNetwork);
   content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
 }
 
@@ -38,6 +44,8 @@ ScenarioFixture::~ScenarioFixture() {
   engine.Scenes().UnloadAll();
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
+  Core::Ads::AdsController::ResetStatics();
+  RemoteConfig::ResetStatics();
   GameDataX::PlayerData::CurrentMap.reset();
   GameDataX::SetStore(nullptr);
 }

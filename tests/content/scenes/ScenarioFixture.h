@@ -4,6 +4,7 @@
 // mechanics will (characters moved by their controllers, AI players killed through Die).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,17 @@
 #include "tournament/GameState.h"
 
 class TournamentController;
+namespace bp::sdk {
+class LocalAdNetwork;
+}  // namespace bp::sdk
 
 namespace bp::test {
 
 class ScenarioFixture : public EngineFixture {
  protected:
-  ScenarioFixture();
+  ScenarioFixture() : ScenarioFixture(nullptr) {}
+  // With our local ad network in Boot; none: advertisements are off.
+  explicit ScenarioFixture(std::shared_ptr<sdk::LocalAdNetwork> adNetwork);
   ~ScenarioFixture() override;
 
   // Steps until `done` holds; false when `maxSeconds` of game time pass first.

@@ -1,0 +1,120 @@
+// What a tournament played through the real scenes reports, event by event, to both sinks.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "ScenarioFixture.h"
+#include "platform/sdk/LocalAdNetwork.h"
+#include "tournament/TournamentController.h"
+
+namespace bp::test {
+namespace {
+
+using MainGame::Management::GameState;
+
+std::shared_ptr<sdk::LocalAdNetwork> FastNetwork() {
+  auto settings = sdk::AdsSettings::BuiltInTest();
+  settings.loadLatencySeconds = 0.1;
+  settings.interstitialCloseSeconds = 0.5;
+  return std::make_shared<sdk::LocalAdNetwork>(settings);
+}
+
+// A base of its own, so that the network exists before the scenes are registered with it.
+struct NetworkHolder {
+  std::shared_ptr<sdk::LocalAdNetwork> network = FastNetwork();
+};
+
+class AnalyticsStreamTest : public NetworkHolder, public ScenarioFixture {
+ protected:
+  AnalyticsStreamTest() : ScenarioFixture(network) {}
+
+  std::vector<std::string> ParameterNames(const std::string& event) const {
+    for (const auto& [name, parameters] : social->events) {
+      if (name != event) continue;
+      std::vector<std::string> names;
+      for (const auto& p : parameters) names.push_back(p.name);
+      return names;
+    }
+    ADD_FAILURE() << "no " << event;
+    return {};
+  }
+  std::string TextParameter(const std::string& event, const std::string& parameter) const {
+    for (const auto& [name, parameters] : social->events) {
+      if (name != event) continue;
+      for (const auto& p : parameters) {
+        if (const auto* text = std::get_if<std::string>(&p.value); text && p.name == parameter) {
+          return *text;
+        }
+      }
+    }
+    return "(none)";
+  }
+  // True when `expected` appears in the stream in this order, other events between.
+  bool InOrder(const std::vector<std::string>& expected) const {
+    const auto names = EventNames();
+    auto at = names.begin();
+    for (const auto& name : expected) {
+      at = std::find(at, names.end(), name);
+      if (at == names.end()) return false;
+      ++at;
+    }
+    return true;
+  }
+};
+
+TEST_F(AnalyticsStreamTest, AWonRoundAndItsInterstitialReachBothSinksInOrder) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);  // the first round spins onto the player
+  AIPlayer* victim = Runner();
+  ASSERT_NE(victim, nullptr);
+  victim->Die();
+  ASSERT_TRUE(WaitForReload());
+  ASSERT_TRUE(StepUntil([&] { return network->CanClose(); }, 10.0));
+  EXPECT_EQ(network->Showing()->placement, "GameEnd");
+  network->Close();
+  ASSERT_TRUE(StepUntil([&] { return CountOf("Interstitial_GameEnd_Dismissed") == 1; }, 2.0));
+
+  // The network starts beside the menu: its first events may come before or after play.
+  EXPECT_TRUE(InOrder({"remote_config_fetched", "Interstitial_Loaded",
+                       "Interstitial_UnKnownPlacement_Loaded", "level_complete"}));
+  EXPECT_TRUE(InOrder({"game_start", "level_start", "level_complete", "Interstitial_Completed",
+                       "Interstitial_GameEnd_Completed", "Interstitial_Displayed",
+                       "Interstitial_GameEnd_Displayed", "Interstitial_Dismissed",
+                       "Interstitial_GameEnd_Dismissed"}));
+  EXPECT_EQ(CountOf("level_start"), 2);  // the second round began behind the advertisement
+
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(ParameterNames("game_start"),
+            (Names{"minigame", "game", "round", "map_name", "game_win_count", "game_lose_count",
+                   "game_start_count", "game_finish_count", "rounds_played_total", "restart_count",
+                   "shooting_mode"}));
+  EXPECT_EQ(
+      ParameterNames("level_complete"),
+      (Names{"minigame", "level", "game", "round", "map_name", "game_mode", "timer", "miss_count",
+             "game_win_count", "game_lose_count", "game_start_count", "game_finish_count",
+             "rounds_played_total", "resurrection_count", "kill_count", "shooting_mode"}));
+  EXPECT_EQ(ParameterNames("Interstitial_GameEnd_Displayed"),
+            (Names{"placement", "count", "level", "game", "round", "game_win_count",
+                   "game_lose_count", "game_start_count", "game_finish_count", "shooting_mode",
+                   "inf_round_mode", "interstitial_interval", "rv_inter_delay",
+                   "min_level_interstitial", "rating_popup_type"}));
+  EXPECT_EQ(ParameterNames("remote_config_fetched"),
+            (Names{"shooting_mode", "inf_round_mode", "interstitial_interval", "rv_inter_delay",
+                   "min_level_interstitial", "rating_popup_type"}));
+  EXPECT_EQ(LastParameter("level_complete", "level"), 1001.0);
+  EXPECT_EQ(LastParameter("level_complete", "kill_count"), 1.0);
+  EXPECT_EQ(TextParameter("level_complete", "game_mode"), "shooting");
+  EXPECT_EQ(TextParameter("Interstitial_GameEnd_Displayed", "placement"), "GameEnd");
+  EXPECT_EQ(LastParameter("Interstitial_GameEnd_Displayed", "round"), 2.0);
+  EXPECT_EQ(TextParameter("remote_config_fetched", "interstitial_interval"), "15");
+
+  // The analytics service hears the same events in the same order.
+  std::vector<std::string> analyticsNames;
+  for (const auto& [name, parameters] : analytics->events) analyticsNames.push_back(name);
+  EXPECT_EQ(analyticsNames, EventNames());
+}
+
+}  // namespace
+}  // namespace bp::test
