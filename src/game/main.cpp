@@ -18,10 +18,14 @@
 #include "platform/engine/Log.h"
 #include "platform/sdk/AdsSettings.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/CrossPromotion.h"
+#include "platform/sdk/Device.h"
 #include "platform/sdk/LocalAdNetwork.h"
 #include "platform/sdk/SocialSdk.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "progress/GameDataX.h"
+#include "services/EventsAndAnalytics.h"
 
 namespace {
 
@@ -53,22 +57,31 @@ std::optional<bp::sdk::AdsSettings> AdsSettingsFor(const game::GameOptions& opti
   return bp::sdk::LoadAdsSettings(path);
 }
 
-void AddAdNetwork(content::scenes::GameSceneOptions& scenes, const game::GameOptions& options,
-                  const bp::DataFolder& folder) {
+// The outside services of this build, all local. Without usable ads settings there are no
+// advertisements; the rest runs on.
+void AddOutsideServices(content::scenes::GameSceneOptions& scenes, const game::GameOptions& options,
+                        const bp::DataFolder& folder, bp::SettingsStore& store, bool windowed) {
+  scenes.device = std::make_shared<bp::sdk::LocalDevice>(windowed);
+  scenes.crossPromotion = std::make_shared<bp::sdk::LocalCrossPromotion>();
   auto settings = AdsSettingsFor(options, folder);
+  const std::filesystem::path attributionFile =
+      folder.Path().empty() ? std::filesystem::path() : folder.Path() / "attribution.jsonl";
+  bp::sdk::AttributionRecord install;
+  install.network = settings ? settings->attributionNetwork : "Organic";
+  scenes.attribution = std::make_shared<bp::sdk::LocalAttribution>(attributionFile, install);
   if (!settings) return;
   if (!options.remoteConfig.empty()) settings->variablesSource = options.remoteConfig;
-  scenes.adNetwork = std::make_shared<bp::sdk::LocalAdNetwork>(*settings);
+  scenes.adNetwork = std::make_shared<bp::sdk::LocalAdNetwork>(*settings, &store);
   scenes.adsSettings = *settings;
 }
 
 // The scenes' data and wiring; a bad data file throws content::DataError.
 content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
-                                               const bp::DataFolder& folder, bool autoplay) {
+                                               const bp::DataFolder& folder,
+                                               bp::SettingsStore& store, bool headless) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
-  // The consent panel comes with the privacy issue; the files stay on this machine.
-  const auto consent = [] { return true; };
+  const auto consent = [] { return EventsAndAnalytics::consentToAnalytics; };
   if (!folder.Path().empty()) {
     scenes.analytics = std::make_shared<bp::sdk::LocalAnalyticsService>(
         folder.Path() / "analytics.jsonl", consent);
@@ -76,8 +89,8 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
         std::make_shared<bp::sdk::LocalSocialSdk>(folder.Path() / "social.jsonl", consent);
   }
   scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
-  scenes.autoplay = autoplay;
-  AddAdNetwork(scenes, options, folder);
+  scenes.autoplay = headless || options.autoplay;
+  AddOutsideServices(scenes, options, folder, store, !headless);
   return scenes;
 }
 
@@ -100,9 +113,8 @@ int Run(const game::GameOptions& options) {
   bp::Application application(app);
   const game::PlatformServices services(application);
   try {
-    content::scenes::RegisterGameScenes(
-        application.GetEngine().Scenes(),
-        SceneOptions(options, folder, headless || options.autoplay));
+    content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
+                                        SceneOptions(options, folder, *store, headless));
   } catch (const content::DataError& error) {
     std::fprintf(stderr, "bottle-party: %s\n", error.what());
     GameDataX::SetStore(nullptr);

@@ -73,6 +73,7 @@ std::vector<bp::sdk::ServiceParameter> ToServiceParams(const bp::sdk::Parameters
 void EventsAndAnalytics::OnCreate() {
   ComponentSingleton::OnCreate();
   if (Instance() != this) return;
+  consentToAnalytics = GameDataX::Get(SettingsKeys::GdprAnalytics);
   StartServices();
   remoteConfigEvents_ = Core::Events::EventBroker::Subscribe<RemoteConfigFetched>(
       [this](const RemoteConfigFetched& fetched) {
@@ -118,6 +119,7 @@ void EventsAndAnalytics::StartServices() {
 }
 
 void EventsAndAnalytics::Send(const std::string& name, const Parameters& parameters) {
+  if (!consentToAnalytics) return;
   if (social) social->LogAppEvent(name, parameters);
   try {
     if (analytics) analytics->LogEvent(name, Analytics::Extensions::ToServiceParams(&parameters));
@@ -188,6 +190,7 @@ void EventsAndAnalytics::SendRoundEnd(const std::string& name, const RoundValues
 }
 
 void EventsAndAnalytics::LogAdEvent(const Core::Ads::AdsEvent& adsEvent) {
+  if (!consentToAnalytics) return;
   try {
     Parameters p{{"placement", adsEvent.Placement()}, {"count", adsEvent.Count()}};
     try {
@@ -236,4 +239,42 @@ void EventsAndAnalytics::LogRemoteConfigFetchedEvent(const std::string& isSingle
                {"rating_popup_type", RemoteConfig::RatingPopUpText()}};
   bp::Log::Info("{}", DebugText("remote_config_fetched", p));
   Send("remote_config_fetched", p);
+}
+
+void EventsAndAnalytics::LogGDPRShown() {
+  bp::Log::Info("[EventsAndAnalytics] GDPR_shown");
+  if (!consentToAnalytics) return;
+  if (social) social->LogAppEvent("GDPR_shown", std::nullopt);
+  try {
+    if (analytics) analytics->LogEvent("GDPR_shown", {});
+  } catch (const std::exception& error) {
+    bp::Log::Error("[EventsAndAnalytics] GDPR_shown not sent: {}", error.what());
+  }
+}
+
+void EventsAndAnalytics::LogGDPRSet() {
+  const bool analyticsOn = GameDataX::Get(SettingsKeys::GdprAnalytics);
+  Parameters p{{"gdpr_analytics", analyticsOn},
+               {"gdpr_ads", GameDataX::Get(SettingsKeys::GdprAds)}};
+  bp::Log::Info("{}", DebugText("GDPR_set", p));
+  Send("GDPR_set", p);
+  consentToAnalytics = analyticsOn;
+}
+
+void EventsAndAnalytics::LogInstallAttribution(const bp::sdk::AttributionRecord& a) {
+  const auto field = [](const std::string& value) { return value.empty() ? "unknown" : value; };
+  Parameters p{{"adgroup", field(a.adgroup)},         {"adid", field(a.adid)},
+               {"campaign", field(a.campaign)},       {"creative", field(a.creative)},
+               {"network", field(a.network)},         {"clickLabel", field(a.clickLabel)},
+               {"trackerName", field(a.trackerName)}, {"trackerToken", field(a.trackerToken)}};
+  bp::Log::Info("{}", DebugText("attribution_changed", p));
+  if (!consentToAnalytics) return;
+  try {
+    if (analytics) {
+      analytics->LogEvent("attribution_changed", Analytics::Extensions::ToServiceParams(&p));
+    }
+  } catch (const std::exception& error) {
+    bp::Log::Error("[EventsAndAnalytics] attribution_changed not sent: {}", error.what());
+  }
+  if (social) social->LogAppEvent("attribution_changed", p);
 }

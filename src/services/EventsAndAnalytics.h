@@ -11,6 +11,7 @@
 #include "core/ComponentSingleton.h"
 #include "platform/rx/Subscription.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Attribution.h"
 #include "platform/sdk/SocialSdk.h"
 
 namespace Core::Ads {
@@ -41,6 +42,10 @@ class EventsAndAnalytics final
     std::string isSingleShootMode;
   };
 
+  // Whether the sinks may take events: the stored analytics consent at start-up, then the
+  // consent of each GDPR_set once it is sent. The local sinks ask it at every event.
+  static inline bool consentToAnalytics = true;
+
   // How long the late events wait for the social SDK, in game seconds.
   static constexpr float kLateSendTimeout = 10.0f;
 
@@ -54,6 +59,11 @@ class EventsAndAnalytics final
   void LogGameFailedEvent(const RoundValues& values);
   // Every advertisement step, under its digest and its full name.
   void LogAdEvent(const Core::Ads::AdsEvent& adsEvent);
+  // The consent panel shown, and the player's confirmed choices. After a GDPR_set that
+  // records analytics consent withdrawn, nothing more is sent.
+  void LogGDPRShown();
+  void LogGDPRSet();
+  void LogInstallAttribution(const bp::sdk::AttributionRecord& attribution);
   void LogRemoteConfigFetchedEvent(const std::string& isSingleShootMode,
                                    const std::string& infAmmoRound,
                                    const std::string& interstitialTimer,

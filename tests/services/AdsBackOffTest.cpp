@@ -23,6 +23,8 @@ class ScriptedNetwork final : public bp::sdk::AdNetwork {
     bp::sdk::MainThreadDispatcher::Get().Post([done] { done({}); });
   }
   bool IsInitialized() const override { return true; }
+  bool HasUserConsent() const override { return false; }
+  void SetHasUserConsent(bool) override {}
   void SetMuted(bool) override {}
   void SetNotifications(AdFormat format, bp::sdk::AdNotifications n) override {
     notifications[format] = std::move(n);

@@ -9,6 +9,8 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "services/GDPRController.h"
+#include "services/RateUsPopup.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
@@ -24,8 +26,8 @@ std::string RoundLine(int round, const std::string& shooter, int level) {
 
 void AutoplayBot::OnFrame() {
   ReportPhase();
-  // An advertisement covers the screen: a tap now would land on it.
-  if (AnswerAdvertisement()) {
+  // An advertisement or a prompt covers the screen: a tap now would land on it.
+  if (AnswerAdvertisement() || AnswerPrompts()) {
     tapQueued = false;
     return;
   }
@@ -67,6 +69,23 @@ bool AutoplayBot::AnswerAdvertisement() {
     watchToTheEnd = !rewarded || bp::Random::Value() < 0.5f;
   }
   if (!watchToTheEnd || !rewarded || ad.rewardPaid) network->Close();
+  return true;
+}
+
+bool AutoplayBot::AnswerPrompts() {
+  if (auto* consent = GDPRController::Instance()) {
+    if (auto* panel = consent->firstPanel.Get(); panel && panel->ActiveSelf()) {
+      consent->AcceptAll();
+      return true;
+    }
+  }
+  auto* prompt = bp::FindFirst<RateUsPopup>();
+  if (!prompt) return false;
+  if (bp::Random::Value() < 0.5f) {
+    prompt->OnClickYes();
+  } else {
+    prompt->OnClickNo();
+  }
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The autoplay bot: presses play at the menu and taps when the bottle is ready, and prints
-// one line as each round's phase begins. It decides nothing: a round waits for what the
-// characters and the mechanics do. Lives in Boot beside the scenes it watches.
+// The autoplay bot: presses play at the menu and taps when the bottle is ready, answers the
+// consent panel, the rating prompt and advertisements, and prints one line as each round's
+// phase begins. It decides nothing in a round: a round waits for what the characters and
+// the mechanics do. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <optional>
@@ -29,6 +30,8 @@ class AutoplayBot final : public bp::Component {
   // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
   // closes an interstitial as soon as it may. True while one is on screen.
   bool AnswerAdvertisement();
+  // Accepts all in the consent panel; answers the rating prompt by a seeded coin.
+  bool AnswerPrompts();
 
   int menuFrames = 0;
   bool tapQueued = false;

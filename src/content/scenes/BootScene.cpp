@@ -5,6 +5,7 @@
 #include "content/scenes/AutoplayBot.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/AdPanel.h"
+#include "content/screens/ServiceScreens.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
@@ -15,6 +16,8 @@
 #include "platform/physics/Physics.h"
 #include "progress/GameDataX.h"
 #include "services/AdsController.h"
+#include "services/AttributionInitializer.h"
+#include "services/CrossPromoController.h"
 #include "services/EventsAndAnalytics.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
@@ -84,13 +87,8 @@ void AddMaps(bp::Scene& scene, const MapCatalog& catalog) {
   maps.pilatesMap = catalog.pilatesMap;
 }
 
-}  // namespace
-
-void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
-  // Walking capsules pass the limbs of the other characters' ragdolls (kinematic while
-  // animated); shots still hit them.
-  bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
-  TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
+// Analytics first: the others report to it as they start.
+void AddServices(bp::Scene& scene, const GameSceneOptions& options) {
   auto& analytics = scene.CreateObject("EventsAndAnalytics").AddComponent<EventsAndAnalytics>();
   analytics.analytics = options.analytics;
   analytics.social = options.social;
@@ -99,7 +97,33 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   ads.network = options.adNetwork;
   ads.sdkKey = options.adsSettings.sdkKey;
   ads.adUnits = options.adsSettings.units;
+  auto& attribution =
+      scene.CreateObject("AttributionInitializer").AddComponent<AttributionInitializer>();
+  attribution.attribution = options.attribution;
+  attribution.appToken = options.adsSettings.attributionAppToken;
+  scene.CreateObject("CrossPromoController").AddComponent<CrossPromoController>().plugin =
+      options.crossPromotion;
+}
+
+// Over the round scene's canvases, and kept across its reloads.
+void AddServiceScreens(bp::Scene& scene, const GameSceneOptions& options) {
+  if (options.crossPromotion) {
+    content::screens::BuildCrossPromotionPanel(scene, options.crossPromotion);
+  }
+  content::screens::BuildRatingPrompt(scene, options.device);
+  content::screens::BuildConsentPanel(scene, options.attribution, options.device);
   if (options.adNetwork) content::screens::BuildAdPanel(scene, options.adNetwork);
+}
+
+}  // namespace
+
+void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
+  // Walking capsules pass the limbs of the other characters' ragdolls (kinematic while
+  // animated); shots still hit them.
+  bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
+  TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
+  AddServices(scene, options);
+  AddServiceScreens(scene, options);
   AddRoster(scene, options.data);
   AddMaps(scene, options.data.maps);
   if (options.autoplay) scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();

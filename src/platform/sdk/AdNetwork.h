@@ -41,6 +41,9 @@ class AdNetwork {
   virtual bool IsInitialized() const = 0;
   virtual void SetMuted(bool muted) = 0;
   virtual void SetNotifications(AdFormat format, AdNotifications notifications) = 0;
+  // The user's consent to personalised advertising, as the SDK keeps it.
+  virtual bool HasUserConsent() const = 0;
+  virtual void SetHasUserConsent(bool consent) = 0;
 
   // Interstitial and rewarded advertisements.
   virtual void Load(AdFormat format, const std::string& unit) = 0;

@@ -34,6 +34,9 @@ AdsSettings FromJson(const json& file) {
   settings.units = {Text(file, "banner_unit"), Text(file, "interstitial_unit"),
                     Text(file, "rewarded_unit")};
   settings.attributionAppToken = Text(file, "attribution_app_token");
+  if (file.contains("attribution_network")) {
+    settings.attributionNetwork = Text(file, "attribution_network");
+  }
   settings.variablesSource = Text(file, "server_variables");
   constexpr double kLongest = 3600.0;
   settings.fillRate = Number(file, "fill_rate", settings.fillRate, 1.0);

@@ -19,6 +19,7 @@ struct AdsSettings {
   std::string sdkKey;  // empty: the network takes any key
   AdUnits units;
   std::string attributionAppToken;
+  std::string attributionNetwork = "Organic";  // what the local attribution reports
   std::string variablesSource;  // file or http(s) address of the server variables; empty: none
 
   double fillRate = 1.0;         // chance that a load fills, 0..1

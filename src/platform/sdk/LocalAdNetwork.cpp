@@ -20,8 +20,20 @@ void Notify(const F& notification, const Args&... args) {
 
 }  // namespace
 
-LocalAdNetwork::LocalAdNetwork(AdsSettings settings)
-    : settings_(std::move(settings)), random_(settings_.seed) {}
+// The network's own key, beside the game's.
+constexpr const char* kConsentKey = "adnetwork_has_user_consent";
+
+LocalAdNetwork::LocalAdNetwork(AdsSettings settings, SettingsStore* own)
+    : settings_(std::move(settings)), own_(own), random_(settings_.seed) {}
+
+bool LocalAdNetwork::HasUserConsent() const {
+  return own_ ? own_->GetInt(kConsentKey, 0) == 1 : consent_;
+}
+
+void LocalAdNetwork::SetHasUserConsent(bool consent) {
+  consent_ = consent;
+  if (own_) own_->SetInt(kConsentKey, consent ? 1 : 0);
+}
 
 void LocalAdNetwork::Later(double seconds, std::function<void(LocalAdNetwork&)> notify) {
   MainThreadDispatcher::Get().PostAfter(

@@ -13,6 +13,7 @@
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/AdsSettings.h"
 #include "platform/sdk/DocumentFetch.h"
+#include "platform/store/SettingsStore.h"
 
 namespace bp::sdk {
 
@@ -29,7 +30,8 @@ struct ShowingAd {
 
 class LocalAdNetwork final : public AdNetwork {
  public:
-  explicit LocalAdNetwork(AdsSettings settings);
+  // `own`: where the network keeps the user's consent across runs; none keeps it in memory.
+  explicit LocalAdNetwork(AdsSettings settings, SettingsStore* own = nullptr);
 
   void SetVerboseLogging(bool verbose) override { verbose_ = verbose; }
   void SetSdkKey(const std::string& key) override { key_ = key; }
@@ -37,6 +39,8 @@ class LocalAdNetwork final : public AdNetwork {
   bool IsInitialized() const override { return initialized_; }
   void SetMuted(bool muted) override { muted_ = muted; }
   void SetNotifications(AdFormat format, AdNotifications notifications) override;
+  bool HasUserConsent() const override;
+  void SetHasUserConsent(bool consent) override;
 
   void Load(AdFormat format, const std::string& unit) override;
   bool IsReady(AdFormat format, const std::string& unit) const override;
@@ -65,6 +69,8 @@ class LocalAdNetwork final : public AdNetwork {
   void PayReward(std::uint64_t show);
 
   AdsSettings settings_;
+  SettingsStore* own_;
+  bool consent_ = false;
   std::string key_;
   bool verbose_ = false;
   bool muted_ = false;
