@@ -11,9 +11,14 @@
 #include "../support/BenchMain.h"
 #include "../support/OffscreenRun.h"
 #include "content/screens/AdPanel.h"
+#include "content/screens/ServiceScreens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdk/LocalAdNetwork.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "progress/GameDataX.h"
+#include "services/GDPRController.h"
+#include "services/RateUsPopup.h"
 
 namespace bp::bench {
 namespace {
@@ -65,13 +70,53 @@ void BM_RewardedAdFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RewardedAdFrame)->Unit(benchmark::kMillisecond);
 
-int WriteScreenshots(const std::string& folder) {
-  std::filesystem::create_directories(folder);
+// Each screen in a run of its own, over an empty frame: `build` makes it as a scene load
+// would, `show` then brings it up.
+template <typename Build, typename Show>
+int WriteScreenshot(const std::string& path, Build build, Show show) {
+  ScreensRun run;
+  std::string error;
+  if (!run.Start(error)) return StartFailed(error);
+  run.engine->Components().BeginBuild();
+  auto& screen = build(*run.scene);
+  run.engine->Components().EndBuild();
+  show(screen);
+  run.Seconds(0.5);
+  return run.Screenshot(path, kFrame);
+}
+
+int WriteAdScreenshot(const std::string& path) {
   ScreensRun run;
   std::string error;
   if (!run.Start(error)) return StartFailed(error);
   const auto network = run.ShowRewarded();
-  return run.Screenshot(folder + "/ad-rewarded.png", kFrame);
+  return run.Screenshot(path, kFrame);
+}
+
+int WriteScreenshots(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  const auto device = std::make_shared<sdk::LocalDevice>(false);
+  MemorySettingsStore store;
+  GameDataX::SetStore(&store);
+  int failures = WriteAdScreenshot(folder + "/ad-rewarded.png");
+  const auto consent = [&](Scene& scene) -> GDPRController& {
+    return content::screens::BuildConsentPanel(scene, nullptr, device);
+  };
+  failures += WriteScreenshot(folder + "/consent.png", consent,
+                              [](GDPRController& panel) { panel.ShowPanel(true); });
+  failures += WriteScreenshot(folder + "/consent-choices.png", consent,
+                              [](GDPRController& panel) { panel.Show3rdScreen(); });
+  for (const int stars : {0, 1}) {
+    GameDataX::Set(SettingsKeys::ShowAppRatingPopup, stars);
+    failures += WriteScreenshot(
+        folder + (stars ? "/rating-stars.png" : "/rating-yes-no.png"),
+        [&](Scene& scene) -> RateUsPopup& {
+          return content::screens::BuildRatingPrompt(scene, device);
+        },
+        [](RateUsPopup& prompt) { prompt.EnablePopup(); });
+  }
+  GameDataX::SetStore(nullptr);
+  return failures == 0 ? 0 : 1;
 }
 
 }  // namespace

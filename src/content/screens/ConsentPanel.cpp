@@ -24,6 +24,8 @@ const bp::ui::Color kDim = bp::ui::Rgba8(0x14, 0x16, 0x2B, 0xB0);
 const bp::ui::Color kPaper = bp::ui::Rgba8(0xFF, 0xF8, 0xEF);
 const bp::ui::Color kMist = bp::ui::Rgba8(0xE4, 0xDD, 0xD3);
 const bp::ui::Color kTeal = bp::ui::Rgba8(0x2E, 0xC4, 0xB6);
+// Every screen of the panel has the same card, so each covers the one below it.
+constexpr float kCardHeight = 1300.0f;
 
 struct Sheet {
   bp::GameObject& screen;  // a full-screen dim that takes every tap
@@ -61,7 +63,7 @@ bp::ui::Toggle& Switch(ScreenBuilder& b, bp::GameObject& card, float y, const st
 
 void FirstScreen(ScreenBuilder& b, bp::GameObject& root, GDPRController& consent,
                  const std::shared_ptr<bp::sdk::Device>& device) {
-  bp::GameObject& card = MakeSheet(b, root, "FirstScreen", 1300.0f).card;
+  bp::GameObject& card = MakeSheet(b, root, "FirstScreen", kCardHeight).card;
   b.Label(card, {490.0f, 1150.0f}, {860.0f, 130.0f}, "<b>Your privacy</b>", 80.0f);
   auto& text = Paragraph(b, card, 800.0f, 520.0f,
                          fmt::format("We show advertisements and measure how the game is played "
@@ -80,13 +82,13 @@ void FirstScreen(ScreenBuilder& b, bp::GameObject& root, GDPRController& consent
 }
 
 void ChoicesScreen(ScreenBuilder& b, bp::GameObject& root, GDPRController& consent) {
-  const Sheet sheet = MakeSheet(b, root, "ChoicesScreen", 1100.0f);
+  const Sheet sheet = MakeSheet(b, root, "ChoicesScreen", kCardHeight);
   bp::GameObject& card = sheet.card;
-  b.Label(card, {490.0f, 960.0f}, {860.0f, 130.0f}, "<b>Your choices</b>", 76.0f);
-  consent.ads = &Switch(b, card, 740.0f, "Personalised ads");
-  consent.analytics = &Switch(b, card, 560.0f, "Analytics");
-  Paragraph(b, card, 390.0f, 160.0f, "You can change these later from Privacy in the menu.");
-  b.Button(card, {490.0f, 160.0f}, {760.0f, 170.0f}, kCoral, "<b>CONFIRM</b>", 64.0f,
+  b.Label(card, {490.0f, 1150.0f}, {860.0f, 130.0f}, "<b>Your choices</b>", 80.0f);
+  consent.ads = &Switch(b, card, 900.0f, "Personalised ads");
+  consent.analytics = &Switch(b, card, 720.0f, "Analytics");
+  Paragraph(b, card, 520.0f, 160.0f, "You can change these later from Privacy in the menu.");
+  b.Button(card, {490.0f, 230.0f}, {760.0f, 170.0f}, kCoral, "<b>CONFIRM</b>", 64.0f,
            bp::ui::kWhite)
       .button.onClick.AddListener([&consent] { consent.OnAcceptClickedWithCheck(); });
   consent.thirdPanel = &sheet.screen;
@@ -94,16 +96,16 @@ void ChoicesScreen(ScreenBuilder& b, bp::GameObject& root, GDPRController& conse
 }
 
 void ReminderScreen(ScreenBuilder& b, bp::GameObject& root, GDPRController& consent) {
-  const Sheet sheet = MakeSheet(b, root, "ReminderScreen", 900.0f);
+  const Sheet sheet = MakeSheet(b, root, "ReminderScreen", kCardHeight);
   bp::GameObject& card = sheet.card;
-  b.Label(card, {490.0f, 770.0f}, {860.0f, 130.0f}, "<b>Are you sure?</b>", 76.0f);
-  Paragraph(b, card, 520.0f, 300.0f,
+  b.Label(card, {490.0f, 1150.0f}, {860.0f, 130.0f}, "<b>Are you sure?</b>", 80.0f);
+  Paragraph(b, card, 800.0f, 400.0f,
             "Without your consent, advertisements are less relevant and we learn less about "
             "what to improve.");
-  b.Button(card, {490.0f, 250.0f}, {760.0f, 150.0f}, kCoral, "<b>KEEP MY CHOICES</b>", 56.0f,
+  b.Button(card, {490.0f, 330.0f}, {760.0f, 170.0f}, kCoral, "<b>KEEP MY CHOICES</b>", 60.0f,
            bp::ui::kWhite)
       .button.onClick.AddListener([&consent] { consent.OnAcceptClicked(); });
-  b.Button(card, {490.0f, 90.0f}, {760.0f, 110.0f}, kMist, "Back", 48.0f, kInk)
+  b.Button(card, {490.0f, 130.0f}, {760.0f, 130.0f}, kMist, "Back", 50.0f, kInk)
       .button.onClick.AddListener([&consent] { consent.Show3rdScreen(); });
   consent.ifAnyClosedPanel = &sheet.screen;
   sheet.screen.SetActive(false);
@@ -118,6 +120,7 @@ void ReminderBanner(ScreenBuilder& b, bp::GameObject& canvas,
   banner.banner = &pill.button.Owner();
   banner.device = device;
   pill.button.onClick.AddListener([&banner] { banner.OnClick(); });
+  pill.button.Owner().SetActive(false);
 }
 
 }  // namespace
