@@ -62,9 +62,10 @@ class AdsFixture : public EngineFixture {
     settings.variablesSource = path.string();
   }
 
-  // Starts the controller and lets the network initialise and fill both queues.
+  // Starts the controller and lets the network initialise and fill both queues. A network
+  // made beforehand is kept, as a device keeps its network between runs.
   Core::Ads::AdsController& Start(sdk::AdsSettings settings) {
-    network = std::make_shared<sdk::LocalAdNetwork>(settings);
+    if (!network) network = std::make_shared<sdk::LocalAdNetwork>(settings);
     engine.Components().BeginBuild();
     ads = &Create("Ads").AddComponent<Core::Ads::AdsController>();
     ads->network = network;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/store/MemorySettingsStore.h"
+#include "progress/GameDataX.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingServices.h"
 
@@ -15,6 +17,7 @@ using bp::test::RecordingSocial;
 class EventsAndAnalyticsTest : public bp::test::EngineFixture {
  protected:
   EventsAndAnalyticsTest() {
+    GameDataX::SetStore(&store);
     engine.Components().BeginBuild();
     events = &Create("Analytics").AddComponent<EventsAndAnalytics>();
     events->analytics = analytics;
@@ -46,6 +49,9 @@ class EventsAndAnalyticsTest : public bp::test::EngineFixture {
             .isSingleShootMode = "hybrid_shoot_mode"};
   }
 
+  ~EventsAndAnalyticsTest() override { GameDataX::SetStore(nullptr); }
+
+  bp::MemorySettingsStore store;
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<RecordingSocial> social = std::make_shared<RecordingSocial>();
   EventsAndAnalytics* events = nullptr;
