@@ -1,20 +1,20 @@
 #include "characters/AIPlayer.h"
 
-#include <algorithm>
-
+#include "characters/CharacterRoster.h"
+#include "core/Provided.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
-#include "tournament/LevelDataManager.h"
-#include "tournament/PlayerHolder.h"
 
 namespace {
 
 bool TakesPart(const AIPlayer& player) {
-  auto* roster = PlayerHolder::Instance();
-  if (!roster) return false;
-  return std::any_of(roster->PlayerInstances.begin(), roster->PlayerInstances.end(),
-                     [&](const bp::Ref<BasePlayer>& p) { return p.Get() == &player; });
+  const auto* roster = Core::Provided<CharacterRoster>::Get();
+  return roster && roster->TakesPart(player);
+}
+
+CharacterIdentities* Identities() {
+  return Core::Provided<CharacterIdentities>::Get();
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ void AIPlayer::OnStart() {
     return;
   }
   TakeSeat();
-  if (auto* levelData = LevelDataManager::Instance()) SetIdentity(levelData->GetIdentity(index));
+  if (auto* levelData = Identities()) SetIdentity(levelData->GetIdentity(index));
 }
 
 void AIPlayer::OnFrame() {
@@ -54,7 +54,7 @@ void AIPlayer::StartRunning() {
   SetNameVisible(false);
   state = State::Running;
   if (GameDataX::Statistics::GamesWon() > 3) {
-    if (auto* levelData = LevelDataManager::Instance()) {
+    if (auto* levelData = Identities()) {
       SetShieldEnabled(levelData->DoesAIHaveShield(index));
     }
   }
@@ -71,7 +71,7 @@ void AIPlayer::StopHitting() {}
 void AIPlayer::Die() {
   // A shooter cannot be hit; only a death that counts leaves the roster.
   if (!canDie || state == State::Hitting) return;
-  if (auto* roster = PlayerHolder::Instance()) roster->DeactivatePlayer(this);
+  if (auto* roster = Core::Provided<CharacterRoster>::Get()) roster->DeactivatePlayer(this);
   Died.Invoke(*this);
   BasePlayer::Die();
 }

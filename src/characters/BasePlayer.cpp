@@ -1,7 +1,6 @@
 #include "characters/BasePlayer.h"
 
 #include "characters/SeatPlacement.h"
-#include "tournament/LevelDataManager.h"
 
 #include "core/AudioManager.h"
 #include "platform/engine/GameObject.h"
@@ -106,7 +105,7 @@ void BasePlayer::SetNameVisible(bool visible) {
 
 void BasePlayer::TakeSeat() {
   const bp::Vec3 centre = SeatPlacement::circleCentre;
-  const bp::Vec3 seat = SeatPlacement::SeatPosition(centre, LevelDataManager::characterCount, index,
+  const bp::Vec3 seat = SeatPlacement::SeatPosition(centre, SeatPlacement::seatCount, index,
                                                     GetTransform().Position().y);
   GetTransform().SetPositionAndRotation(seat, SeatPlacement::FacingBottle(seat, centre));
 }

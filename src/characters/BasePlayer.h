@@ -11,6 +11,7 @@
 
 #include "characters/CharacterIdentity.h"
 #include "core/RandomChoice.h"
+#include "mechanics/IDestroyable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Instantiate.h"
 #include "progress/EquipmentManager.h"
@@ -24,7 +25,7 @@ class Text;
 }  // namespace ui
 }  // namespace bp
 
-class BasePlayer : public bp::Component {
+class BasePlayer : public bp::Component, public IDestroyable {
  public:
   enum class State { Idle = 0, Hitting = 1, Running = 2 };
   // Walking and running styles; there is no 0.
@@ -36,7 +37,7 @@ class BasePlayer : public bp::Component {
   void OnCreate() override;
 
   virtual void Reset();
-  virtual void Die();
+  void Die() override;
   virtual void EquipIdentity();
   virtual void OnGameStart();
   virtual void StartHitting();
@@ -57,6 +58,8 @@ class BasePlayer : public bp::Component {
   // Shows or hides the name over the head, its backing included.
   void SetNameVisible(bool visible);
   bool IsRunning() const { return isRunning_; }
+  bool CanDie() const override { return canDie; }
+  bool IsShooter() const override { return state == State::Hitting; }
 
   // Editor data, set by the scene builder.
   bp::Ref<bp::GameObject> targetIndicator;

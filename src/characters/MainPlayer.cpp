@@ -1,9 +1,10 @@
 #include "characters/MainPlayer.h"
 
+#include "characters/CharacterRoster.h"
+#include "core/Provided.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
-#include "tournament/LevelDataManager.h"
 
 void MainPlayer::OnCreate() {
   BasePlayer::OnCreate();
@@ -22,7 +23,8 @@ void MainPlayer::OnFrame() {
 
 void MainPlayer::UpdateIdentity() {
   index = 0;
-  if (auto* levelData = LevelDataManager::Instance()) SetIdentity(levelData->GetIdentity(0));
+  if (auto* levelData = Core::Provided<CharacterIdentities>::Get())
+    SetIdentity(levelData->GetIdentity(0));
 }
 
 void MainPlayer::EquipIdentity() {

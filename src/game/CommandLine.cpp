@@ -118,7 +118,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       result.action = ParseResult::Action::ShowVersion;
     if (!spec->apply) continue;
     if (spec->valueName && !hasInlineValue) {
-      if (i + 1 >= args.size())
+      // "--data-dir --headless" forgot the folder; it does not name one called "--headless".
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
         return fail(fmt::format("option {} needs a value {}", name, spec->valueName));
       value = args[++i];
     }

@@ -1,14 +1,15 @@
 // Bottle Party: parses the command line and runs the game.
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "content/DataFile.h"
 #include "content/scenes/GameScenes.h"
+#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
 #include "platform/app/Application.h"
@@ -34,22 +35,23 @@ constexpr int kHeadlessFrames = 7200;
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 // The data folder holds the saved game, the log and the analytics files; without one the
-// game still runs, on an in-memory store.
-std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder) {
-  if (folder.Create()) {
+// game still runs, on an in-memory store. Null folder when there is none.
+std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder, bool& hasFolder) {
+  hasFolder = folder.Create();
+  if (hasFolder) {
     bp::Log::AddSink(
         std::make_shared<bp::FileLogSink>((folder.Path() / "bottle-party.log").string()));
   }
   bp::Log::Info("{} starting; saved game in {}", game::VersionText(), folder.Path().string());
-  return bp::OpenSettingsStore(folder);
+  return hasFolder ? bp::OpenSettingsStore(folder) : bp::MemoryFallbackStore();
 }
 
 // The ads config named on the command line, else the data folder's; without either, the
 // built-in test settings. A config that cannot be used turns advertisements off.
 std::optional<bp::sdk::AdsSettings> AdsSettingsFor(const game::GameOptions& options,
-                                                   const bp::DataFolder& folder) {
+                                                   const std::filesystem::path& folder) {
   std::filesystem::path path = options.adsConfig;
-  if (path.empty() && !folder.Path().empty()) path = folder.Path() / "ads_config.json";
+  if (path.empty() && !folder.empty()) path = folder / "ads_config.json";
   std::error_code missing;
   if (options.adsConfig.empty() && (path.empty() || !std::filesystem::exists(path, missing))) {
     return bp::sdk::AdsSettings::BuiltInTest();
@@ -60,12 +62,13 @@ std::optional<bp::sdk::AdsSettings> AdsSettingsFor(const game::GameOptions& opti
 // The outside services of this build, all local. Without usable ads settings there are no
 // advertisements; the rest runs on.
 void AddOutsideServices(content::scenes::GameSceneOptions& scenes, const game::GameOptions& options,
-                        const bp::DataFolder& folder, bp::SettingsStore& store, bool windowed) {
+                        const std::filesystem::path& folder, bp::SettingsStore& store,
+                        bool windowed) {
   scenes.device = std::make_shared<bp::sdk::LocalDevice>(windowed);
   scenes.crossPromotion = std::make_shared<bp::sdk::LocalCrossPromotion>();
   auto settings = AdsSettingsFor(options, folder);
   const std::filesystem::path attributionFile =
-      folder.Path().empty() ? std::filesystem::path() : folder.Path() / "attribution.jsonl";
+      folder.empty() ? std::filesystem::path() : folder / "attribution.jsonl";
   bp::sdk::AttributionRecord install;
   install.network = settings ? settings->attributionNetwork : "Organic";
   scenes.attribution = std::make_shared<bp::sdk::LocalAttribution>(attributionFile, install);
@@ -77,12 +80,12 @@ void AddOutsideServices(content::scenes::GameSceneOptions& scenes, const game::G
 
 // The scenes' data and wiring; a bad data file throws content::DataError.
 content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
-                                               const bp::DataFolder& folder,
+                                               const bp::DataFolder& folder, bool hasFolder,
                                                bp::SettingsStore& store, bool headless) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
   const auto consent = [] { return EventsAndAnalytics::consentToAnalytics; };
-  if (!folder.Path().empty()) {
+  if (hasFolder) {
     scenes.analytics = std::make_shared<bp::sdk::LocalAnalyticsService>(
         folder.Path() / "analytics.jsonl", consent);
     scenes.social =
@@ -90,13 +93,15 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
   }
   scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
   scenes.autoplay = headless || options.autoplay;
-  AddOutsideServices(scenes, options, folder, store, !headless);
+  AddOutsideServices(scenes, options, hasFolder ? folder.Path() : std::filesystem::path(), store,
+                     !headless);
   return scenes;
 }
 
 int Run(const game::GameOptions& options) {
   const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
-  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder);
+  bool hasFolder = false;
+  const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder, hasFolder);
   GameDataX::SetStore(store.get());
   bp::AppOptions app;
   app.headless = options.headless;
@@ -111,22 +116,28 @@ int Run(const game::GameOptions& options) {
   const bool headless = options.headless || !bp::HasDisplay();
   if (headless && app.frames == 0) app.frames = kHeadlessFrames;
   bp::Application application(app);
+  if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
-  try {
-    content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
-                                        SceneOptions(options, folder, *store, headless));
-  } catch (const content::DataError& error) {
-    std::fprintf(stderr, "bottle-party: %s\n", error.what());
-    GameDataX::SetStore(nullptr);
-    return 1;
-  }
+  content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
+                                      SceneOptions(options, folder, hasFolder, *store, headless));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const int code = application.Run();
   if (application.IsHeadless()) {
-    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n", app.frames,
-                bp::Time::Now());
+    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n",
+                application.FramesRun(), bp::Time::Now());
   }
   return code;
+}
+
+// Bad data files and anything else thrown at start-up end the run with one line.
+int RunReportingFailures(const game::GameOptions& options) {
+  try {
+    return Run(options);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "bottle-party: %s\n", error.what());
+  }
+  GameDataX::SetStore(nullptr);
+  return 1;
 }
 
 }  // namespace
@@ -148,5 +159,5 @@ int main(int argc, char** argv) {
     case game::ParseResult::Action::Run:
       break;
   }
-  return Run(parsed.options);
+  return RunReportingFailures(parsed.options);
 }

@@ -1,9 +1,11 @@
 #include "mechanics/PrankToolSpawner.h"
 
+#include "core/ReferencePoints.h"
+#include "mechanics/GunPickup.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
-#include "tournament/Finish.h"
+#include "progress/GameDataX.h"
 
 using MainGame::Management::MinigameType;
 
@@ -13,13 +15,14 @@ void PrankToolSpawner::OnDestroy() {
 
 void PrankToolSpawner::Spawn(MinigameType minigame) {
   spawning.Stop();
+  minigame_ = minigame;
   spawning = StartRoutine(SpawnRoutine(minigame));
 }
 
 bp::Vec3 PrankToolSpawner::SpawnPosition() const {
   const bp::Vec3 self = GetTransform().Position();
   bp::Vec3 towards = bp::axis::Forward;
-  if (auto* finish = Finish::transformSelf.Get()) {
+  if (auto* finish = ReferencePoints::finishLine.Get()) {
     const bp::Vec3 offset = finish->GetTransform().Position() - self;
     if (glm::length(offset) > 0.0f) towards = glm::normalize(offset);
   }
@@ -46,7 +49,7 @@ const bp::Template& PrankToolSpawner::TemplateOf(MinigameType minigame) const {
 }
 
 bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
-  while (!Finish::transformSelf) co_await bp::NextFrame();
+  while (!ReferencePoints::finishLine) co_await bp::NextFrame();
   co_await bp::WaitSeconds(kSpawnDelay);
   const bp::Template& build = TemplateOf(minigame);
   if (!build) {
@@ -54,4 +57,15 @@ bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
     co_return;
   }
   tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
+  RefreshWeaponModel();
+}
+
+void PrankToolSpawner::RefreshWeaponModel() {
+  SetRifleModel(GameDataX::PlayerData::CurrentWeapon());
+}
+
+void PrankToolSpawner::SetRifleModel(const Weapon* weapon) {
+  if (minigame_ != MinigameType::Shooting && minigame_ != MinigameType::BossLevel) return;
+  auto* gun = tool ? tool->GetComponentInChildren<GunPickup>() : nullptr;
+  if (gun) gun->SetModel(weapon);
 }

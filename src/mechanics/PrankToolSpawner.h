@@ -1,12 +1,14 @@
 #pragma once
 // Puts the round's prank tool in front of the bottle, towards the finish line: the gun in
 // the rifle levels, a ball or the egg nest in the minigames. The tool is the reference
-// point the shooters walk to. What the tools do comes with the shooting mechanics.
+// point the shooters walk to.
 
+#include "core/GameState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Routine.h"
-#include "tournament/GameState.h"
+
+class Weapon;
 
 class PrankToolSpawner final : public bp::Component {
  public:
@@ -19,6 +21,10 @@ class PrankToolSpawner final : public bp::Component {
   void Spawn(MainGame::Management::MinigameType minigame);
   // One metre up, `distanceFromBottle` towards the finish, at the spawner's height.
   bp::Vec3 SpawnPosition() const;
+  // The gun on the tool shows the player's equipped weapon.
+  void RefreshWeaponModel();
+  // Only in the rifle rounds, once the tool is there.
+  void SetRifleModel(const Weapon* weapon);
 
   // Set with the scene; a missing template spawns nothing.
   bp::Template gunTemplate;
@@ -36,4 +42,5 @@ class PrankToolSpawner final : public bp::Component {
   const bp::Template& TemplateOf(MainGame::Management::MinigameType minigame) const;
 
   bp::RoutineHandle spawning;
+  MainGame::Management::MinigameType minigame_ = MainGame::Management::MinigameType::Shooting;
 };

@@ -1,6 +1,10 @@
 #include "progress/GameDataX.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
@@ -10,11 +14,38 @@
 namespace {
 
 bp::SettingsStore* store = nullptr;
+// Keys already warned about for the current store.
+std::set<std::string, std::less<>> warnedKeys;
+
+// Counters saturate at the ends of their range instead of overflowing.
+template <typename Key>
+int SetCounter(const Key& key, int value) {
+  value = std::clamp(value, key.rule.min, key.rule.max);
+  GameDataX::Set(key, value);
+  return value;
+}
+
+// The stored index when the catalogue has it, else the starting item.
+template <typename Key>
+int IndexInCatalogue(const Key& key, int count, const char* items) {
+  const int index = GameDataX::Get(key);
+  if (count == 0 || index < count) return index;
+  GameDataX::WarnOnce(key.name, fmt::format("holds {}, beyond the {} {} of the catalogue; the "
+                                            "game uses 0",
+                                            index, count, items));
+  return 0;
+}
 
 }  // namespace
 
 void GameDataX::SetStore(bp::SettingsStore* settings) {
   store = settings;
+  warnedKeys.clear();
+}
+
+void GameDataX::WarnOnce(std::string_view key, const std::string& problem) {
+  if (!warnedKeys.emplace(key).second) return;
+  bp::Log::Warning("Saved value \"{}\" {}", key, problem);
 }
 
 bp::SettingsStore& GameDataX::Store() {
@@ -50,7 +81,9 @@ void GameDataX::PlayerData::SetPlayerName(const std::string& name) {
 
 const Weapon* GameDataX::PlayerData::CurrentWeapon() {
   const WeaponContainer* catalogue = WeaponContainer::Instance();
-  return catalogue ? catalogue->GetWeaponOfIndex(Get(SettingsKeys::Weapon)) : nullptr;
+  if (!catalogue) return nullptr;
+  const auto count = static_cast<int>(catalogue->Weapons().size());
+  return catalogue->GetWeaponOfIndex(IndexInCatalogue(SettingsKeys::Weapon, count, "weapons"));
 }
 void GameDataX::PlayerData::SetCurrentWeapon(const Weapon& weapon) {
   Set(SettingsKeys::Weapon, weapon.Index());
@@ -65,7 +98,9 @@ void GameDataX::PlayerData::SetCurrentOutfit(const Outfit& outfit) {
 }
 
 int GameDataX::PlayerData::CurrentOutfitIndex() {
-  return Get(SettingsKeys::CurrentOutfitIndex);
+  const OutfitContainer* catalogue = OutfitContainer::Instance();
+  const int count = catalogue ? catalogue->OutfitCount() : 0;
+  return IndexInCatalogue(SettingsKeys::CurrentOutfitIndex, count, "outfits");
 }
 void GameDataX::PlayerData::SetCurrentOutfitIndex(int index) {
   const OutfitContainer* catalogue = OutfitContainer::Instance();
@@ -87,52 +122,50 @@ int GameDataX::Statistics::GamesWon() {
   return Get(SettingsKeys::GamesWon);
 }
 void GameDataX::Statistics::SetGamesWon(int value) {
-  value = std::max(value, 0);
-  Set(SettingsKeys::GamesWon, value);
-  bp::Log::Info("[Data] Games Won : {}", value);
+  bp::Log::Info("[Data] Games Won : {}", SetCounter(SettingsKeys::GamesWon, value));
 }
 
 int GameDataX::Statistics::GamesLost() {
   return Get(SettingsKeys::GamesLost);
 }
 void GameDataX::Statistics::SetGamesLost(int value) {
-  Set(SettingsKeys::GamesLost, value);
+  SetCounter(SettingsKeys::GamesLost, value);
 }
 int GameDataX::Statistics::GamesStarted() {
   return Get(SettingsKeys::StartedGames);
 }
 void GameDataX::Statistics::SetGamesStarted(int value) {
-  Set(SettingsKeys::StartedGames, value);
+  SetCounter(SettingsKeys::StartedGames, value);
 }
 int GameDataX::Statistics::GamesFinished() {
   return Get(SettingsKeys::PlayedGames);
 }
 void GameDataX::Statistics::SetGamesFinished(int value) {
-  Set(SettingsKeys::PlayedGames, value);
+  SetCounter(SettingsKeys::PlayedGames, value);
 }
 int GameDataX::Statistics::RoundsPlayed() {
   return Get(SettingsKeys::PlayedRounds);
 }
 void GameDataX::Statistics::SetRoundsPlayed(int value) {
-  Set(SettingsKeys::PlayedRounds, value);
+  SetCounter(SettingsKeys::PlayedRounds, value);
 }
 int GameDataX::Statistics::RestartCount() {
   return Get(SettingsKeys::WithSuffix(SettingsKeys::RestartPrefix, GamesWon()));
 }
 void GameDataX::Statistics::SetRestartCount(int value) {
-  Set(SettingsKeys::WithSuffix(SettingsKeys::RestartPrefix, GamesWon()), value);
+  SetCounter(SettingsKeys::WithSuffix(SettingsKeys::RestartPrefix, GamesWon()), value);
 }
 int GameDataX::Statistics::ReviveCount() {
   return Get(SettingsKeys::ReviveCount);
 }
 void GameDataX::Statistics::SetReviveCount(int value) {
-  Set(SettingsKeys::ReviveCount, value);
+  SetCounter(SettingsKeys::ReviveCount, value);
 }
 int GameDataX::Statistics::SkippedMiniGameCount() {
   return Get(SettingsKeys::SkippedMiniGameCount);
 }
 void GameDataX::Statistics::SetSkippedMiniGameCount(int value) {
-  Set(SettingsKeys::SkippedMiniGameCount, value);
+  SetCounter(SettingsKeys::SkippedMiniGameCount, value);
 }
 bool GameDataX::Statistics::IsTheFirstGamePlayed() {
   return Get(SettingsKeys::FirstGamePlayed);
@@ -144,11 +177,11 @@ int GameDataX::Statistics::TimesShootingTutorialPlayed() {
   return Get(SettingsKeys::TimesShootingTutorialPlayed);
 }
 void GameDataX::Statistics::SetTimesShootingTutorialPlayed(int value) {
-  Set(SettingsKeys::TimesShootingTutorialPlayed, value);
+  SetCounter(SettingsKeys::TimesShootingTutorialPlayed, value);
 }
 int GameDataX::Statistics::TimesRunningTutorialPlayed() {
   return Get(SettingsKeys::TimesRunningTutorialPlayed);
 }
 void GameDataX::Statistics::SetTimesRunningTutorialPlayed(int value) {
-  Set(SettingsKeys::TimesRunningTutorialPlayed, value);
+  SetCounter(SettingsKeys::TimesRunningTutorialPlayed, value);
 }

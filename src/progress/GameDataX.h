@@ -4,8 +4,8 @@
 // by every later reader. Keys and their absent values: progress/SettingsKeys.h.
 //
 // The store is injected once at start-up (and by each test) with SetStore; it must outlive
-// its use here. Catalogue lookups (weapons, outfits) go through the live catalogues and
-// read as null when there is none.
+// its use here. Every value read is valid by construction: see Get. Catalogue lookups (weapons,
+// outfits) go through the live catalogues and read as null when there is none.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +15,7 @@
 #include "platform/engine/Event.h"
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StoredBool.h"
+#include "progress/SettingRules.h"
 #include "progress/SettingsKeys.h"
 
 class Weapon;
@@ -28,7 +29,9 @@ class GameDataX {
   static void SetStore(bp::SettingsStore* settings);
   static bp::SettingsStore& Store();
 
-  // Typed access to any key of the table.
+  // Typed access to any key of the table. Reads are checked against the key's rule: a bad
+  // stored value reads as the key's absent value or the nearest end of its range, with one
+  // warning per key per store; the file keeps the bad value until the game writes the key.
   template <typename V, typename Name>
   static auto Get(const SettingsKeys::SettingKey<V, Name>& key);
   template <typename V, typename Name, typename Value>
@@ -47,6 +50,9 @@ class GameDataX {
   static void Set(const SettingsKeys::BoolArrayKey& key, const std::vector<bool>& value) {
     bp::SetStoredBoolArray(Store(), key.name, value);
   }
+
+  // Logs a problem with a stored value, the first time for each key of the current store.
+  static void WarnOnce(std::string_view key, const std::string& problem);
 
   class Constants {
    public:
@@ -67,8 +73,9 @@ class GameDataX {
    public:
     static constexpr const char* DefaultName = "Guest";
 
+    // A negative stored balance reads as 0.
     static int Money();
-    // Money is never clamped: callers check costs before they subtract.
+    // Writes are not clamped: callers check costs before they subtract.
     static void SetMoney(int value);
     // Raised after every money write; the money displays refresh from it.
     static inline bp::Event<> MoneyChanged;
@@ -76,12 +83,13 @@ class GameDataX {
     static std::string PlayerName();
     static void SetPlayerName(const std::string& name);
 
+    // A stored index the catalogue lacks reads as the starting weapon.
     static const Weapon* CurrentWeapon();
     static void SetCurrentWeapon(const Weapon& weapon);
     static const Outfit* CurrentOutfit();
     static void SetCurrentOutfit(const Outfit& outfit);
     // Writes wrap into the catalogue: a negative index stores the last outfit, any other is
-    // taken modulo the outfit count.
+    // taken modulo the outfit count. A stored index the catalogue lacks reads as 0.
     static int CurrentOutfitIndex();
     static void SetCurrentOutfitIndex(int index);
 
@@ -93,7 +101,9 @@ class GameDataX {
 
   class Statistics {
    public:
-    // The current level index; the level shown is GamesWon + 1. Writes clamp at 0.
+    // Counter writes saturate at the ends of the counter's range, so an increment never
+    // overflows.
+    // The current level index; the level shown is GamesWon + 1.
     static int GamesWon();
     static void SetGamesWon(int value);
     static int GamesLost();
@@ -162,16 +172,9 @@ class GameDataX {
 
 template <typename V, typename Name>
 auto GameDataX::Get(const SettingsKeys::SettingKey<V, Name>& key) {
-  const bp::SettingsStore& store = Store();
-  if constexpr (std::is_same_v<V, bool>) {
-    return bp::GetStoredBool(store, key.name, key.absent);
-  } else if constexpr (std::is_same_v<V, float>) {
-    return store.GetFloat(key.name, key.absent);
-  } else if constexpr (std::is_same_v<V, std::int32_t>) {
-    return store.GetInt(key.name, key.absent);
-  } else {
-    return store.GetString(key.name, key.absent);
-  }
+  auto checked = SettingsKeys::Check(Store().Value(key.name), key.absent, key.rule);
+  if (!checked.problem.empty()) WarnOnce(key.name, checked.problem);
+  return std::move(checked.value);
 }
 
 template <typename V, typename Name, typename Value>

@@ -6,10 +6,10 @@ namespace Core::Statistics {
 namespace {
 
 float Read(std::string_view name) {
-  return GameDataX::Get(SettingsKeys::Key<float>{name, 0.0f});
+  return GameDataX::Get(SettingsKeys::LifetimeStatistic(name));
 }
 void Write(std::string_view name, float amount) {
-  GameDataX::Set(SettingsKeys::Key<float>{name, 0.0f}, amount);
+  GameDataX::Set(SettingsKeys::LifetimeStatistic(name), amount);
 }
 
 }  // namespace

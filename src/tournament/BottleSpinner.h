@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "core/GameState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "tournament/GameState.h"
 #include "tournament/SwipeData.h"
 
 class BasePlayer;

@@ -3,6 +3,7 @@
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "core/DependencyHolder.h"
+#include "core/ReferencePoints.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider.h"
@@ -14,7 +15,7 @@
 using MainGame::Management::GameState;
 
 void Finish::OnCreate() {
-  transformSelf = line ? line : bp::Ref<bp::GameObject>(&Owner());
+  ReferencePoints::finishLine = line ? line : bp::Ref<bp::GameObject>(&Owner());
   RefreshReferences();
   if (auto* holder = DependencyHolder::Instance()) {
     refreshListener = holder->OnRefresh.AddListener([this] { RefreshReferences(); });
@@ -24,7 +25,8 @@ void Finish::OnCreate() {
 void Finish::OnDestroy() {
   if (auto* holder = DependencyHolder::Instance())
     holder->OnRefresh.RemoveListener(refreshListener);
-  if (transformSelf.Get() == (line ? line.Get() : &Owner())) transformSelf.Reset();
+  if (ReferencePoints::finishLine.Get() == (line ? line.Get() : &Owner()))
+    ReferencePoints::finishLine.Reset();
 }
 
 void Finish::RefreshReferences() {
@@ -40,11 +42,12 @@ void Finish::RefreshReferences() {
 void Finish::RefreshCamLookAt() {
   auto* cameras = cameraManager.Get();
   auto* view = cameras ? cameras->GetCamera(Core::CameraView::FollowCam) : nullptr;
-  if (view && transformSelf) view->SetLookAt(&transformSelf->GetTransform());
+  if (view && ReferencePoints::finishLine)
+    view->SetLookAt(&ReferencePoints::finishLine->GetTransform());
 }
 
 void Finish::RefreshLiveCamLookAt() {
-  auto* self = transformSelf.Get();
+  auto* self = ReferencePoints::finishLine.Get();
   if (!self) return;
   for (auto* finish : bp::FindAll<Finish>()) finish->RefreshCamLookAt();
 }

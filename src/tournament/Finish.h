@@ -13,9 +13,6 @@ class CameraManager;
 
 class Finish final : public bp::Component {
  public:
-  // The finish line; the follow view, the shooters and the game manager measure from it.
-  static inline bp::Ref<bp::GameObject> transformSelf;
-
   void OnCreate() override;
   void OnDestroy() override;
   void OnTriggerEnter(bp::Collider& other) override;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "content/DataFile.h"
+#include "core/DataFile.h"
 #include "tournament/LevelData.h"
 
 struct EquipmentCatalogue {

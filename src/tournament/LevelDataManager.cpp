@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Provided.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -45,6 +46,11 @@ Item FirstOf(const std::vector<Item>& items) {
 }
 
 }  // namespace
+
+void LevelDataManager::OnCreate() {
+  ComponentSingleton::OnCreate();
+  Core::Provided<CharacterIdentities>::BySingleton<LevelDataManager>();
+}
 
 void LevelDataManager::OnStart() {
   names = NamesAsset::SplitLines(namesAsset);

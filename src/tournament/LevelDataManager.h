@@ -9,14 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "characters/CharacterIdentity.h"
+#include "characters/CharacterRoster.h"
+#include "characters/SeatPlacement.h"
 #include "core/ComponentSingleton.h"
 #include "tournament/LevelData.h"
 
-class LevelDataManager final : public Core::Utils::tamsel::ComponentSingleton<LevelDataManager> {
+class LevelDataManager final : public Core::Utils::tamsel::ComponentSingleton<LevelDataManager>,
+                               public CharacterIdentities {
  public:
-  // Characters in the current tournament, the main player included (5 to 10).
-  static inline int characterCount = 5;
+  // Characters in the current tournament, the main player included (5 to 10); the seats
+  // keep it, for the characters take their seats by it.
+  static inline int& characterCount = SeatPlacement::seatCount;
   // Returns the static state to its start value (tests).
   static void ResetStatics() { characterCount = 5; }
 
@@ -24,15 +27,16 @@ class LevelDataManager final : public Core::Utils::tamsel::ComponentSingleton<Le
       5, 5, 5, 5, 5, 25, 10, 10, 50, 10, 50, 10, 10, 10, 50, 15, 15, 15, 75, 15, 20, 100};
   static constexpr const char* kDefaultIdentityName = "Zelmar";
 
+  void OnCreate() override;
   void OnStart() override;
 
   const LevelData& CurrentLevelData() const;
   const CharacterData& CurrentCharacterData() const;
   bool IsSingleShoot() const;
   int MoneyBonusOnAIShot() const;
-  bool DoesAIHaveShield(int index) const;
+  bool DoesAIHaveShield(int index) const override;
   void OnAIsShieldShot(int index);
-  CharacterIdentity GetIdentity(int index) const;
+  CharacterIdentity GetIdentity(int index) const override;
   void RefreshMainPlayerIdentity();
   // Once per tournament, at the menu, after the roster's OnNewGameStart.
   void OnNewGame();

@@ -1,6 +1,6 @@
 #include "tournament/MapManager.h"
 
-#include "content/maps/CourseLayout.h"
+#include "core/CourseLayout.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

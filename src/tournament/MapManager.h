@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/maps/Map.h"
 #include "core/ComponentSingleton.h"
+#include "core/Map.h"
 #include "platform/engine/Event.h"
 
 class MapManager final : public Core::Utils::tamsel::ComponentSingleton<MapManager> {

@@ -6,6 +6,7 @@
 #include "characters/MainPlayer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "core/Provided.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/Find.h"
@@ -35,6 +36,7 @@ DependencyHolder* Holder() {
 
 void MinigameManager::OnCreate() {
   ComponentSingleton::OnCreate();
+  Core::Provided<MinigameInPlay>::BySingleton<MinigameManager>();
   prankToolSpawner = GetComponent<PrankToolSpawner>();
   mainPlayer = bp::FindFirst<MainPlayer>();
   bottleSpinner = bp::FindFirst<BottleSpinner>();

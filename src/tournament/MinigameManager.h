@@ -7,8 +7,9 @@
 
 #include "characters/BasePlayer.h"
 #include "core/ComponentSingleton.h"
+#include "core/GameState.h"
 #include "platform/engine/Routine.h"
-#include "tournament/GameState.h"
+#include "ui/MinigameInPlay.h"
 
 class BottleSpinner;
 class MainPlayer;
@@ -16,9 +17,12 @@ class PrankToolSpawner;
 
 namespace MainGame::Management {
 
-class MinigameManager final : public Core::Utils::tamsel::ComponentSingleton<MinigameManager> {
+class MinigameManager final : public Core::Utils::tamsel::ComponentSingleton<MinigameManager>,
+                              public MinigameInPlay {
  public:
   void OnCreate() override;
+
+  MinigameType MinigameBeingPlayed() const override { return currentMinigame; }
 
   // The level kind of the player's progress: the cycle entry at GamesWon + skipped levels.
   MinigameType CurrentMinigameFromData() const;

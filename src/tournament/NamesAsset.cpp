@@ -1,9 +1,5 @@
 #include "tournament/NamesAsset.h"
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 namespace NamesAsset {
 
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -27,14 +23,6 @@ Block BlockOf(int lines, int characterCount, int seat) {
   // Too few lines for a block per seat: every seat shares the whole list.
   if (length == 0 || seat < 0 || seat >= characterCount) return {0, lines};
   return {seat * length, length};
-}
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace NamesAsset

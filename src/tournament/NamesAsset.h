@@ -3,7 +3,6 @@
 // in the name, an empty line is an empty name; a final line feed ends the last line). It
 // is read as characterCount blocks of equal length; block i holds the names of seat i.
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +19,5 @@ struct Block {
   int count = 0;
 };
 Block BlockOf(int lines, int characterCount, int seat);
-
-// The file's text; throws std::runtime_error naming the file when it cannot be read.
-std::string ReadText(const std::filesystem::path& file);
 
 }  // namespace NamesAsset

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Provided.h"
 #include "core/RandomChoice.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
@@ -96,6 +97,16 @@ void PlayerHolder::HideEliminated() {
     bp::Instantiate(Core::Utils::tamsel::ListExtensions::GetRandom(gravestones), at.Position(),
                     at.Rotation(), parent);
   }
+}
+
+void PlayerHolder::OnCreate() {
+  ComponentSingleton::OnCreate();
+  Core::Provided<CharacterRoster>::BySingleton<PlayerHolder>();
+}
+
+bool PlayerHolder::TakesPart(const BasePlayer& player) const {
+  return std::any_of(PlayerInstances.begin(), PlayerInstances.end(),
+                     [&](const bp::Ref<BasePlayer>& p) { return p.Get() == &player; });
 }
 
 void PlayerHolder::DeactivatePlayer(BasePlayer* player) {

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "characters/BasePlayer.h"
+#include "characters/CharacterRoster.h"
 #include "core/ComponentSingleton.h"
 #include "platform/engine/Instantiate.h"
 
-class PlayerHolder final : public Core::Utils::tamsel::ComponentSingleton<PlayerHolder> {
+class PlayerHolder final : public Core::Utils::tamsel::ComponentSingleton<PlayerHolder>,
+                           public CharacterRoster {
  public:
+  void OnCreate() override;
+
   static constexpr int MAX_CHARACTER_COUNT = 10;
 
   // The participants not eliminated, in PlayerInstances order.
@@ -24,7 +28,9 @@ class PlayerHolder final : public Core::Utils::tamsel::ComponentSingleton<Player
   // At every round start: finds the round scene's participants and hides the eliminated.
   void OnNewRound();
   // Eliminated; the character stays until the next round hides it. Null is ignored.
-  void DeactivatePlayer(BasePlayer* player);
+  void DeactivatePlayer(BasePlayer* player) override;
+  // Whether `player` is one of PlayerInstances.
+  bool TakesPart(const BasePlayer& player) const override;
 
   // The final ranking read from the top: winner, runners-up (in random order), then the
   // eliminated from the last to the first. `isWon` is the tournament controller's flag:

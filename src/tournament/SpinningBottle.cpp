@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AudioManager.h"
+#include "core/ReferencePoints.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -18,11 +19,11 @@ bp::Vec3 Horizontal(bp::Vec3 v) {
 }  // namespace
 
 void SpinningBottle::OnCreate() {
-  transformSelf = &Owner();
+  ReferencePoints::bottle = &Owner();
 }
 
 void SpinningBottle::OnDestroy() {
-  if (transformSelf.Get() == &Owner()) transformSelf.Reset();
+  if (ReferencePoints::bottle.Get() == &Owner()) ReferencePoints::bottle.Reset();
 }
 
 float SpinningBottle::SpinAmount(bp::Vec3 target, bool isClockwise) const {

@@ -11,9 +11,6 @@
 
 class SpinningBottle final : public bp::Component {
  public:
-  // The centre of the circle, for the characters and the shooters.
-  static inline bp::Ref<bp::GameObject> transformSelf;
-
   void OnCreate() override;
   void OnDestroy() override;
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/GameServices.h"
+#include "core/GameState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
-#include "tournament/GameState.h"
 
 class AIPlayer;
 class BasePlayer;

@@ -1,6 +1,6 @@
 #include "tournament/TournamentValues.h"
 
-#include "content/maps/Map.h"
+#include "core/Map.h"
 #include "progress/GameDataX.h"
 #include "tournament/TournamentController.h"
 

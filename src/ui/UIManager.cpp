@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "core/Provided.h"
 #include "platform/engine/Log.h"
 #include "platform/ui/Text.h"
-#include "tournament/MinigameManager.h"
+#include "ui/MinigameInPlay.h"
 
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameType;
@@ -62,8 +63,8 @@ void UIManager::ActivateGroup(UIGroupController::Group group) {
 }
 
 void UIManager::ShowRoundEnd(RoundEndStatus status, std::string_view name) {
-  const auto* minigames = MainGame::Management::MinigameManager::Instance();
-  const auto minigame = minigames ? minigames->currentMinigame : MinigameType::Shooting;
+  const auto* minigames = Core::Provided<MinigameInPlay>::Get();
+  const auto minigame = minigames ? minigames->MinigameBeingPlayed() : MinigameType::Shooting;
   if (minigame != MinigameType::Shooting && minigame != MinigameType::BossLevel) return;
   SetText(roundEndText, RoundEndLine(status, name));
   roundEndShown.Invoke(status, std::string(name));

@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/ComponentSingleton.h"
+#include "core/GameState.h"
 #include "platform/engine/Event.h"
-#include "tournament/GameState.h"
 #include "ui/UIGroupController.h"
 
 namespace bp::ui {

@@ -41,9 +41,9 @@ TEST_F(GameDataXTest, MoneyWritesRefreshTheDisplays) {
   int refreshes = 0;
   const auto listener = GameDataX::PlayerData::MoneyChanged.AddListener([&] {
     ++refreshes;
-    EXPECT_EQ(GameDataX::PlayerData::Money(), -40);
+    EXPECT_EQ(GameDataX::PlayerData::Money(), 40);
   });
-  GameDataX::PlayerData::SetMoney(-40);
+  GameDataX::PlayerData::SetMoney(40);
   GameDataX::PlayerData::MoneyChanged.RemoveListener(listener);
   EXPECT_EQ(refreshes, 1);
 }

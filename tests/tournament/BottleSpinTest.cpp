@@ -8,15 +8,23 @@
 #include "platform/engine/Layers.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/ui/EventSystem.h"
 #include "tournament/BottleSpinner.h"
+#include "tournament/CameraManager.h"
+#include "tournament/LevelDataManager.h"
+#include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/SpinningBottle.h"
 #include "tournament/TournamentController.h"
 
 namespace {
 
+using Core::CameraManager;
+using Core::CameraView;
 using MainGame::Management::GameState;
+using MainGame::Management::MinigameManager;
+using MainGame::Management::MinigameType;
 
 struct AmountCase {
   bp::Vec3 target;
@@ -67,8 +75,14 @@ class BottleSpinnerChoiceTest : public bp::test::RoundFixture {
     TournamentController::ResetStatics();
     TournamentController::Round = 2;
     GameDataX::Statistics::SetRoundsPlayed(5);
-    holder = &Holder<PlayerHolder>();
+    holder = &Holder<PlayerHolder, CameraManager>();
     Build([&] {
+      auto& cameras = Create("Cameras").AddComponent<CameraManager>();
+      for (auto view : {CameraView::StartingCam, CameraView::BottleSpinningTopDown,
+                        CameraView::BottleSpinningSpecialLevelTopDown}) {
+        auto& camera = Create(Core::ToString(view)).AddComponent<bp::VirtualCamera>();
+        cameras.virtualCameras.emplace_back(view, &camera);
+      }
       roster = &Create("Roster").AddComponent<PlayerHolder>();
       main = &Character<MainPlayer>(0);
       for (int i = 1; i <= 3; ++i) ais.push_back(&Character<AIPlayer>(i));
@@ -81,6 +95,7 @@ class BottleSpinnerChoiceTest : public bp::test::RoundFixture {
   }
   ~BottleSpinnerChoiceTest() override {
     TournamentController::ResetStatics();
+    LevelDataManager::ResetStatics();
     bp::Random::Seed(1);
   }
 
@@ -106,6 +121,17 @@ class BottleSpinnerChoiceTest : public bp::test::RoundFixture {
       spinner = &object.AddComponent<BottleSpinner>();
     });
     return *spinner;
+  }
+
+  // The main player's shot: no draw after the decision.
+  BottleSpinner& SpinnerOntoTheMainPlayer() {
+    draws->PushUnits({0.9f});
+    return Spinner();
+  }
+  // Where the bottle points a few frames into its spin, from straight ahead (+Z).
+  float SidewaysAfterAFewFrames() {
+    Step(10);
+    return bp::FindFirst<SpinningBottle>()->GetTransform().Forward().x;
   }
 
   std::shared_ptr<bp::ScriptedRandomSource> draws = std::make_shared<bp::ScriptedRandomSource>();
@@ -161,5 +187,72 @@ TEST_F(BottleSpinnerChoiceTest, ATapOnAButtonDoesNotSpin) {
   Step(2);
   EXPECT_FALSE(spinner.readyToSpin);
 }
+
+struct FieldCameraCase {
+  int fieldSize;
+  CameraView view;
+};
+
+TEST_F(BottleSpinnerChoiceTest, TheSpinIsWatchedFromAboveHigherForALargerField) {
+  for (const FieldCameraCase& c :
+       {FieldCameraCase{5, CameraView::BottleSpinningTopDown},
+        FieldCameraCase{6, CameraView::BottleSpinningSpecialLevelTopDown},
+        FieldCameraCase{10, CameraView::BottleSpinningSpecialLevelTopDown}}) {
+    LevelDataManager::characterCount = c.fieldSize;
+    BottleSpinner& spinner = SpinnerOntoTheMainPlayer();
+    spinner.SpinTheBottle({.Direction = SwipeDirection::Right});
+    EXPECT_EQ(CameraManager::Instance()->ActiveCamera(),
+              CameraManager::Instance()->GetCamera(c.view))
+        << c.fieldSize << " characters";
+    bp::Destroy(spinner.Owner());
+    Step();
+  }
+}
+
+TEST_F(BottleSpinnerChoiceTest, ATapTurnsTheBottleClockwiseAndTheFirstRoundTheOtherWay) {
+  BottleSpinner& tapped = SpinnerOntoTheMainPlayer();
+  tapped.readyToSpin = true;
+  auto& script = bp::Input::Script();
+  script.Tap(script.NextFrame(), {10.0f, 10.0f});
+  EXPECT_GT(SidewaysAfterAFewFrames(), 0.1f) << "clockwise from above: towards +X";
+  bp::Destroy(tapped.Owner());
+  Step();
+
+  TournamentController::Round = 0;
+  SpinnerOntoTheMainPlayer();
+  Build([&] { Create("Controller").AddComponent<TournamentController>(); });
+  bp::FindFirst<TournamentController>()->StartTheRound();
+  EXPECT_LT(SidewaysAfterAFewFrames(), -0.1f);
+}
+
+struct TapDelayCase {
+  const char* name;
+  int round;  // when the bottle spin phase begins
+  bool delayed;
+};
+
+class TapDelayTest : public BottleSpinnerChoiceTest,
+                     public ::testing::WithParamInterface<TapDelayCase> {};
+
+TEST_P(TapDelayTest, OnlyTheSecondRoundWaitsBeforeATapCounts) {
+  BottleSpinner& spinner = SpinnerOntoTheMainPlayer();
+  Build([&] {
+    Create("Minigames").AddComponent<MinigameManager>().minigamesOfLevels =
+        std::vector<MinigameType>(9, MinigameType::Shooting);
+  });
+  TournamentController::Round = GetParam().round;
+  MinigameManager::Instance()->OnStartBottleSpinning();
+  EXPECT_EQ(spinner.readyToSpin, !GetParam().delayed);
+  Step(12);  // 0.2 s
+  EXPECT_EQ(spinner.readyToSpin, !GetParam().delayed);
+  Step(12);
+  EXPECT_TRUE(spinner.readyToSpin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spin, TapDelayTest,
+                         ::testing::Values(TapDelayCase{"FirstRound", 0, false},
+                                           TapDelayCase{"SecondRound", 1, true},
+                                           TapDelayCase{"ThirdRound", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

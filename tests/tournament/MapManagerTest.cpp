@@ -6,6 +6,7 @@
 
 #include "RoundFixture.h"
 #include "content/maps/MapData.h"
+#include "core/ReferencePoints.h"
 #include "platform/physics/Colliders.h"
 #include "tournament/Finish.h"
 #include "tournament/MinigameManager.h"
@@ -79,9 +80,9 @@ TEST_F(MapManagerTest, ACourseGetsATriggerSpanningItsFinishLine) {
     maps->maps = content::LoadMaps().maps;
   });
   maps->RefreshMap(nullptr);
-  ASSERT_NE(Finish::transformSelf.Get(), nullptr);
-  EXPECT_NEAR(Finish::transformSelf->GetTransform().Position().z, maps->CurrentMap()->mapLength,
-              0.01f);
+  ASSERT_NE(ReferencePoints::finishLine.Get(), nullptr);
+  EXPECT_NEAR(ReferencePoints::finishLine->GetTransform().Position().z,
+              maps->CurrentMap()->mapLength, 0.01f);
   auto* finish = bp::FindFirst<Finish>();
   ASSERT_NE(finish, nullptr);
   auto* volume = finish->GetComponent<bp::BoxCollider>();

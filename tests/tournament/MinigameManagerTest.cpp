@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "RoundFixture.h"
+#include "core/AudioManager.h"
+#include "platform/audio/SoundEffects.h"
 #include "platform/render/VirtualCamera.h"
 #include "tournament/CameraManager.h"
 #include "tournament/MinigameManager.h"
@@ -11,6 +15,7 @@ namespace {
 
 using Core::CameraManager;
 using Core::CameraView;
+using Core::Audio::ClipLabel;
 using Core::StateManagement::InGameStates;
 using Core::StateManagement::StateManager;
 using MainGame::Management::GameState;
@@ -22,6 +27,16 @@ using Group = UIGroupController::Group;
 std::vector<MinigameType> BossCycle() {
   return std::vector<MinigameType>(9, MinigameType::BossLevel);
 }
+
+// A view that notes which screen was up when it went live.
+class GroupRecordingCamera final : public bp::VirtualCamera {
+ public:
+  void OnEnable() override {
+    VirtualCamera::OnEnable();
+    if (const auto* ui = UIManager::Instance()) groupWhenLive = ui->uiGroupController.ActiveGroup();
+  }
+  std::optional<Group> groupWhenLive;
+};
 
 class MinigameManagerTest : public bp::test::RoundFixture {
  protected:
@@ -36,13 +51,14 @@ class MinigameManagerTest : public bp::test::RoundFixture {
     return *manager;
   }
 
-  // Cameras for every view, a UI manager with one group per screen, and a holder.
+  // Cameras for every view, a UI manager with one group per screen, the run and shoot
+  // sounds, and a holder.
   void RoundServices() {
     Build([&] {
       auto& cameras = Create("Cameras").AddComponent<CameraManager>();
       for (auto view : {CameraView::StartingCam, CameraView::BottleSpinning, CameraView::BallCam,
                         CameraView::FollowCam, CameraView::ShootingUnfocused}) {
-        auto& camera = Create(Core::ToString(view)).AddComponent<bp::VirtualCamera>();
+        auto& camera = Create(Core::ToString(view)).AddComponent<GroupRecordingCamera>();
         cameras.virtualCameras.emplace_back(view, &camera);
       }
       auto& ui = Create("UI").AddComponent<UIManager>();
@@ -50,8 +66,23 @@ class MinigameManagerTest : public bp::test::RoundFixture {
         ui.uiGroupController.uiGroups[group] =
             &Create(ToString(group)).AddComponent<bp::ui::CanvasGroup>();
       }
+      auto& audio = Create("Audio");
+      audio.AddComponent<Core::Audio::AudioSourceManager>().initialAudioSourceCount = 2;
+      auto& sounds = audio.AddComponent<Core::Audio::AudioManager>();
+      sounds.clipsAndLabels.push_back({ClipLabel::Run, {runClip}});
+      sounds.clipsAndLabels.push_back({ClipLabel::Shoot, {shootClip}});
     });
-    holder = &Holder<UIManager, CameraManager, MinigameManager>();
+    holder = &Holder<UIManager, CameraManager, MinigameManager, Core::Audio::AudioManager>();
+  }
+
+  // The clips sounding now.
+  std::vector<bp::ClipPtr> Sounding() const {
+    std::vector<bp::ClipPtr> sounding;
+    for (const auto& source :
+         Core::Audio::AudioManager::Instance()->audioSourceManager->audioSources) {
+      if (source->IsPlaying()) sounding.push_back(source->Clip());
+    }
+    return sounding;
   }
 
   void Refresh() { holder->RefreshDependencies(); }
@@ -63,8 +94,14 @@ class MinigameManagerTest : public bp::test::RoundFixture {
     return CameraView::StartingCam;
   }
 
+  bp::ClipPtr runClip = bp::SynthesizeEffect(bp::SoundEffect::Run, 0);
+  bp::ClipPtr shootClip = bp::SynthesizeEffect(bp::SoundEffect::Shoot, 0);
   DependencyHolder* holder = nullptr;
 };
+
+GroupRecordingCamera& CameraOf(CameraView view) {
+  return static_cast<GroupRecordingCamera&>(*CameraManager::Instance()->GetCamera(view));
+}
 
 struct CycleCase {
   int gamesWon;
@@ -132,6 +169,8 @@ TEST_F(MinigameManagerTest, PhasesSwitchCameraAndScreenAsTheyAreEntered) {
   EXPECT_EQ(manager.currentState, GameState::Running);
   EXPECT_EQ(LiveView(), CameraView::FollowCam);
   EXPECT_EQ(UIManager::Instance()->uiGroupController.ActiveGroup(), Group::Running);
+  // The screen changes first, so the new view goes live over it.
+  EXPECT_EQ(CameraOf(CameraView::FollowCam).groupWhenLive, Group::Running);
   EXPECT_EQ(StateManager::Instance()->InGameStateMachine().StateMachine.State(),
             InGameStates::Running);
   EXPECT_TRUE(log->Contains("InGameStateMachine: Bottle => Running"));
@@ -158,6 +197,30 @@ TEST_F(MinigameManagerTest, HittingOnAShootingLevelKeepsTheScreen) {
   EXPECT_EQ(LiveView(), CameraView::ShootingUnfocused);
   EXPECT_EQ(UIManager::Instance()->uiGroupController.ActiveGroup(), Group::Bottle);
 }
+
+struct SoundCase {
+  const char* name;
+  GameState phase;
+  ClipLabel sound;
+};
+
+class PhaseSoundTest : public MinigameManagerTest,
+                       public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(PhaseSoundTest, EachPhaseSoundsItsCall) {
+  auto& manager = Managers(BossCycle());
+  RoundServices();
+  Refresh();
+  manager.StartMinigame(GetParam().phase);
+  const bp::ClipPtr& expected = GetParam().sound == ClipLabel::Run ? runClip : shootClip;
+  EXPECT_EQ(Sounding(), std::vector<bp::ClipPtr>{expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, PhaseSoundTest,
+                         ::testing::Values(SoundCase{"Running", GameState::Running, ClipLabel::Run},
+                                           SoundCase{"Hitting", GameState::Hitting,
+                                                     ClipLabel::Shoot}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MinigameManagerTest, TriggerNotPermittedIsRefusedAndTheStateStays) {
   Managers(BossCycle());

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "content/maps/CourseLayout.h"
-#include "content/maps/Map.h"
 #include "content/props/PropKit.h"
+#include "core/CourseLayout.h"
+#include "core/Map.h"
 
 namespace content {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "content/DataFile.h"
-#include "content/maps/Map.h"
+#include "core/DataFile.h"
+#include "core/Map.h"
 
 namespace content {
 

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "content/maps/CourseLayout.h"
-#include "content/maps/Map.h"
+#include "core/CourseLayout.h"
+#include "core/Map.h"
 #include "platform/render/RenderSettings.h"
 
 namespace bp {

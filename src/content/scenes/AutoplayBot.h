@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "core/GameState.h"
 #include "platform/engine/Component.h"
-#include "tournament/GameState.h"
 
 namespace content::scenes {
 

@@ -15,6 +15,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/physics/Physics.h"
 #include "progress/GameDataX.h"
+#include "progress/WeaponContainer.h"
 #include "services/AdsController.h"
 #include "services/AttributionInitializer.h"
 #include "services/CrossPromoController.h"
@@ -79,6 +80,13 @@ void AddRoster(bp::Scene& scene, const GameData& data) {
   levels.data = data.levels;
 }
 
+void AddWeapons(bp::Scene& scene, const WeaponCatalog& catalog) {
+  auto& weapons = scene.CreateObject("Weapons").AddComponent<WeaponContainer>();
+  weapons.weapons = catalog.weapons;
+  weapons.tryableWeapons = catalog.tryable;
+  weapons.costs = catalog.costs;
+}
+
 void AddMaps(bp::Scene& scene, const MapCatalog& catalog) {
   auto& maps = scene.CreateObject("MapManager").AddComponent<MapManager>();
   maps.maps = catalog.maps;
@@ -125,6 +133,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   AddServices(scene, options);
   AddServiceScreens(scene, options);
   AddRoster(scene, options.data);
+  AddWeapons(scene, options.data.weapons);
   AddMaps(scene, options.data.maps);
   if (options.autoplay) scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
   // Last: its creation asks for Main, which finds the services above.
@@ -135,8 +144,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
 void RegisterGameScenes(bp::SceneManager& scenes, GameSceneOptions options) {
   auto shared = std::make_shared<GameSceneOptions>(std::move(options));
   scenes.RegisterBuilder("Boot", [shared](bp::Scene& scene) { BuildBoot(scene, *shared); });
-  scenes.RegisterBuilder("Main",
-                         [shared](bp::Scene& scene) { BuildMain(scene, shared->sounds.get()); });
+  scenes.RegisterBuilder("Main", [shared](bp::Scene& scene) { BuildMain(scene, *shared); });
 }
 
 }  // namespace content::scenes

@@ -1,7 +1,6 @@
 #include "content/scenes/GameData.h"
 
 #include "content/characters/EquipmentCatalogue.h"
-#include "tournament/NamesAsset.h"
 
 namespace content::scenes {
 
@@ -24,10 +23,11 @@ std::vector<std::shared_ptr<const Item>> ItemsOf(const std::vector<StyledItem<It
 GameData LoadGameData() {
   GameData data;
   data.maps = LoadMaps();
+  data.weapons = LoadWeapons(DataFile::Load(WeaponsFilePath()));
   data.equipment = CharacterEquipment();
   data.levels =
       LoadLevelData(DataFile::Load(AssetsFolder() / "data" / "levels.json"), data.equipment);
-  data.aiNames = NamesAsset::ReadText(AssetsFolder() / "text" / "ai_names.txt");
+  data.aiNames = LoadTextFile(AssetsFolder() / "text" / "ai_names.txt");
   return data;
 }
 

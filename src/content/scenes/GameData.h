@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/maps/MapData.h"
+#include "content/weapons/WeaponData.h"
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
 
@@ -13,6 +14,7 @@ namespace content::scenes {
 
 struct GameData {
   MapCatalog maps;
+  WeaponCatalog weapons;
   EquipmentCatalogue equipment;
   std::vector<LevelData> levels;
   std::string aiNames;  // the names text, one per line

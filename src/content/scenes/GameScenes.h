@@ -46,6 +46,6 @@ struct GameSceneOptions {
 void RegisterGameScenes(bp::SceneManager& scenes, GameSceneOptions options);
 
 void BuildBoot(bp::Scene& scene, const GameSceneOptions& options);
-void BuildMain(bp::Scene& scene, const bp::SoundBank* sounds);
+void BuildMain(bp::Scene& scene, const GameSceneOptions& options);
 
 }  // namespace content::scenes

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/maps/CourseLayout.h"
 #include "content/scenes/MainSceneParts.h"
+#include "core/CourseLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"

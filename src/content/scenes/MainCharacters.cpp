@@ -9,8 +9,12 @@
 #include "characters/MainPlayer.h"
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/weapons/GunModels.h"
+#include "mechanics/WeaponHolder.h"
+#include "platform/anim/Rig.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
+#include "platform/engine/Scene.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Colliders.h"
 #include "tournament/PlayerHolder.h"
@@ -19,10 +23,20 @@ namespace content::scenes {
 
 namespace {
 
+// The gun mount in the right hand, a model per catalogue weapon built when first carried.
+void AddWeaponHolder(bp::GameObject& character, const std::vector<GunRack::Model>& guns) {
+  bp::Transform* bone = bp::rig::FindPart(character.GetTransform(), bp::rig::Part::HandR);
+  bp::Transform* hand = bone ? bone->Find(kHandAnchor) : nullptr;
+  bp::Transform& parent = hand ? *hand : character.GetTransform();
+  bp::GameObject& mount = character.GetScene().CreateObject("WeaponHolder", &parent);
+  mount.AddComponent<WeaponHolder>().weaponMap.models = guns;
+}
+
 template <typename Player>
-void AddCharacter(bp::Scene& scene, int index) {
+void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>& guns) {
   bp::GameObject& character = scene.CreateObject("Player" + std::to_string(index));
   BuildCharacter(character, PartyLook(index));
+  AddWeaponHolder(character, guns);
   character.SetLayer(bp::Layers::kPlayer);
   AddNameLabel(character);
   character.AddComponent<Player>().index = index;
@@ -37,10 +51,11 @@ void AddGround(bp::Scene& scene) {
   ground.AddComponent<bp::BoxCollider>().SetSize({60.0f, 1.0f, 120.0f});
 }
 
-void AddCharacters(bp::Scene& scene) {
-  AddCharacter<MainPlayer>(scene, 0);
+void AddCharacters(bp::Scene& scene, const WeaponCatalog& weapons) {
+  const std::vector<GunRack::Model> guns = GunModels(weapons, false);
+  AddCharacter<MainPlayer>(scene, 0, guns);
   for (int index = 1; index < PlayerHolder::MAX_CHARACTER_COUNT; ++index) {
-    AddCharacter<AIPlayer>(scene, index);
+    AddCharacter<AIPlayer>(scene, index, guns);
   }
 }
 

@@ -2,9 +2,9 @@
 // before any other service of the scene reads it.
 
 #include "content/props/BottleCircle.h"
-#include "content/props/PropKit.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/weapons/GunModels.h"
 #include "core/AudioManager.h"
 #include "core/MusicPlayer.h"
 #include "mechanics/PrankToolSpawner.h"
@@ -34,20 +34,10 @@ std::vector<MinigameType> MinigameCycle() {
           MinigameType::Shooting};
 }
 
-void BuildGun(bp::GameObject& root) {
-  PropKit kit;
-  const bp::Color metal = bp::Color::Hex(0x3A3F4B);
-  const bp::Color wood = bp::Color::Hex(0x9C6B3C);
-  kit.Part(root.GetTransform(), "Barrel", bp::PrimitiveShape::Cylinder, metal,
-           {{0.0f, 0.12f, 0.3f}, {0.07f, 0.4f, 0.07f}, {90.0f, 0.0f, 0.0f}});
-  kit.Part(root.GetTransform(), "Stock", bp::PrimitiveShape::RoundedBox, wood,
-           {{0.0f, 0.1f, -0.15f}, {0.12f, 0.16f, 0.5f}});
-}
-
-void AddMinigames(bp::Scene& scene) {
+void AddMinigames(bp::Scene& scene, const WeaponCatalog& weapons) {
   bp::GameObject& object = scene.CreateObject("Minigames");
   object.AddComponent<Core::StateManagement::StateManager>();
-  object.AddComponent<PrankToolSpawner>().gunTemplate = BuildGun;
+  object.AddComponent<PrankToolSpawner>().gunTemplate = GunPickupTemplate(GunModels(weapons, true));
   object.AddComponent<MainGame::Management::MinigameManager>().minigamesOfLevels = MinigameCycle();
 }
 
@@ -89,19 +79,19 @@ void AddSound(bp::Scene& scene, const bp::SoundBank* sounds) {
 
 }  // namespace
 
-void BuildMain(bp::Scene& scene, const bp::SoundBank* sounds) {
+void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
   bp::GameObject& game = scene.CreateObject("GameManager");
   game.AddComponent<MainGame::Management::GameManager>();
   // Gravestones leave with the round scene.
   if (auto* roster = PlayerHolder::Instance()) roster->gravestoneParent = &game;
   scene.CreateObject("TournamentController").AddComponent<TournamentController>();
-  AddMinigames(scene);
+  AddMinigames(scene, options.data.weapons);
   AddBottle(scene);
   AddGround(scene);
-  AddCharacters(scene);
+  AddCharacters(scene, options.data.weapons);
   AddCameraViews(scene);
   AddRoundScreens(scene);
-  AddSound(scene, sounds);
+  AddSound(scene, options.sounds.get());
 }
 
 }  // namespace content::scenes

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/app/FramePacer.h"
+#include "platform/app/FrameSizeCheck.h"
 #include "platform/app/Screenshots.h"
 #include "platform/app/Window.h"
 #include "platform/engine/Log.h"
@@ -41,8 +42,13 @@ Application::~Application() {
 void Application::StartWindowed() {
   std::string error;
   window_ = Window::Create(options_.windowWidth, options_.windowHeight, options_.fullscreen, error);
-  std::unique_ptr<Renderer> renderer;
-  if (window_) renderer = GlRenderer::Create({.offscreen = false}, error);
+  std::unique_ptr<GlRenderer> gl;
+  if (window_) gl = GlRenderer::Create({.offscreen = false}, error);
+  if (gl && !CheckFrameSize(*gl, window_->DrawableSize(), error)) {
+    Log::Error("Cannot open the game window: {} (ask for a smaller --window)", error);
+    canRun_ = false;
+  }
+  std::unique_ptr<Renderer> renderer = std::move(gl);
   if (!renderer) {
     Log::Error("Cannot open the game window: {}. Run with --headless to play without one.", error);
     window_.reset();
@@ -67,12 +73,18 @@ void Application::StartHeadless() {
 std::unique_ptr<Renderer> Application::OffscreenRenderer() {
   std::string error;
   offscreen_ = OffscreenContext::Create(GlApi::Desktop, error);
-  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<GlRenderer> renderer;
   if (offscreen_) renderer = GlRenderer::Create({.offscreen = true}, error);
-  if (renderer) return renderer;
-  Log::Error("No screenshot: {}; running headless without rendering", error);
-  offscreen_.reset();
-  return std::make_unique<NullRenderer>();
+  if (!renderer) {
+    Log::Error("No screenshot: {}; running headless without rendering", error);
+    offscreen_.reset();
+    return std::make_unique<NullRenderer>();
+  }
+  if (!CheckFrameSize(*renderer, {options_.windowWidth, options_.windowHeight}, error)) {
+    Log::Error("Cannot take the screenshot: {} (ask for a smaller --window)", error);
+    canRun_ = false;
+  }
+  return renderer;
 }
 
 int Application::FramesToRun() const {
@@ -109,10 +121,10 @@ int Application::ExitCode() const {
 
 void Application::RunHeadless() {
   const int frames = FramesToRun();
-  for (int i = 0; !quitRequested_ && (frames == 0 || i < frames); ++i) {
+  for (; !quitRequested_ && (frames == 0 || framesRun_ < frames); ++framesRun_) {
     PollEvents();
     if (quitRequested_) break;
-    PrepareFrame(i);
+    PrepareFrame(framesRun_);
     engine_->Step(options_.frameTime);
   }
 }
@@ -120,7 +132,7 @@ void Application::RunHeadless() {
 void Application::RunWindowed() {
   const int frames = FramesToRun();
   FramePacer pacer(window_->HasVsync() ? 0 : window_->RefreshRate());
-  for (int i = 0; !quitRequested_ && (frames == 0 || i < frames);) {
+  while (!quitRequested_ && (frames == 0 || framesRun_ < frames)) {
     PollEvents();
     if (quitRequested_) break;
     if (minimised_ || !focused_) {
@@ -128,11 +140,11 @@ void Application::RunWindowed() {
       continue;
     }
     render_->SetFrameSize(window_->DrawableSize());
-    PrepareFrame(i);
+    PrepareFrame(framesRun_);
     engine_->Frame();
     window_->Swap();
     pacer.Wait();
-    ++i;
+    ++framesRun_;
   }
 }
 

@@ -33,7 +33,8 @@ class Application {
   Engine& GetEngine() { return *engine_; }
   RenderService& Rendering() { return *render_; }
   bool IsHeadless() const { return window_ == nullptr; }
-  // False when the run cannot start (a window was wanted and cannot be had).
+  // False when the run cannot start (a window was wanted and cannot be had, or frames of
+  // the asked size cannot be drawn).
   bool CanRun() const { return canRun_; }
 
   // Handlers are not owned and must outlive the run, or be removed first.
@@ -45,6 +46,8 @@ class Application {
   // Runs until quit or the asked number of frames; the process exit code (non-zero when
   // the run could not start or a requested screenshot was not written).
   int Run();
+  // Frames run so far: fewer than asked when the run was ended early (Ctrl-C, SIGTERM).
+  int FramesRun() const { return framesRun_; }
 
  private:
   void StartWindowed();
@@ -68,6 +71,7 @@ class Application {
   RenderService* render_ = nullptr;
   std::vector<SdlEventHandler*> handlers_;
   bool canRun_ = true;
+  int framesRun_ = 0;
   bool quitRequested_ = false;
   bool minimised_ = false;
   bool focused_ = true;

@@ -1,5 +1,7 @@
 #include "platform/engine/Log.h"
 
+#include "platform/engine/AppendFile.h"
+
 #include <fmt/chrono.h>
 
 #include <algorithm>
@@ -38,21 +40,22 @@ void StderrLogSink::Write(const LogRecord& record) {
   std::fprintf(stderr, "[%s] %s\n", LogLevelName(record.level).data(), record.message.c_str());
 }
 
-FileLogSink::FileLogSink(const std::string& path) : file_(std::fopen(path.c_str(), "a")) {
-  if (!file_) std::fprintf(stderr, "[warning] cannot write the log file %s\n", path.c_str());
-}
-
-FileLogSink::~FileLogSink() {
-  if (file_) std::fclose(file_);
+FileLogSink::FileLogSink(const std::string& path) {
+  std::string error;
+  file_ = OpenForAppending(path, error);
+  if (!file_) {
+    std::fprintf(stderr, "[warning] cannot write the log file %s: %s\n", path.c_str(),
+                 error.c_str());
+  }
 }
 
 void FileLogSink::Write(const LogRecord& record) {
   if (!file_) return;
   const auto now = std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now());
   const std::string stamp = fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now);
-  std::fprintf(file_, "%s [%s] %s\n", stamp.c_str(), LogLevelName(record.level).data(),
+  std::fprintf(file_.get(), "%s [%s] %s\n", stamp.c_str(), LogLevelName(record.level).data(),
                record.message.c_str());
-  std::fflush(file_);
+  std::fflush(file_.get());
 }
 
 int MemoryLogSink::Count(std::string_view text) const {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/engine/AppendFile.h"
+
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -40,19 +42,16 @@ class StderrLogSink final : public LogSink {
 };
 
 // Appends "2026-12-23T10:15:00Z [info] text" lines to a file, flushed per line so that a
-// crash loses nothing. A file that cannot be opened is reported once on stderr and
-// the sink then drops its records.
+// crash loses nothing. A file that cannot be opened, or is not a regular file, is reported
+// once on stderr and the sink then drops its records.
 class FileLogSink final : public LogSink {
  public:
   explicit FileLogSink(const std::string& path);
-  ~FileLogSink() override;
-  FileLogSink(const FileLogSink&) = delete;
-  FileLogSink& operator=(const FileLogSink&) = delete;
   void Write(const LogRecord& record) override;
   bool IsOpen() const { return file_ != nullptr; }
 
  private:
-  std::FILE* file_ = nullptr;
+  AppendFile file_;
 };
 
 // Keeps every record in memory; tests read it.

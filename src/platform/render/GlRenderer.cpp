@@ -70,8 +70,9 @@ GlRenderer::GlRenderer(Passkey /*key*/, GlRendererOptions options, Programs prog
 
 void GlRenderer::Draw(const RenderFrame& frame) {
   stats_ = {};
-  if (frame.width <= 0 || frame.height <= 0) return;
-  target_.Ensure(frame.width, frame.height, options_.samples, options_.offscreen);
+  // A frame the GPU cannot hold is skipped; the app refuses such sizes before the first one.
+  drewFrame_ = frame.width > 0 && frame.height > 0 && CanDraw({frame.width, frame.height});
+  if (!drewFrame_) return;
   const std::vector<std::size_t> firsts = geometry_.UploadInstances(frame.batches);
   if (frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f)
     DrawShadows(frame, firsts);
@@ -88,7 +89,10 @@ void GlRenderer::Draw(const RenderFrame& frame) {
   DrawPost(frame);
   geometry_.EndFrame();
   stats_.batches = static_cast<int>(frame.batches.size());
-  drewFrame_ = true;
+}
+
+bool GlRenderer::CanDraw(PixelSize size) {
+  return target_.Ensure(size.width, size.height, options_.samples, options_.offscreen);
 }
 
 void GlRenderer::DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) {

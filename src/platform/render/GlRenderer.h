@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/Camera.h"
 #include "platform/render/GlGeometry.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTargets.h"
@@ -53,6 +54,8 @@ class GlRenderer final : public Renderer {
 
  public:
   GlRenderer(Passkey, GlRendererOptions options, Programs programs, gl::UiPass ui);
+  // Makes the frame surfaces for frames of this size; false when the GPU cannot.
+  bool CanDraw(PixelSize size);
   // Glyph-atlas pages sent to the GPU so far.
   int UiAtlasUploads() const { return ui_.AtlasTextures().Uploads(); }
 

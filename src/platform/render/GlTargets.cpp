@@ -20,11 +20,27 @@ void CheckComplete(const char* what) {
   BP_ASSERT(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, what);
 }
 
+// True when errors were pending; clears them.
+bool DrainErrors() {
+  bool any = false;
+  while (glGetError() != GL_NO_ERROR) any = true;
+  return any;
+}
+
+// Allocation failures show as an incomplete framebuffer or as an out-of-memory error.
+bool Complete() {
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  return !DrainErrors() && complete;
+}
+
 }  // namespace
 
-void SceneTarget::Ensure(int width, int height, int samples, bool offscreenOutput) {
-  if (width == width_ && height == height_ && samples == samples_ && offscreenOutput == offscreen_)
-    return;
+bool SceneTarget::Ensure(int width, int height, int samples, bool offscreenOutput) {
+  if (complete_ && width == width_ && height == height_ && samples == samples_ &&
+      offscreenOutput == offscreen_)
+    return true;
+  // Only errors of the allocations below count.
+  DrainErrors();
   width_ = width;
   height_ = height;
   samples_ = samples;
@@ -52,7 +68,7 @@ void SceneTarget::Ensure(int width, int height, int samples, bool offscreenOutpu
                               msaaColor_.Id());
   }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
-  CheckComplete("scene framebuffer complete");
+  complete_ = Complete();
 
   output_.Reset();
   outputColor_.Reset();
@@ -62,9 +78,10 @@ void SceneTarget::Ensure(int width, int height, int samples, bool offscreenOutpu
     glBindFramebuffer(GL_FRAMEBUFFER, output_.Id());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                               outputColor_.Id());
-    CheckComplete("output framebuffer complete");
+    complete_ = complete_ && Complete();
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete_;
 }
 
 void SceneTarget::Resolve() const {

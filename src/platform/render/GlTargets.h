@@ -9,8 +9,10 @@ namespace bp::gl {
 
 class SceneTarget {
  public:
-  // Recreates the surfaces when the size or sample count changes.
-  void Ensure(int width, int height, int samples, bool offscreenOutput);
+  // Recreates the surfaces when the size or sample count changes. False when the GPU cannot
+  // make them that large (it may run out of memory well below its largest texture size);
+  // the next call tries again.
+  bool Ensure(int width, int height, int samples, bool offscreenOutput);
 
   GLuint DrawFramebuffer() const { return (samples_ > 1 ? msaa_ : resolve_).Id(); }
   // Copies multisampled pixels into the texture that the post pass samples.
@@ -26,6 +28,7 @@ class SceneTarget {
   int height_ = 0;
   int samples_ = 0;
   bool offscreen_ = false;
+  bool complete_ = false;
   Framebuffer msaa_;
   Renderbuffer msaaColor_;
   Renderbuffer depth_;

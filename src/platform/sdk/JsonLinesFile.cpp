@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include "platform/engine/AppendFile.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 
@@ -14,8 +15,9 @@ std::string IsoUtc(std::chrono::system_clock::time_point time) {
 }
 
 JsonLinesFile::JsonLinesFile(std::filesystem::path path) : path_(std::move(path)) {
-  file_ = std::fopen(path_.c_str(), "a");
-  if (!file_) ReportFailureOnce("cannot be opened");
+  std::string error;
+  file_ = OpenForAppending(path_.string(), error).release();
+  if (!file_) ReportFailureOnce(("cannot be opened (" + error + ")").c_str());
 }
 
 JsonLinesFile::~JsonLinesFile() {

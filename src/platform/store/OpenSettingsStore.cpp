@@ -10,6 +10,10 @@ std::unique_ptr<SettingsStore> OpenSettingsStore(const DataFolder& folder) {
   if (folder.Create()) {
     if (auto store = SqliteSettingsStore::Open(folder.SettingsFile())) return store;
   }
+  return MemoryFallbackStore();
+}
+
+std::unique_ptr<SettingsStore> MemoryFallbackStore() {
   Log::Error("Settings are kept in memory for this run only; progress will not be saved");
   return std::make_unique<MemorySettingsStore>();
 }

@@ -10,5 +10,7 @@
 namespace bp {
 
 std::unique_ptr<SettingsStore> OpenSettingsStore(const DataFolder& folder);
+// The last resort, for a caller that already knows no folder can be had (logged).
+std::unique_ptr<SettingsStore> MemoryFallbackStore();
 
 }  // namespace bp

@@ -30,7 +30,33 @@ DatabaseOpening FailureFromCode(sqlite3* connection, int code) {
 
 enum class SchemaState { Ours, Empty, Foreign };
 
-// Ours when the settings table has exactly our columns; Empty for a new file.
+struct Column {
+  std::string name;
+  bool primaryKey = false;
+  bool required = false;  // NOT NULL without a default: our writes would leave it empty
+};
+
+// Ours when the settings table has our columns with the key as its primary key. Columns
+// added by someone else are fine as long as our writes can leave them out.
+bool HoldsOurTable(const std::vector<Column>& columns) {
+  const auto find = [&](const char* name) {
+    return std::find_if(columns.begin(), columns.end(),
+                        [&](const Column& column) { return column.name == name; });
+  };
+  for (const char* name : schema::kColumns) {
+    if (find(name) == columns.end()) return false;
+  }
+  const auto primaryKeys = std::count_if(columns.begin(), columns.end(),
+                                         [](const Column& column) { return column.primaryKey; });
+  if (primaryKeys != 1 || !find(schema::kColumns[0])->primaryKey) return false;
+  return std::none_of(columns.begin(), columns.end(), [](const Column& column) {
+    const bool ours = std::find(std::begin(schema::kColumns), std::end(schema::kColumns),
+                                std::string_view(column.name)) != std::end(schema::kColumns);
+    return !ours && column.required;
+  });
+}
+
+// Empty for a new file.
 int ReadSchemaState(sqlite3* connection, SchemaState& state) {
   std::string objects;
   int code = sqlite::QueryText(connection, "SELECT count(*) FROM sqlite_schema", objects);
@@ -39,17 +65,18 @@ int ReadSchemaState(sqlite3* connection, SchemaState& state) {
     state = SchemaState::Empty;
     return SQLITE_OK;
   }
-  const sqlite::Statement columns(connection,
-                                  "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
-  if (!columns.Valid()) return sqlite3_extended_errcode(connection);
-  sqlite::StatementUse use = columns.Use();
+  const sqlite::Statement info(
+      connection, "SELECT name, pk, \"notnull\", dflt_value IS NULL FROM pragma_table_info(?1)");
+  if (!info.Valid()) return sqlite3_extended_errcode(connection);
+  sqlite::StatementUse use = info.Use();
   use.Bind(1, std::string_view(schema::kTable));
-  std::vector<std::string> names;
-  while ((code = use.Step()) == SQLITE_ROW) names.emplace_back(use.ColumnText(0));
+  std::vector<Column> columns;
+  while ((code = use.Step()) == SQLITE_ROW) {
+    columns.push_back({std::string(use.ColumnText(0)), use.ColumnInt(1) != 0,
+                       use.ColumnInt(2) != 0 && use.ColumnInt(3) != 0});
+  }
   if (code != SQLITE_DONE) return code;
-  const bool ours = std::equal(names.begin(), names.end(), std::begin(schema::kColumns),
-                               std::end(schema::kColumns));
-  state = ours ? SchemaState::Ours : SchemaState::Foreign;
+  state = HoldsOurTable(columns) ? SchemaState::Ours : SchemaState::Foreign;
   return SQLITE_OK;
 }
 
@@ -73,7 +100,7 @@ DatabaseOpening Judge(SettingsDatabase database, int code, SchemaState state,
     return Failure(OpenOutcome::Damaged, problem);
   }
   if (state == SchemaState::Foreign) {
-    return Failure(OpenOutcome::Damaged, "it holds other tables than the settings table");
+    return Failure(OpenOutcome::Damaged, "it does not hold a settings table the game can use");
   }
   return {OpenOutcome::Opened, std::move(database), {}};
 }

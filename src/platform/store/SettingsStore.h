@@ -29,6 +29,8 @@ class SettingsStore {
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const { return Load(key).has_value(); }
+  // Whatever the key holds, of any kind; for readers that check what they got.
+  std::optional<StoredValue> Value(std::string_view key) const { return Load(key); }
   // The kind the key holds; empty when it is missing.
   std::optional<StoredKind> KindOf(std::string_view key) const;
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "content/maps/CourseLayout.h"
 #include "content/maps/MapData.h"
 #include "content/props/BottleCircle.h"
+#include "core/CourseLayout.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/render/MeshRenderer.h"

@@ -10,10 +10,10 @@
 
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
+#include "core/GameState.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingServices.h"
-#include "tournament/GameState.h"
 
 class TournamentController;
 namespace bp::sdk {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ScenarioFixture.h"
+#include "core/ReferencePoints.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Find.h"
 #include "platform/ui/Canvas.h"
@@ -12,10 +13,8 @@
 #include "platform/ui/UiService.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
-#include "tournament/Finish.h"
 #include "tournament/MapManager.h"
 #include "tournament/PlayerHolder.h"
-#include "tournament/SpinningBottle.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
@@ -35,7 +34,7 @@ TEST_F(TournamentScenarioTest, AFreshStoreStartsAtTheMenuWithTheMapBuilt) {
   ASSERT_NE(MapManager::Instance()->CurrentMap(), nullptr);
   // The saved data's current map is the one built, for analytics and the AI.
   EXPECT_EQ(GameDataX::PlayerData::CurrentMap.get(), MapManager::Instance()->CurrentMap());
-  EXPECT_NE(Finish::transformSelf.Get(), nullptr);
+  EXPECT_NE(ReferencePoints::finishLine.Get(), nullptr);
   EXPECT_EQ(PlayerHolder::Instance()->ActivePlayers().size(), 5u);
   EXPECT_TRUE(social->events.empty());
   EXPECT_EQ(Stats::GamesStarted(), 0);
@@ -55,7 +54,7 @@ TEST_F(TournamentScenarioTest, TheFirstRoundSpinsByItselfOntoTheMainPlayer) {
 
   ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
   // The bottle stopped pointing at the shooter.
-  const Transform& bottle = SpinningBottle::transformSelf->GetTransform();
+  const Transform& bottle = ReferencePoints::bottle->GetTransform();
   Vec3 toShooter = Player().GetTransform().Position() - bottle.Position();
   toShooter.y = 0.0f;
   EXPECT_LT(Angle(toShooter, bottle.Forward()), 2.0f);

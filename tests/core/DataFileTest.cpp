@@ -1,4 +1,4 @@
-#include "content/DataFile.h"
+#include "core/DataFile.h"
 
 #include <gtest/gtest.h>
 

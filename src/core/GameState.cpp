@@ -1,4 +1,4 @@
-#include "tournament/GameState.h"
+#include "core/GameState.h"
 
 namespace MainGame::Management {
 

@@ -1,5 +1,7 @@
 #pragma once
-// Reading the editor data in assets/data/*.json. Every accessor checks presence and type
+// Reading the editor data in assets/: every file goes through LoadTextFile, so a missing or
+// unreadable one stops start-up with the same kind of line. In assets/data/*.json every
+// accessor checks presence and type
 // and throws DataError with one line naming the file, the entry and the field, e.g.
 //   assets/data/levels.json: levels[3]: field 'shootingType' must be an integer
 // Start-up catches it and stops with that line: bad data never half-loads.
@@ -73,6 +75,10 @@ class DataFile {
   std::string name_;
   std::unique_ptr<nlohmann::json> json_;
 };
+
+// The whole of a text file of the assets (the AI names, the data files); throws DataError
+// naming the file when it is missing, is not a regular file or cannot be read.
+std::string LoadTextFile(const std::filesystem::path& path);
 
 // The assets folder: $BOTTLE_PARTY_ASSETS, else the one installed beside the source tree.
 std::filesystem::path AssetsFolder();

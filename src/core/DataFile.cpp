@@ -1,9 +1,12 @@
-#include "content/DataFile.h"
+#include "core/DataFile.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <system_error>
 
 namespace content {
 namespace {
@@ -115,11 +118,7 @@ std::vector<std::string> DataEntry::StringArray(const std::string& field,
 }
 
 DataFile DataFile::Load(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw DataError(path.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(path.string(), text.str());
+  return Parse(path.string(), LoadTextFile(path));
 }
 
 DataFile DataFile::Parse(std::string name, const std::string& text) {
@@ -128,6 +127,23 @@ DataFile DataFile::Parse(std::string name, const std::string& text) {
   } catch (const nlohmann::json::parse_error& e) {
     throw DataError(name + ": is not valid JSON (" + e.what() + ")");
   }
+}
+
+std::string LoadTextFile(const std::filesystem::path& path) {
+  std::error_code failure;
+  const auto status = std::filesystem::status(path, failure);
+  if (failure) throw DataError(path.string() + ": cannot be read (" + failure.message() + ")");
+  // A folder or a pipe in its place would read as empty, or wait forever.
+  if (!std::filesystem::is_regular_file(status)) {
+    throw DataError(path.string() + ": cannot be read (not a regular file)");
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    throw DataError(path.string() + ": cannot be read (" + std::strerror(errno) + ")");
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 std::filesystem::path AssetsFolder() {

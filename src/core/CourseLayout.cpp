@@ -1,4 +1,4 @@
-#include "content/maps/CourseLayout.h"
+#include "core/CourseLayout.h"
 
 namespace content {
 

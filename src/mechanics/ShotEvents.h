@@ -1,0 +1,32 @@
+#pragma once
+// What the guns, balls and eggs tell the round flow above them, through the event broker.
+// They are published synchronously, so a listener can still read the sender's state.
+
+#include "platform/engine/Object.h"
+
+namespace bp {
+class GameObject;
+}
+
+namespace MainGame::Shots {
+
+// The main player's last bullet is gone and the round may still be open.
+struct LastBulletLanded {};
+
+// The main player's last bullet hit someone: the round wants the slow-motion close-up.
+struct KillCamRequested {
+  bp::Ref<bp::GameObject> target;
+};
+
+// A hit on the head or the backside.
+struct SpecialShotHit {
+  int type = 0;  // SpecialShotTrigger::Type
+};
+
+// The main player's ammunition changed, for the ammunition display.
+struct AmmoChanged {
+  int remaining = 0;
+  bool infinite = false;
+};
+
+}  // namespace MainGame::Shots

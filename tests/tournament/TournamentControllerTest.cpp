@@ -1,0 +1,222 @@
+// What each round outcome counts, on a field of the main player and four AI players. Every
+// counter starts away from zero, so a missing increment or reset shows.
+
+#include "tournament/TournamentController.h"
+
+#include <gtest/gtest.h>
+
+#include "RoundFixture.h"
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
+#include "progress/PlayerStats.h"
+#include "tournament/BottleSpinner.h"
+#include "tournament/LevelDataManager.h"
+#include "tournament/MinigameManager.h"
+#include "tournament/PlayerHolder.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using Core::Statistics::PlayerStat;
+using MainGame::Management::GameState;
+using MainGame::Management::MinigameManager;
+using MainGame::Management::MinigameType;
+using PlayerStats = Core::Statistics::Statistics::PlayerStats;
+using Stats = GameDataX::Statistics;
+
+constexpr int kRoundsPlayed = 7, kSkipped = 3, kDieCount = 1, kReviveCount = 2, kAIKills = 2;
+constexpr int kShootStreak = 2, kShootingRoundStreak = 3, kRunningStreak = 4;
+constexpr float kKills = 3.0f, kDeaths = 2.0f, kWins = 1.0f;
+constexpr int kSingleShot = 0, kMultiShot = 1;
+
+struct RoundScene {
+  TournamentController* controller = nullptr;
+  MainPlayer* main = nullptr;
+  std::vector<AIPlayer*> ais;
+};
+
+class TournamentControllerTest : public bp::test::RoundFixture {
+ protected:
+  TournamentControllerTest() {
+    TournamentController::ResetStatics();
+    LevelDataManager::ResetStatics();
+    Stats::SetRoundsPlayed(kRoundsPlayed);
+    Stats::SetSkippedMiniGameCount(kSkipped);
+    PlayerStats::Set(PlayerStat::Kill, kKills);
+    PlayerStats::Set(PlayerStat::Death, kDeaths);
+    PlayerStats::Set(PlayerStat::Win, kWins);
+    TournamentController::DieCount = kDieCount;
+    TournamentController::ReviveCount = kReviveCount;
+    TournamentController::aiKillCountPerRound = kAIKills;
+    TournamentController::mainPlayerConsecutiveShootCount = kShootStreak;
+    TournamentController::mainPlayerConsecutiveShootingRoundCount = kShootingRoundStreak;
+    TournamentController::mainPlayerConsecutiveRunningCount = kRunningStreak;
+  }
+  ~TournamentControllerTest() override { TournamentController::ResetStatics(); }
+
+  // The round scene of a `level` level in `phase`; the shooting mode decides single shots.
+  void Round(MinigameType level, GameState phase, int shootingMode) {
+    GameDataX::Set(SettingsKeys::ShootingMode, shootingMode);
+    DependencyHolder& holder = Holder<MainPlayer, PlayerHolder, MinigameManager, UIManager>();
+    Build([&] {
+      auto& roster = Create("Roster").AddComponent<PlayerHolder>();
+      Create("LevelData").AddComponent<LevelDataManager>().data.emplace_back();
+      Create("Minigames").AddComponent<MinigameManager>().minigamesOfLevels =
+          std::vector<MinigameType>(9, level);
+      ui = &Create("UI").AddComponent<UIManager>();
+      scene_.main = &Create("Main").AddComponent<MainPlayer>();
+      roster.PlayerInstances.emplace_back(scene_.main);
+      for (int i = 1; i <= 4; ++i) {
+        auto& ai = Create("AI" + std::to_string(i)).AddComponent<AIPlayer>();
+        ai.index = i;
+        roster.PlayerInstances.emplace_back(&ai);
+        scene_.ais.push_back(&ai);
+      }
+    });
+    holder.RefreshDependencies();
+    Build([&] { scene_.controller = &Create("Controller").AddComponent<TournamentController>(); });
+    BottleSpinner::state = phase;
+    scene_.main->state =
+        phase == GameState::Hitting ? BasePlayer::State::Hitting : BasePlayer::State::Running;
+  }
+
+  TournamentController& Controller() const { return *scene_.controller; }
+
+  RoundScene scene_;
+  UIManager* ui = nullptr;
+};
+
+struct OutcomeCase {
+  const char* name;
+  MinigameType level;
+  GameState phase;
+  int shootingMode;
+  void (*decide)(RoundScene&);
+  // Changes to the saved counts.
+  int rounds;
+  int kills;
+  int deaths;
+  int skipped;
+  // The tournament's counters afterwards.
+  int dieCount;
+  int aiKills;
+  int shootStreak, shootingRoundStreak, runningStreak;
+  bool continuing;
+};
+
+class OutcomeTest : public TournamentControllerTest,
+                    public ::testing::WithParamInterface<OutcomeCase> {};
+
+TEST_P(OutcomeTest, EachOutcomeCountsWhatItShould) {
+  const OutcomeCase& c = GetParam();
+  Round(c.level, c.phase, c.shootingMode);
+  c.decide(scene_);
+  EXPECT_EQ(Stats::RoundsPlayed(), kRoundsPlayed + c.rounds);
+  EXPECT_EQ(PlayerStats::Get(PlayerStat::Kill), kKills + static_cast<float>(c.kills));
+  EXPECT_EQ(PlayerStats::Get(PlayerStat::Death), kDeaths + static_cast<float>(c.deaths));
+  EXPECT_EQ(Stats::SkippedMiniGameCount(), kSkipped + c.skipped);
+  EXPECT_EQ(TournamentController::DieCount, c.dieCount);
+  EXPECT_EQ(TournamentController::aiKillCountPerRound, c.aiKills);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootCount, c.shootStreak);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootingRoundCount, c.shootingRoundStreak);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveRunningCount, c.runningStreak);
+  EXPECT_EQ(Controller().IsGameContinuing, c.continuing);
+}
+
+constexpr auto kShooting = MinigameType::Shooting;
+constexpr auto kRunning = GameState::Running;
+constexpr auto kHitting = GameState::Hitting;
+
+INSTANTIATE_TEST_SUITE_P(
+    Round, OutcomeTest,
+    ::testing::Values(
+        OutcomeCase{"TheMainPlayerRunsThrough", kShooting, kRunning, kSingleShot,
+                    [](RoundScene& s) { s.controller->OnRunningWon(); }, 1, 0, 0, 0, kDieCount,
+                    kAIKills, kShootStreak, kShootingRoundStreak, kRunningStreak, true},
+        OutcomeCase{"TheMainPlayerShootsTheLastAI", kShooting, kHitting, kSingleShot,
+                    [](RoundScene& s) { s.controller->OnShootingWon(); }, 1, 1, 0, 0, kDieCount,
+                    kAIKills, 0, kShootingRoundStreak, kRunningStreak, true},
+        OutcomeCase{"TheMainPlayerMissesEveryone", kShooting, kHitting, kSingleShot,
+                    [](RoundScene& s) { s.controller->OnShootingLost(false); }, 1, 0, 0, 0,
+                    kDieCount, kAIKills, kShootStreak + 1, kShootingRoundStreak, kRunningStreak,
+                    true},
+        OutcomeCase{"TheMainPlayerIsShotOnAShootingLevel", kShooting, kRunning, kSingleShot,
+                    [](RoundScene& s) { s.main->Die(); }, 1, 0, 1, 0, kDieCount + 1, kAIKills, 0, 0,
+                    0, false},
+        OutcomeCase{"TheMainPlayerIsShotOnAGolfLevel", MinigameType::Golf, kRunning, kSingleShot,
+                    [](RoundScene& s) { s.main->Die(); }, 1, 0, 1, 1, kDieCount + 1, kAIKills, 0, 0,
+                    0, false},
+        OutcomeCase{"AnAIShooterKillsARunnerWithItsOneShot", kShooting, kRunning, kSingleShot,
+                    [](RoundScene& s) { s.ais[2]->Die(); }, 1, 0, 0, 0, kDieCount, 0, kShootStreak,
+                    kShootingRoundStreak, kRunningStreak, false},
+        OutcomeCase{"AnAIShooterKillsARunnerAndShootsOn", kShooting, kRunning, kMultiShot,
+                    [](RoundScene& s) { s.ais[2]->Die(); }, 0, 0, 0, 0, kDieCount, kAIKills + 1,
+                    kShootStreak, kShootingRoundStreak, kRunningStreak, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CrossingCase {
+  const char* name;
+  int crossed;         // of the four runners
+  bool byTheWatchdog;  // seen by the finish check's polls, not reported by the finish line
+  bool decided;
+};
+
+class CrossingTest : public TournamentControllerTest,
+                     public ::testing::WithParamInterface<CrossingCase> {};
+
+TEST_P(CrossingTest, AShotRoundEndsOnceEveryRunnerIsThrough) {
+  const CrossingCase& c = GetParam();
+  Round(kShooting, kHitting, kSingleShot);
+  for (int i = 0; i < c.crossed; ++i) {
+    AIPlayer& runner = *scene_.ais[static_cast<std::size_t>(i)];
+    if (c.byTheWatchdog) {
+      runner.OnFinishCrossed();
+    } else {
+      Controller().OnFinishCrossed();
+    }
+  }
+  if (c.byTheWatchdog) {
+    Controller().StartTheFinishCheck();
+    Step(60 * 4);
+  }
+  EXPECT_EQ(Controller().IsGameContinuing, !c.decided);
+  // Nobody was shot: a decided round is a lost shooting round.
+  EXPECT_EQ(Stats::RoundsPlayed(), kRoundsPlayed + (c.decided ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Round, CrossingTest,
+                         ::testing::Values(CrossingCase{"ThreeOfFourReported", 3, false, false},
+                                           CrossingCase{"AllFourReported", 4, false, true},
+                                           CrossingCase{"ThreeOfFourPolled", 3, true, false},
+                                           CrossingCase{"AllFourPolled", 4, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TournamentControllerTest, AWonTournamentClearsTheDeathsRevivesAndStreaks) {
+  Round(kShooting, kHitting, kSingleShot);
+  Stats::SetGamesWon(4);
+  Controller().OnTournamentWon();
+  EXPECT_TRUE(TournamentController::isWon);
+  EXPECT_EQ(Stats::GamesWon(), 5);
+  EXPECT_EQ(PlayerStats::Get(PlayerStat::Win), kWins + 1.0f);
+  EXPECT_EQ(TournamentController::ReviveCount, 0);
+  EXPECT_EQ(TournamentController::DieCount, 0);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootCount, 0);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveShootingRoundCount, 0);
+  EXPECT_EQ(TournamentController::mainPlayerConsecutiveRunningCount, 0);
+}
+
+TEST_F(TournamentControllerTest, TheRoundEndClearsTheAIKillsAndCountsDownOnlyBeforeAReload) {
+  Round(kShooting, kRunning, kMultiShot);
+  int countdowns = 0;
+  ui->countdownStarted.AddListener([&] { ++countdowns; });
+  Controller().EndTheRound(TournamentController::kRoundEndDelay);
+  EXPECT_EQ(TournamentController::aiKillCountPerRound, 0);
+  EXPECT_FALSE(Controller().IsGameContinuing);
+  EXPECT_EQ(countdowns, 1);
+
+  Controller().IsGameContinuing = true;
+  Controller().EndTheRound(0.0f);
+  EXPECT_EQ(countdowns, 1) << "no countdown before an immediate reload";
+}
+
+}  // namespace
