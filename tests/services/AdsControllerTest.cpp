@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AdsFixture.h"
+#include "support/LocalHttpServer.h"
 
 namespace {
 
@@ -217,6 +218,53 @@ TEST(AdsEventTest, NamesAndFinalization) {
     EXPECT_EQ(event.IsFinalizationOf("u1"), c.finalizes) << event.ToString();
   }
   EXPECT_EQ(AdsController::FindAdsPlacementId("never-shown"), "UndefinedPlacement");
+}
+
+}  // namespace
+
+namespace {
+
+using bp::test::HttpResponse;
+using bp::test::LocalHttpServer;
+using namespace std::chrono_literals;
+
+class ServerVariablesTest : public bp::test::AdsFixture {};
+
+TEST_F(ServerVariablesTest, AreFetchedFromAnHttpServerBeforeTheNetworkReportsItselfStarted) {
+  LocalHttpServer server({200, R"({"interstitial_timer": 42, "rv_inter_delay": "7"})"});
+  auto settings = Settings();
+  settings.variablesSource = server.Url();
+  Start(settings);
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(RemoteConfig::interstitialTimer, 42);
+  EXPECT_EQ(RemoteConfig::rvInterDelay, 7);
+}
+
+TEST_F(ServerVariablesTest, NoAnswerInTimeMeansNoValuesWithOneLogLine) {
+  LocalHttpServer server({200, R"({"interstitial_timer": 42})", 2000ms});
+  auto settings = Settings();
+  settings.variablesSource = server.Url();
+  settings.variablesTimeoutSeconds = 0.2;
+  Start(settings);
+  EXPECT_EQ(RemoteConfig::interstitialTimer, 15);
+  EXPECT_TRUE(RemoteConfig::fetched);
+  EXPECT_EQ(log->Count(bp::LogLevel::Warning, "the service has no values this run"), 1);
+}
+
+class AdsOffTest : public bp::test::AdsFixture {};
+
+TEST_F(AdsOffTest, WithoutANetworkEveryRequestIsNotReadyAndEndsAtOnce) {
+  engine.Components().BeginBuild();
+  ads = &Create("Ads").AddComponent<AdsController>();
+  engine.Components().EndBuild();
+  Seconds(1.0);
+  auto rewarded = Await(ads->ShowRewardedAdIfReady("Revive", true));
+  auto interstitial = Await(ads->ShowInterstitialIfReady("GameEnd", 5));
+  EXPECT_TRUE(rewarded->ended);
+  EXPECT_TRUE(interstitial->ended);
+  EXPECT_TRUE(Published("Rewarded_Revive_NotReady"));
+  EXPECT_TRUE(Published("Interstitial_GameEnd_NotReady"));
+  EXPECT_EQ(log->Count(bp::LogLevel::Warning, "Advertisements are off for this run"), 1);
 }
 
 }  // namespace

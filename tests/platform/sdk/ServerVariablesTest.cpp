@@ -5,7 +5,7 @@
 #include <fstream>
 #include <thread>
 
-#include "LocalHttpServer.h"
+#include "support/LocalHttpServer.h"
 #include "platform/sdk/DocumentFetch.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
