@@ -9,8 +9,9 @@
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
 #include "services/AdsEvent.h"
+#include "services/AnalyticsParts.h"
 
-namespace {
+namespace analytics_parts {
 
 using bp::sdk::Parameters;
 using Values = EventsAndAnalytics::RoundValues;
@@ -23,6 +24,20 @@ void AddStatistics(Parameters& p, const Values& v) {
   p.push_back({"game_finish_count", v.finishedGameCount});
   p.push_back({"rounds_played_total", v.roundsPlayed});
 }
+
+std::string DebugText(const std::string& name, const Parameters& parameters) {
+  std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
+  for (const auto& [key, value] : parameters) {
+    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", key, v); }, value);
+  }
+  return text;
+}
+
+}  // namespace analytics_parts
+
+namespace {
+
+using namespace analytics_parts;
 
 // The head shared by the round events: what was played, where and by whom.
 Parameters RoundHead(const Values& v, bool withLevel) {
@@ -38,14 +53,6 @@ void AddOutcome(Parameters& p, const Values& v) {
   p.push_back({"game_mode", v.spinningOutcome});
   p.push_back({"timer", v.duration});
   p.push_back({"miss_count", v.ShootingMissCount});
-}
-
-std::string DebugText(const std::string& name, const Parameters& parameters) {
-  std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
-  for (const auto& [key, value] : parameters) {
-    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", key, v); }, value);
-  }
-  return text;
 }
 
 }  // namespace
@@ -185,8 +192,7 @@ void EventsAndAnalytics::SendRoundEnd(const std::string& name, const RoundValues
   p.push_back({"resurrection_count", v.resurrectionCount});
   if (withKills) p.push_back({"kill_count", v.killCount});
   p.push_back({"shooting_mode", v.isSingleShootMode});
-  bp::Log::Info("{}", DebugText(name, p));
-  Send(name, p);
+  Report(name, p);
 }
 
 void EventsAndAnalytics::LogAdEvent(const Core::Ads::AdsEvent& adsEvent) {
@@ -237,8 +243,7 @@ void EventsAndAnalytics::LogRemoteConfigFetchedEvent(const std::string& isSingle
                {"rv_inter_delay", rvInterDelay},
                {"min_level_interstitial", minLevel},
                {"rating_popup_type", RemoteConfig::RatingPopUpText()}};
-  bp::Log::Info("{}", DebugText("remote_config_fetched", p));
-  Send("remote_config_fetched", p);
+  Report("remote_config_fetched", p);
 }
 
 void EventsAndAnalytics::LogGDPRShown() {
@@ -256,8 +261,7 @@ void EventsAndAnalytics::LogGDPRSet() {
   const bool analyticsOn = GameDataX::Get(SettingsKeys::GdprAnalytics);
   Parameters p{{"gdpr_analytics", analyticsOn},
                {"gdpr_ads", GameDataX::Get(SettingsKeys::GdprAds)}};
-  bp::Log::Info("{}", DebugText("GDPR_set", p));
-  Send("GDPR_set", p);
+  Report("GDPR_set", p);
   consentToAnalytics = analyticsOn;
 }
 

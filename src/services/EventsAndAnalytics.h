@@ -40,6 +40,7 @@ class EventsAndAnalytics final
     int resurrectionCount = 0;
     int killCount = 0;
     std::string isSingleShootMode;
+    int playersRemaining = 0;  // active players - 1
   };
 
   // Whether the sinks may take events: the stored analytics consent at start-up, then the
@@ -57,6 +58,33 @@ class EventsAndAnalytics final
   void LogLevelFailedEvent(const RoundValues& values);
   void LogGameCompletedEvent(const RoundValues& values);
   void LogGameFailedEvent(const RoundValues& values);
+  // The offers of a round (the revive, the skips, infinite ammunition) and of level end.
+  void LogClickedReviveEvent(const RoundValues& values);
+  void LogClickedSkipReviveEvent(const RoundValues& values);
+  void LogClickedSkipLevelEvent(const RoundValues& values);
+  void LogClickedSkipSkipLevelEvent(const RoundValues& values);
+  void LogClickedEndGameGetInfiniteAmmoEvent(const RoundValues& values);
+  void LogClickedEndGameSkipInfiniteAmmoEvent(const RoundValues& values);
+  // resurrectionCount carries the restart-count statistic here.
+  void LogClickedX3Multiplier(const RoundValues& values);
+  // The shop and the bottle-spin screen; `statistics` gives the statistics block.
+  void LogWeaponBoughtEvent(const RoundValues& statistics, const std::string& weaponName,
+                            int weaponCost, int weaponIndex);
+  void LogClickedGetRewardedWeaponEvent(const RoundValues& statistics,
+                                        const std::string& weaponName, int weaponCost,
+                                        int weaponIndex);
+  // An empty name reports "None": no weapon was offered.
+  void LogClickedTryWeaponEvent(const RoundValues& statistics, const std::string& weaponName);
+  void LogClickedGetShieldEvent(const RoundValues& statistics);
+  void LogClickedGetInfiniteAmmoEvent(const RoundValues& statistics);
+  void LogClickedUnlockOutfitWithRV(const RoundValues& statistics, const std::string& outfitName,
+                                    int outfitIndex, bool inMenu);
+  // The menu's name field and switches.
+  void LogNameEnteredEvent(int characterCount);
+  void LogSoundSwitchedEvent(bool newValue);
+  void LogHapticSwitchedEvent(bool newValue);
+  void LogControlsInvertedEvent(bool newValue);
+
   // Every advertisement step, under its digest and its full name.
   void LogAdEvent(const Core::Ads::AdsEvent& adsEvent);
   // The consent panel shown, and the player's confirmed choices. After a GDPR_set that
@@ -86,6 +114,14 @@ class EventsAndAnalytics final
   // The level and game ends share their parameters but for the level and the kill count.
   void SendRoundEnd(const std::string& name, const RoundValues& values, bool withLevel,
                     bool withKills);
+  // The offer events share all but their head and the infinite-ammunition mode.
+  void SendOffer(const std::string& name, const RoundValues& values, bool withMinigame,
+                 bool withInfRoundMode);
+  void SendWeapon(const std::string& name, const RoundValues& statistics,
+                  const std::string& weaponName, int weaponCost, int weaponIndex);
+  void SendSwitch(const std::string& name, bool newValue);
+  // The debug text, then both sinks.
+  void Report(const std::string& name, const bp::sdk::Parameters& parameters);
 };
 
 namespace Analytics::Extensions {
