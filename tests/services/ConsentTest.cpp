@@ -6,6 +6,7 @@
 #include "platform/sdk/Attribution.h"
 #include "platform/ui/Toggle.h"
 #include "services/ConsentBanner.h"
+#include "services/DataSettings.h"
 #include "services/EventsAndAnalytics.h"
 #include "services/GDPRController.h"
 #include "support/RecordingServices.h"
@@ -146,6 +147,54 @@ TEST_F(ConsentTest, WithdrawingAdvertisingConsentReachesTheNetwork) {
   EXPECT_FALSE(attribution->IsForgotten());
   EXPECT_FALSE(BoolParameter("GDPR_set", "gdpr_ads"));
   EXPECT_TRUE(BoolParameter("GDPR_set", "gdpr_analytics"));
+}
+
+}  // namespace
+
+namespace {
+
+class DataSettingsTest : public ConsentTest {
+ protected:
+  DataSettings& Screen() {
+    engine.Components().BeginBuild();
+    bp::GameObject& screen = Create("DataSettings");
+    auto& settings = screen.AddComponent<DataSettings>();
+    settings.EU = &Create("EU");
+    settings.nonEU = &Create("NonEU");
+    settings.ads = &Create("Ads").AddComponent<bp::ui::Toggle>();
+    settings.analytics = &Create("Analytics").AddComponent<bp::ui::Toggle>();
+    settings.banner = &Create("Banner");
+    settings.attribution = attribution;
+    engine.Components().EndBuild();
+    return settings;
+  }
+};
+
+TEST_F(DataSettingsTest, ShowsTheSwitchesWhereTheDialogAppliesAndConfirmsLikeThePanel) {
+  StartWithPanel(Settings());
+  GameDataX::Set(SettingsKeys::GdprAds, false);
+  DataSettings& settings = Screen();
+  EXPECT_TRUE(settings.EU->ActiveSelf());
+  EXPECT_FALSE(settings.nonEU->ActiveSelf());
+  EXPECT_FALSE(settings.ads->IsOn());
+  EXPECT_TRUE(settings.analytics->IsOn());
+  settings.analytics->SetIsOn(false);
+  settings.Accept();
+  EXPECT_FALSE(settings.Owner().ActiveSelf());
+  EXPECT_FALSE(settings.banner->ActiveSelf());
+  EXPECT_TRUE(attribution->IsForgotten());
+  EXPECT_FALSE(network->HasUserConsent());
+  EXPECT_FALSE(BoolParameter("GDPR_set", "gdpr_analytics"));
+  EXPECT_FALSE(BoolParameter("GDPR_set", "gdpr_ads"));
+}
+
+TEST_F(DataSettingsTest, OutsideTheRegionItShowsTheNotice) {
+  auto settings = Settings();
+  settings.consentDialogApplies = false;
+  StartWithPanel(settings);
+  DataSettings& screen = Screen();
+  EXPECT_FALSE(screen.EU->ActiveSelf());
+  EXPECT_TRUE(screen.nonEU->ActiveSelf());
 }
 
 }  // namespace
