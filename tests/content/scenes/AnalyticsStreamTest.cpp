@@ -6,12 +6,14 @@
 
 #include "ScenarioFixture.h"
 #include "platform/sdk/LocalAdNetwork.h"
+#include "progress/GameDataX.h"
 #include "tournament/TournamentController.h"
 
 namespace bp::test {
 namespace {
 
 using MainGame::Management::GameState;
+using Stats = GameDataX::Statistics;
 
 std::shared_ptr<sdk::LocalAdNetwork> FastNetwork() {
   auto settings = sdk::AdsSettings::BuiltInTest();
@@ -28,6 +30,11 @@ struct NetworkHolder {
 class AnalyticsStreamTest : public NetworkHolder, public ScenarioFixture {
  protected:
   AnalyticsStreamTest() : ScenarioFixture(network) {}
+
+  // An interstitial that shows is watched to its close button and closed.
+  void CloseAdvertisement() {
+    StepUntil([&] { return !network->Showing() || network->Close(); }, 5.0);
+  }
 
   std::vector<std::string> ParameterNames(const std::string& event) const {
     for (const auto& [name, parameters] : social->events) {
@@ -111,6 +118,49 @@ TEST_F(AnalyticsStreamTest, AWonRoundAndItsInterstitialReachBothSinksInOrder) {
   EXPECT_EQ(TextParameter("remote_config_fetched", "interstitial_interval"), "15");
 
   // The analytics service hears the same events in the same order.
+  std::vector<std::string> analyticsNames;
+  for (const auto& [name, parameters] : analytics->events) analyticsNames.push_back(name);
+  EXPECT_EQ(analyticsNames, EventNames());
+}
+
+TEST_F(AnalyticsStreamTest, AWonTournamentReportsItsGameEventsAndEveryAdvertisementStep) {
+  StartGame();
+  PressPlay();
+  for (int round = 0; round < 12 && !ActiveAIs().empty(); ++round) {
+    const GameState phase = WaitForRoundPhase();
+    if (AIPlayer* victim = Runner()) {
+      victim->Die();
+      if (ActiveAIs().empty()) break;
+    } else {
+      ASSERT_EQ(phase, GameState::Running);
+      ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }));
+    }
+    ASSERT_TRUE(WaitForReload());
+    CloseAdvertisement();
+  }
+  ASSERT_TRUE(TournamentController::isWon);
+  ASSERT_TRUE(WaitForMenu());
+  CloseAdvertisement();
+  Step(2);
+
+  EXPECT_TRUE(InOrder({"game_start", "level_start", "level_complete", "game_complete"}));
+  EXPECT_EQ(CountOf("game_start"), 1);
+  EXPECT_EQ(CountOf("game_complete"), 1);
+  EXPECT_EQ(CountOf("level_start"), CountOf("level_complete") + CountOf("level_fail"));
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(ParameterNames("game_complete"),
+            (Names{"minigame", "game", "round", "map_name", "game_mode", "timer", "miss_count",
+                   "game_win_count", "game_lose_count", "game_start_count", "game_finish_count",
+                   "rounds_played_total", "resurrection_count", "shooting_mode"}));
+  EXPECT_EQ(LastParameter("game_complete", "game_win_count"), 1.0);
+  // Every interstitial handed over was displayed and dismissed; the others were refused.
+  const int shown = CountOf("Interstitial_GameEnd_Completed");
+  EXPECT_GE(shown, 1);
+  EXPECT_EQ(CountOf("Interstitial_GameEnd_Displayed"), shown);
+  EXPECT_EQ(CountOf("Interstitial_GameEnd_Dismissed"), shown);
+  EXPECT_EQ(shown + CountOf("Interstitial_GameEnd_SkippedInterval") +
+                CountOf("Interstitial_GameEnd_NotReady"),
+            Stats::RoundsPlayed() - (GameDataX::Has(SettingsKeys::IsFirstDieClaimed) ? 1 : 0));
   std::vector<std::string> analyticsNames;
   for (const auto& [name, parameters] : analytics->events) analyticsNames.push_back(name);
   EXPECT_EQ(analyticsNames, EventNames());
