@@ -268,3 +268,45 @@ TEST_F(AdsOffTest, WithoutANetworkEveryRequestIsNotReadyAndEndsAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+class SdkKeyTest : public bp::test::AdsFixture {};
+
+TEST_F(SdkKeyTest, AKeyThatDoesNotMatchTheConfigKeepsAdvertisementsOffWithoutLoggingIt) {
+  auto settings = Settings();
+  settings.sdkKey = "the-configured-key";
+  network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
+  engine.Components().BeginBuild();
+  ads = &Create("Ads").AddComponent<AdsController>();
+  ads->network = network;
+  ads->sdkKey = "another-key";
+  ads->adUnits = settings.units;
+  engine.Components().EndBuild();
+  Seconds(2.0);
+  EXPECT_FALSE(network->IsInitialized());
+  EXPECT_FALSE(AdsController::consentInitialized);
+  auto outcome = Await(ads->ShowRewardedAdIfReady("Revive", true));
+  EXPECT_TRUE(outcome->ended);
+  EXPECT_TRUE(Published("Rewarded_Revive_NotReady"));
+  EXPECT_EQ(log->Count(bp::LogLevel::Error, "SDK key does not match"), 1);
+  EXPECT_EQ(log->Count("the-configured-key"), 0);
+  EXPECT_EQ(log->Count("another-key"), 0);
+}
+
+TEST_F(SdkKeyTest, TheMatchingKeyStartsTheNetwork) {
+  auto settings = Settings();
+  settings.sdkKey = "the-configured-key";
+  network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
+  engine.Components().BeginBuild();
+  ads = &Create("Ads").AddComponent<AdsController>();
+  ads->network = network;
+  ads->sdkKey = "the-configured-key";
+  ads->adUnits = settings.units;
+  engine.Components().EndBuild();
+  Seconds(2.0);
+  EXPECT_TRUE(network->IsInitialized());
+  EXPECT_EQ(AdsController::QueuedRewarded(), 1u);
+}
+
+}  // namespace

@@ -115,7 +115,11 @@ void AdPanel::OnFrame() {
   if (auto* text = kindText.Get()) {
     text->SetText(rewarded ? "<b>Rewarded video</b>" : "<b>Interstitial</b>");
   }
-  if (auto* text = placementText.Get()) text->SetText(showing->placement);
+  if (auto* text = placementText.Get()) {
+    // The consent to personalised advertising, as the network holds it.
+    text->SetText(fmt::format("{} - {}", showing->placement,
+                              network->HasUserConsent() ? "personalised" : "not personalised"));
+  }
   const double now = bp::Time::RealNow();
   if (auto* text = countdownText.Get()) text->SetText(CountdownText(*showing, now));
   if (auto* bar = progress.Get()) bar->SetFillAmount(static_cast<float>(Progress(*showing, now)));
