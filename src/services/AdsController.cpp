@@ -66,7 +66,7 @@ void AdsController::OnCreate() {
   brokerSubscriptions_.push_back(
       Core::Rx::Extensions::LogDump(EventBroker::AsObservable<AdsEvent>(true), "ADS_TRACE"));
   if (!network) {
-    bp::Log::Warning("Advertisements are off for this run: no ad network");
+    bp::Log::Info("No ad network: advertisements are off for this run");
     return;
   }
   network->SetVerboseLogging(false);

@@ -264,7 +264,7 @@ TEST_F(AdsOffTest, WithoutANetworkEveryRequestIsNotReadyAndEndsAtOnce) {
   EXPECT_TRUE(interstitial->ended);
   EXPECT_TRUE(Published("Rewarded_Revive_NotReady"));
   EXPECT_TRUE(Published("Interstitial_GameEnd_NotReady"));
-  EXPECT_EQ(log->Count(bp::LogLevel::Warning, "Advertisements are off for this run"), 1);
+  EXPECT_EQ(log->Count("advertisements are off for this run"), 1);
 }
 
 }  // namespace
