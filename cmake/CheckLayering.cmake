@@ -1,4 +1,4 @@
-# Fails when a folder of src/ includes a folder above it.
+# Fails when a folder of src/ includes or links a folder above it.
 #   cmake -DSOURCE_DIR=<src> -DFOLDERS="<bottom>;...;<top>" -P CheckLayering.cmake
 # The engine layer, platform/*, counts as one folder at the bottom.
 cmake_minimum_required(VERSION 3.25)
@@ -49,12 +49,35 @@ foreach(layer IN LISTS layers)
   endforeach()
 endforeach()
 
+# The libraries a folder's CMakeLists.txt links, by folder: bp_ui is platform/ui, bp_gameui
+# is ui, bp_content_maps is content/maps.
+foreach(layer IN LISTS layers)
+  if(layer STREQUAL "platform" OR NOT EXISTS "${SOURCE_DIR}/${layer}/CMakeLists.txt")
+    continue()
+  endif()
+  list(FIND layers "${layer}" rank)
+  file(READ "${SOURCE_DIR}/${layer}/CMakeLists.txt" listing)
+  string(REGEX MATCHALL "bp_[a-z_]+" targets "${listing}")
+  foreach(target IN LISTS targets)
+    string(REGEX REPLACE "^bp_" "" linked "${target}")
+    if(IS_DIRECTORY "${SOURCE_DIR}/platform/${linked}")
+      set(linked "platform")
+    endif()
+    string(REGEX REPLACE "^gameui$" "ui" linked "${linked}")
+    string(REGEX REPLACE "^content_" "content/" linked "${linked}")
+    list(FIND layers "${linked}" linked_rank)
+    if(linked_rank GREATER rank)
+      list(APPEND upward "  src/${layer}/CMakeLists.txt links ${target}: ${linked} is above ${layer}")
+    endif()
+  endforeach()
+endforeach()
+
 if(checked EQUAL 0)
   message(FATAL_ERROR "no includes found under ${SOURCE_DIR}: wrong SOURCE_DIR or FOLDERS")
 endif()
 if(upward)
   list(JOIN upward "\n" report)
   list(JOIN layers " -> " order)
-  message(FATAL_ERROR "includes that go upward (layering ${order}):\n${report}")
+  message(FATAL_ERROR "includes and links that go upward (layering ${order}):\n${report}")
 endif()
 message(STATUS "layering holds: ${checked} includes between folders checked")

@@ -1,8 +1,22 @@
 #include "characters/AIPlayer.h"
 
+#include <algorithm>
+
+#include "characters/AnimatorConstants.h"
+#include "characters/CharacterControllerNavigator.h"
 #include "characters/CharacterRoster.h"
+#include "characters/MainPlayer.h"
+#include "characters/Ragdoll.h"
+#include "characters/SeatPlacement.h"
+#include "core/DependencyHolder.h"
 #include "core/Provided.h"
+#include "core/ReferencePoints.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 
@@ -17,7 +31,15 @@ CharacterIdentities* Identities() {
   return Core::Provided<CharacterIdentities>::Get();
 }
 
+// First metres past the line are left free for those still crossing.
+constexpr float kClearDistance = 2.0f;
+
 }  // namespace
+
+void AIPlayer::OnCreate() {
+  BasePlayer::OnCreate();
+  navigator = GetComponent<CharacterControllerNavigator>();
+}
 
 void AIPlayer::OnStart() {
   if (!TakesPart(*this)) {
@@ -26,10 +48,17 @@ void AIPlayer::OnStart() {
   }
   TakeSeat();
   if (auto* levelData = Identities()) SetIdentity(levelData->GetIdentity(index));
+  DrawDifficulty();
 }
 
-void AIPlayer::OnFrame() {
-  if (IsRunning()) RunAlongCourse(movementSpeed_);
+void AIPlayer::DrawDifficulty() {
+  const auto* source = Core::Provided<IDifficultySource>::Get();
+  if (!source) return;
+  currentDifficulty =
+      source->GetDifficulty(DifficultyWeightsFor(GameDataX::Statistics::GamesWon(), index));
+  speed = bp::Random::Range(currentDifficulty.minMovementSpeed, currentDifficulty.maxMovementSpeed);
+  probabilityAdjuster = currentDifficulty.probabilityAdjuster;
+  RefreshMovementSpeed();
 }
 
 void AIPlayer::EquipIdentity() {
@@ -39,9 +68,18 @@ void AIPlayer::EquipIdentity() {
 }
 
 void AIPlayer::RefreshMovementSpeed() {
-  // Until difficulties exist, the identity's speed for rounds that another AI shoots
-  // serves every round.
-  movementSpeed_ = identity.movementSpeedForAIShooting;
+  auto* walker = navigator.Get();
+  if (!walker) return;
+  auto* holder = DependencyHolder::Instance();
+  const MainPlayer* main = holder ? holder->MainPlayer() : nullptr;
+  // The main player shoots: the tier's speed; another AI shoots: the identity's.
+  walker->movementSpeed =
+      main && main->state == State::Hitting ? speed : identity.movementSpeedForAIShooting;
+}
+
+float AIPlayer::MovementSpeed() const {
+  const auto* walker = navigator.Get();
+  return walker ? walker->movementSpeed : 0.0f;
 }
 
 void AIPlayer::Reset() {
@@ -59,24 +97,87 @@ void AIPlayer::StartRunning() {
     }
   }
   RefreshMovementSpeed();
-  SetRunning(true);
+  auto* walker = navigator.Get();
+  if (!walker) return;
+  walker->index = index;
+  walker->characterCount = SeatPlacement::seatCount;
+  walker->StartNavigating([this] { OnFinishCrossed(); });
 }
 
 void AIPlayer::StopRunning() {
-  SetRunning(false);
+  if (auto* walker = navigator.Get()) walker->StopNavigating();
 }
-
-void AIPlayer::StopHitting() {}
 
 void AIPlayer::Die() {
   // A shooter cannot be hit; only a death that counts leaves the roster.
   if (!canDie || state == State::Hitting) return;
   if (auto* roster = Core::Provided<CharacterRoster>::Get()) roster->DeactivatePlayer(this);
+  StartRoutine(FallAway());
   Died.Invoke(*this);
   BasePlayer::Die();
 }
 
+bp::Vec3 AIPlayer::FallDirection() const {
+  const bp::Vec3 at = GetTransform().Position();
+  const bp::GameObject* finish = ReferencePoints::finishLine.Get();
+  auto* holder = DependencyHolder::Instance();
+  const MainPlayer* main = holder ? holder->MainPlayer() : nullptr;
+  // Shot by an AI while running: thrown on towards the finish; shot by the main player:
+  // away from him.
+  if (finish && (!main || main->state != State::Hitting)) {
+    return finish->GetTransform().Position() - at;
+  }
+  if (main) return at - main->GetTransform().Position();
+  return finish ? at - finish->GetTransform().Position() : bp::axis::Forward;
+}
+
+bp::Routine AIPlayer::FallAway() {
+  co_await bp::NextFrame();
+  Reset();
+  if (auto* walker = navigator.Get()) bp::Destroy(*walker);
+  if (auto* capsule = characterController.Get()) bp::Destroy(*capsule);
+  auto* body = ragdoll.Get();
+  if (!body) co_return;
+  bp::Vec3 direction = FallDirection();
+  direction.y = 0.0f;
+  if (glm::dot(direction, direction) < 1e-6f) direction = bp::axis::Forward;
+  const bp::Vec3 push = (glm::normalize(direction) + bp::Vec3{0.0f, 0.1f, 0.0f}) * kFallSpeed;
+  for (const auto& part : body->Bodies()) {
+    if (auto* rigidbody = part.Get()) rigidbody->AddForce(push, bp::ForceMode::VelocityChange);
+  }
+}
+
+bp::Vec3 AIPlayer::ClearSpot(bp::Vec3 finish, int index, int characterCount) {
+  const auto lane = CharacterControllerNavigator::LaneOf(index, characterCount);
+  // Seats sharing a lane differ by two.
+  const float row = static_cast<float>((index - 1) / 2);
+  return {finish.x + lane.x, finish.y, finish.z + kClearDistance + row};
+}
+
 void AIPlayer::OnFinishCrossed() {
+  // At its target past the line it is through, whether or not the line saw it.
   canDie = false;
-  StopRunning();
+  auto* walker = navigator.Get();
+  const bp::GameObject* finish = ReferencePoints::finishLine.Get();
+  if (!walker || !finish) {
+    cheering = StartRoutine(Cheer());
+    return;
+  }
+  const bp::Vec3 spot =
+      ClearSpot(finish->GetTransform().Position(), index, SeatPlacement::seatCount);
+  walker->GoToPosition(spot, [this] { cheering = StartRoutine(Cheer()); });
+}
+
+bp::Routine AIPlayer::Cheer() {
+  auto* holder = DependencyHolder::Instance();
+  if (!holder || !holder->MainPlayer()) co_return;
+  if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::CheeringBool, true);
+  while (auto* main = holder->MainPlayer()) {
+    bp::Vec3 towards = main->GetTransform().Position() - GetTransform().Position();
+    towards.y = 0.0f;
+    if (glm::dot(towards, towards) > 1e-6f) {
+      GetTransform().SetRotation(bp::LookRotation(glm::normalize(towards)));
+    }
+    co_await bp::NextFrame();
+  }
 }

@@ -1,33 +1,86 @@
 #pragma once
-// An opponent, seats 1 to 9. For now it offers what the round cycle needs: identity and
-// seat placement from the roster, running towards the finish through its character
-// controller, death (which eliminates it from the roster) and the stop operations. The
-// shooter's routine and path navigation come with their own components.
+// An opponent, seats 1 to 9. As a runner it runs its lane to the finish through its
+// navigator, clears the line and cheers; it dies into a ragdoll and leaves the roster.
+// Placement and identity come from the roster.
 
 #include "characters/BasePlayer.h"
+#include "characters/Difficulty.h"
 #include "platform/engine/Event.h"
+#include "platform/engine/Routine.h"
+
+#include <vector>
+
+class CharacterControllerNavigator;
+class MainPlayer;
 
 class AIPlayer final : public BasePlayer {
  public:
+  void OnCreate() override;
   void OnStart() override;
-  void OnFrame() override;
 
   void Reset() override;
   void Die() override;
   void EquipIdentity() override;
   void StartRunning() override;
+  void StartHitting() override;
   void StopHitting() override;
   void StopRunning() override;
 
+  // The navigator's finish action: steps past the line, out of the way of those behind,
+  // and cheers at the main player.
   void OnFinishCrossed();
-  float MovementSpeed() const { return movementSpeed_; }
+  float MovementSpeed() const;
+  bool IsCheering() const { return cheering.IsRunning(); }
+
+  // Where a runner of seat `index` waits once past the finish line at `finish`: in its
+  // lane, the seats sharing a lane a metre apart.
+  static bp::Vec3 ClearSpot(bp::Vec3 finish, int index, int characterCount);
+
+  // One target drawn for a planned shot: the main player less often the more he has died
+  // or been revived, else one of the opponents; null when no one is left to aim at.
+  BasePlayer* ChooseTarget() const;
 
   // Raised once when a death is accepted, after the roster has been told; the round flow
   // listens (AI died).
   bp::Event<AIPlayer&> Died;
 
+  bp::Ref<CharacterControllerNavigator> navigator;
+  Difficulty currentDifficulty;
+  float speed = 4.0f;  // running speed while the main player shoots, drawn from the tier
+  float probabilityAdjuster = 0.0f;
+
+  // The shooter's round: whom it may aim at (captured when it became the shooter), the plan
+  // and the targets of its shots.
+  std::vector<bp::Ref<BasePlayer>> targets;
+  std::vector<bp::Vec3> shootingData;
+  std::vector<bp::Ref<BasePlayer>> targetData;
+  int dieOrReviveCount = 0;
+  int shootCount = 0;
+  float shootingTimer = 0.0f;
+  bp::RoutineHandle shootRoutine;
+
+  // Metres of the main player's way to the finish per planned bullet.
+  static constexpr float kMetresPerBullet = 3.5f;
+  // Seconds before the lock marker of a planned hit pops up.
+  static constexpr float kLockDelay = 0.01f;
+
+  // Metres per second that a fresh ragdoll is thrown with, every part alike, so that the
+  // body topples as one instead of tearing at its joints.
+  static constexpr float kFallSpeed = 3.5f;
+
  private:
   void RefreshMovementSpeed();
+  // A tier by the weights of this seat and tournament, and its speed and adjuster.
+  void DrawDifficulty();
+  bp::Routine Cheer();
+  // Walks to the firing spot, then plans and fires (AIPlayerShooting.cpp).
+  bp::Routine Shoot();
+  void PlanShots();
+  void WarnOfShot(MainPlayer& main, std::size_t shot, int& targetState, float& waiting);
+  void FireShot(MainPlayer* main, std::size_t shot);
+  // One frame after death: the walkers go and the ragdoll is thrown.
+  bp::Routine FallAway();
+  bp::Vec3 FallDirection() const;
 
-  float movementSpeed_ = 0.0f;
+  bp::RoutineHandle cheering;
 };

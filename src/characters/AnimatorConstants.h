@@ -12,5 +12,8 @@ inline constexpr std::string_view RunningBool = "isRunning";
 inline constexpr std::string_view IdleTrigger = "goIdle";
 inline constexpr std::string_view AnimationType = "RunningAnimationType";
 inline constexpr std::string_view IdleSpeedFloat = "idleSpeed";
+inline constexpr std::string_view CheeringBool = "isCheering";
+inline constexpr std::string_view CheerType = "CheerAnimationType";
+inline constexpr std::string_view DodgeType = "dodgeType";
 
 }  // namespace AnimatorConstants

@@ -7,8 +7,6 @@
 // the children) may be missing; every operation tolerates that.
 
 #include <array>
-#include <vector>
-
 #include "characters/CharacterIdentity.h"
 #include "core/RandomChoice.h"
 #include "mechanics/IDestroyable.h"
@@ -19,11 +17,12 @@
 namespace bp {
 class Animator;
 class CharacterController;
-class Rigidbody;
 namespace ui {
 class Text;
 }  // namespace ui
 }  // namespace bp
+
+class Ragdoll;
 
 class BasePlayer : public bp::Component, public IDestroyable {
  public:
@@ -73,8 +72,7 @@ class BasePlayer : public bp::Component, public IDestroyable {
   bp::Ref<bp::Animator> animator;
   bp::Ref<Equippable::EquipmentManager> equipmentManager;
   bp::Ref<bp::ui::Text> nameText;
-  // The ragdoll's bodies, kinematic while animated; set by the rig builder.
-  std::vector<bp::Ref<bp::Rigidbody>> ragdoll;
+  bp::Ref<Ragdoll> ragdoll;
 
   CharacterIdentity identity;
   State state = State::Idle;

@@ -1,15 +1,15 @@
 // The animator, controller and ragdoll half of BasePlayer.
 #include "characters/AnimatorConstants.h"
 #include "characters/BasePlayer.h"
+#include "characters/Ragdoll.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Random.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/physics/Ragdoll.h"
-#include "platform/physics/Rigidbody.h"
 
 void BasePlayer::LookUpBody() {
   characterController = GetComponent<bp::CharacterController>();
   animator = GetComponent<bp::Animator>();
+  ragdoll = GetComponent<Ragdoll>();
 }
 
 void BasePlayer::RandomizeIdleAnimationSpeedAndTime() {
@@ -45,11 +45,7 @@ void BasePlayer::SetControllerEnabled(bool enabled) {
 
 void BasePlayer::GoLimp() {
   if (auto* body = animator.Get()) body->SetEnabled(false);
-  std::vector<bp::Rigidbody*> bodies;
-  for (const auto& part : ragdoll) {
-    if (part) bodies.push_back(part.Get());
-  }
-  bp::SetRagdollDynamic(bodies, true);
+  if (auto* body = ragdoll.Get()) body->SetRagdolled(true);
 }
 
 void BasePlayer::RunAlongCourse(float speed) {

@@ -4,6 +4,8 @@
 // characters, so its roster and level data implement these and provide themselves through
 // Core::Provided.
 
+#include <vector>
+
 #include "characters/CharacterIdentity.h"
 
 class BasePlayer;
@@ -11,6 +13,8 @@ class BasePlayer;
 class CharacterRoster {
  public:
   virtual bool TakesPart(const BasePlayer& player) const = 0;
+  // The characters still in the tournament, the main player first when he is.
+  virtual std::vector<BasePlayer*> ActivePlayers() const = 0;
   // Eliminated; null is ignored.
   virtual void DeactivatePlayer(BasePlayer* player) = 0;
 
@@ -18,10 +22,21 @@ class CharacterRoster {
   ~CharacterRoster() = default;
 };
 
+// The tournament's tally that an AI shooter aims by: the main player's deaths plus revives.
+class TournamentTally {
+ public:
+  virtual int DieOrReviveCount() const = 0;
+
+ protected:
+  ~TournamentTally() = default;
+};
+
 class CharacterIdentities {
  public:
   virtual CharacterIdentity GetIdentity(int index) const = 0;
   virtual bool DoesAIHaveShield(int index) const = 0;
+  // The AI's shield stopped a shot; it runs without one from now on.
+  virtual void OnAIsShieldShot(int index) = 0;
 
  protected:
   ~CharacterIdentities() = default;

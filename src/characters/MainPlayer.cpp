@@ -1,13 +1,44 @@
 #include "characters/MainPlayer.h"
 
+#include <algorithm>
+
+#include "characters/AnimatorConstants.h"
 #include "characters/CharacterRoster.h"
+#include "characters/RunningBehaviour.h"
 #include "core/Provided.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 
+namespace {
+
+bool IsDodgeAvailable() {
+  return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
+}
+
+bool Holds(PowerUp::Effect effect) {
+  return std::any_of(MainPlayer::powerUps.begin(), MainPlayer::powerUps.end(),
+                     [effect](const PowerUp& p) { return p.effect == effect; });
+}
+
+void RemoveFirst(PowerUp::Effect effect) {
+  auto& list = MainPlayer::powerUps;
+  auto found = std::find_if(list.begin(), list.end(),
+                            [effect](const PowerUp& p) { return p.effect == effect; });
+  if (found != list.end()) list.erase(found);
+}
+
+}  // namespace
+
 void MainPlayer::OnCreate() {
   BasePlayer::OnCreate();
+  runningBehaviour = GetComponent<RunningBehaviour>();
   Reset();
   GoIdle();
 }
@@ -18,13 +49,14 @@ void MainPlayer::OnStart() {
 }
 
 void MainPlayer::OnFrame() {
-  if (IsRunning()) RunAlongCourse(identity.movementSpeed);
+  ReadSwipe();
 }
 
 void MainPlayer::UpdateIdentity() {
   index = 0;
-  if (auto* levelData = Core::Provided<CharacterIdentities>::Get())
+  if (auto* levelData = Core::Provided<CharacterIdentities>::Get()) {
     SetIdentity(levelData->GetIdentity(0));
+  }
 }
 
 void MainPlayer::EquipIdentity() {
@@ -38,19 +70,38 @@ void MainPlayer::EquipIdentity() {
 void MainPlayer::Reset() {
   BasePlayer::Reset();
   SetNameVisible(true);
-  StopRunning();
+  SetRunningBehaviourEnabled(false);
+}
+
+void MainPlayer::OnGameStart() {
+  BasePlayer::OnGameStart();
+  if (auto* marker = indicator.Get()) bp::Destroy(*marker);
+  ApplyPowerUps();
+}
+
+void MainPlayer::ApplyPowerUps() {
+  for (auto it = powerUps.rbegin(); it != powerUps.rend(); ++it) {
+    if (it->usageState != state) continue;
+    // Infinite ammunition joins with the main player's weapon.
+    if (it->effect == PowerUp::Effect::Shield) SetShieldEnabled(true);
+  }
 }
 
 void MainPlayer::StartRunning() {
   BasePlayer::StartRunning();
-  SetRunning(true);
+  SetRunningBehaviourEnabled(true);
 }
 
 void MainPlayer::StopRunning() {
-  SetRunning(false);
+  if (auto* running = runningBehaviour.Get()) running->isActive = false;
+  SetRunningBehaviourEnabled(false);
 }
 
 void MainPlayer::StopHitting() {}
+
+void MainPlayer::SetRunningBehaviourEnabled(bool enabled) {
+  if (auto* running = runningBehaviour.Get()) running->SetEnabled(enabled);
+}
 
 void MainPlayer::Die() {
   if (!canDie || state == State::Hitting) return;
@@ -62,4 +113,117 @@ void MainPlayer::OnFinishCrossed() {
   canDie = false;
   StopRunning();
   StopHitting();
+  Cheer();
+}
+
+void MainPlayer::Cheer() {
+  if (auto* body = animator.Get()) {
+    body->SetInteger(AnimatorConstants::CheerType, bp::Random::Range(2, 8));
+    body->SetBool(AnimatorConstants::CheeringBool, true);
+  }
+  const bp::Camera* camera = bp::Camera::Main();
+  if (!camera) return;
+  bp::Vec3 towards = camera->GetTransform().Position() - GetTransform().Position();
+  towards.y = 0.0f;
+  if (glm::dot(towards, towards) > 1e-6f) {
+    GetTransform().SetRotation(bp::LookRotation(glm::normalize(towards)));
+  }
+}
+
+void MainPlayer::ReadSwipe() {
+  if (bp::Input::PointerDown()) {
+    startPos = bp::Input::PointerPosition();
+    direction = bp::Vec2(0.0f);
+  } else if (bp::Input::PointerHeld()) {
+    direction = bp::Input::PointerPosition() - startPos;
+  } else if (bp::Input::PointerUp()) {
+    const float threshold = static_cast<float>(bp::Input::ScreenHeight()) / 20.0f;
+    if (direction.y > threshold) {
+      Dodge(kJump);
+    } else if (direction.y < -threshold) {
+      Dodge(kRoll);
+    }
+    direction = bp::Vec2(0.0f);
+  }
+  if (bp::Input::KeyDown(bp::Key::Space) || bp::Input::KeyDown(bp::Key::Up)) Dodge(kJump);
+  if (bp::Input::KeyDown(bp::Key::Down)) Dodge(kRoll);
+}
+
+void MainPlayer::Dodge(int type) {
+  if (!IsDodgeAvailable()) return;
+  if (auto* body = animator.Get()) body->SetInteger(AnimatorConstants::DodgeType, type);
+}
+
+void MainPlayer::OnAnimationEvent(std::string_view name) {
+  auto* body = animator.Get();
+  const auto endDodge = [body] {
+    if (body) body->SetInteger(AnimatorConstants::DodgeType, 0);
+  };
+  if (name == "DodgeStart") {
+    isDodging = true;
+  } else if (name == "RollingDown") {
+    dodgeState = DodgeState::Rolling;
+  } else if (name == "JumpingHigh") {
+    dodgeState = DodgeState::Jumping;
+  } else if (name == "RollingDownEnd") {
+    dodgeState = DodgeState::RollingEnded;
+    endDodge();
+  } else if (name == "JumpingHighEnd") {
+    dodgeState = DodgeState::JumpingEnded;
+    endDodge();
+  } else if (name == "DodgeEnd") {
+    dodgeState = DodgeState::Null;
+    isDodging = false;
+    endDodge();
+  }
+}
+
+void MainPlayer::AnimateTargetIndicator(bool isTarget, bool isHit, bp::Vec3 direction,
+                                        float waitingForHexagon) {
+  bp::GameObject* marker = targetIndicator.Get();
+  if (!marker || marker->GetTransform().ChildCount() < kIndicatorParts) return;
+  const auto part = [marker](std::size_t i) -> bp::GameObject& {
+    return marker->GetTransform().Child(i)->Object();
+  };
+  bp::GameObject& lock = part(1);
+  bp::GameObject& rightArrow = part(2);
+  bp::GameObject& leftArrow = part(3);
+  auto& tweens = bp::tween::Tweens();
+  lock.SetActive(false);
+  if (isHit) {
+    lock.SetActive(true);
+    lock.GetTransform().SetLocalScale(bp::Vec3(0.0f));
+    bp::tween::ScaleTo(tweens, &lock, bp::Vec3(1.0f), kLockSeconds).SetDelay(waitingForHexagon);
+  }
+  marker->SetActive(isTarget);
+  rightArrow.SetActive(false);
+  leftArrow.SetActive(false);
+  if (direction.x != 0.0f) {
+    bp::GameObject& shown = direction.x > 0.0f ? rightArrow : leftArrow;
+    shown.SetActive(true);
+    bp::tween::ScaleTo(tweens, &shown, bp::Vec3(0.0f), kArrowBlinkSeconds).SetLoops(kArrowBlinks);
+  }
+  // The left arrow is the right one turned over.
+  rightArrow.GetTransform().SetLocalScale(bp::Vec3(1.0f));
+  leftArrow.GetTransform().SetLocalScale(bp::Vec3(-1.0f));
+}
+
+void MainPlayer::AddPowerUp(const PowerUp& powerUp) {
+  powerUps.push_back(powerUp);
+}
+
+bool MainPlayer::HasShield() {
+  return Holds(PowerUp::Effect::Shield);
+}
+
+void MainPlayer::RemoveShield() {
+  RemoveFirst(PowerUp::Effect::Shield);
+}
+
+bool MainPlayer::HasInfiniteBullet() {
+  return Holds(PowerUp::Effect::InfiniteAmmo);
+}
+
+void MainPlayer::RemoveInfiniteBullet() {
+  RemoveFirst(PowerUp::Effect::InfiniteAmmo);
 }

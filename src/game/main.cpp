@@ -1,5 +1,6 @@
 // Bottle Party: parses the command line and runs the game.
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -9,9 +10,9 @@
 #include <vector>
 
 #include "content/scenes/GameScenes.h"
-#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
+#include "game/RunSummary.h"
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
 #include "platform/audio/SoundEffects.h"
@@ -35,7 +36,8 @@ constexpr int kHeadlessFrames = 7200;
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
 // The data folder holds the saved game, the log and the analytics files; without one the
-// game still runs, on an in-memory store. Null folder when there is none.
+// game still runs, on an in-memory store. The folder is made once, so a problem with it is
+// said once; hasFolder tells whether it is there.
 std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder, bool& hasFolder) {
   hasFolder = folder.Create();
   if (hasFolder) {
@@ -121,10 +123,13 @@ int Run(const game::GameOptions& options) {
   content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
                                       SceneOptions(options, folder, hasFolder, *store, headless));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
+  const auto started = std::chrono::steady_clock::now();
   const int code = application.Run();
   if (application.IsHeadless()) {
-    std::printf("bottle-party: headless run of %d frames, %.2f s of game time\n",
-                application.FramesRun(), bp::Time::Now());
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+    std::printf(
+        "bottle-party: %s\n",
+        game::HeadlessSummary(application.FramesRun(), bp::Time::Now(), wall.count()).c_str());
   }
   return code;
 }

@@ -101,8 +101,9 @@ class GameDataX {
 
   class Statistics {
    public:
-    // Counter writes saturate at the ends of the counter's range, so an increment never
-    // overflows.
+    // Counter writes saturate at the ends of the counter's range (SettingsKeys.h), so an
+    // increment never overflows.
+
     // The current level index; the level shown is GamesWon + 1.
     static int GamesWon();
     static void SetGamesWon(int value);

@@ -88,7 +88,7 @@ Checked<std::string> Check(const std::optional<bp::StoredValue>& stored, std::st
                            TextRule rule) {
   const std::string fallback(absent);
   if (auto early = WrongKind<std::string>(stored, fallback, bp::StoredKind::Text)) return *early;
-  const std::string& text = std::get<std::string>(*stored);
+  const auto& text = std::get<std::string>(*stored);
   if (rule.nonEmpty && text.empty()) return {fallback, Problem(*stored, "empty", fallback)};
   return {text, {}};
 }

@@ -1,6 +1,6 @@
 #include "tournament/Finish.h"
 
-#include "characters/AIPlayer.h"
+#include "core/ReferencePoints.h"
 #include "characters/MainPlayer.h"
 #include "core/DependencyHolder.h"
 #include "core/ReferencePoints.h"
@@ -64,7 +64,7 @@ void Finish::OnTriggerEnter(bp::Collider& other) {
     if (controller) controller->OnFinishCrossed();
   } else if (BottleSpinner::state == GameState::Hitting) {
     if (controller) controller->OnFinishCrossed();
+    // Safe from here; the runner's own navigation takes it clear of the line.
     character->canDie = false;
-    if (auto* ai = dynamic_cast<AIPlayer*>(character)) ai->OnFinishCrossed();
   }
 }

@@ -4,6 +4,7 @@
 
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
+#include "core/Provided.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Math.h"
@@ -20,6 +21,8 @@ namespace MainGame::Management {
 
 void GameManager::OnCreate() {
   ComponentSingleton::OnCreate();
+  Core::Provided<IDifficultySource>::BySingleton<GameManager>();
+  Core::Provided<TournamentTally>::BySingleton<GameManager>();
   GameDataX::WeaponProgress::CreateUnlocksIfAbsent();
   auto* holder = DependencyHolder::Instance();
   if (!holder) {
@@ -32,6 +35,7 @@ void GameManager::OnCreate() {
   playerHolder = holder->PlayerHolder();
   tournamentController = holder->TournamentController();
   mapManager = holder->MapManager();
+  if (auto* maps = mapManager.Get()) maps->RefreshPathStates();
 }
 
 void GameManager::OnStart() {
@@ -44,6 +48,25 @@ void GameManager::OnStart() {
     OnGameLoaded.Invoke();
   }
   Finish::RefreshLiveCamLookAt();
+}
+
+const Difficulty& GameManager::GetDifficulty(int beginnerProb, int easyProb, int mediumProb,
+                                             int hardProb, int legendaryProb) const {
+  return GetDifficulty(
+      DifficultyWeights{beginnerProb, easyProb, mediumProb, hardProb, legendaryProb});
+}
+
+const Difficulty& GameManager::GetDifficulty(const DifficultyWeights& weights) const {
+  if (difficulties.size() != kDifficultyCount) {
+    // Scenes built without the data (tests) still give their opponents a tier.
+    static const std::vector<Difficulty> fallback(kDifficultyCount);
+    return ::GetDifficulty(fallback, weights);
+  }
+  return ::GetDifficulty(difficulties, weights);
+}
+
+int GameManager::DieOrReviveCount() const {
+  return TournamentController::ReviveCount + TournamentController::DieCount;
 }
 
 void GameManager::LoadTheMenu() {

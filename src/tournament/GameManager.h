@@ -2,6 +2,10 @@
 // Runs first in every load of the round scene: refreshes the dependency holder, then shows
 // the menu when no tournament is running or starts the next round at once.
 
+#include <vector>
+
+#include "characters/CharacterRoster.h"
+#include "characters/Difficulty.h"
 #include "core/ComponentSingleton.h"
 #include "core/GameServices.h"
 #include "platform/engine/Event.h"
@@ -9,7 +13,9 @@
 
 namespace MainGame::Management {
 
-class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameManager> {
+class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameManager>,
+                          public IDifficultySource,
+                          public TournamentTally {
  public:
   // Before every other scene service, so that they read a refreshed holder.
   static constexpr int kExecutionOrder = -1000;
@@ -24,6 +30,14 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   void TriggerGunPickedEvent() { OnGunPicked.Invoke(); }
   void TriggerAmmoRanOutEvent() { OnAmmoRanOut.Invoke(); }
   void TriggerSlowMotionForSeconds(float seconds);
+  // One of the five tiers by percentages (beginner to legendary).
+  const Difficulty& GetDifficulty(int beginnerProb, int easyProb, int mediumProb, int hardProb,
+                                  int legendaryProb) const;
+  const Difficulty& GetDifficulty(const DifficultyWeights& weights) const override;
+  int DieOrReviveCount() const override;
+
+  // Beginner to legendary, set with the scene.
+  std::vector<Difficulty> difficulties;
 
   bp::Event<> OnGameLoaded;
   bp::Event<> OnGunPicked;

@@ -35,7 +35,7 @@ class LevelDataManager final : public Core::Utils::tamsel::ComponentSingleton<Le
   bool IsSingleShoot() const;
   int MoneyBonusOnAIShot() const;
   bool DoesAIHaveShield(int index) const override;
-  void OnAIsShieldShot(int index);
+  void OnAIsShieldShot(int index) override;
   CharacterIdentity GetIdentity(int index) const override;
   void RefreshMainPlayerIdentity();
   // Once per tournament, at the menu, after the roster's OnNewGameStart.

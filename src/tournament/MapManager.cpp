@@ -1,5 +1,6 @@
 #include "tournament/MapManager.h"
 
+#include "characters/NavigatorPath.h"
 #include "core/CourseLayout.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Engine.h"
@@ -70,6 +71,13 @@ void MapManager::AddFinish(bp::GameObject& map) {
   box.SetTrigger(true);
   volume->AddComponent<Finish>().line = layout->finishLine;
   components.EndBuild();
+}
+
+void MapManager::RefreshPathStates() {
+  auto* map = mapInstance.Get();
+  if (auto* paths = map ? map->GetComponentInChildren<NavigatorPathHolder>(true) : nullptr) {
+    paths->RefreshPathStates();
+  }
 }
 
 void MapManager::UnloadMapIfExists() {

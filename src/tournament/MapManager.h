@@ -20,6 +20,8 @@ class MapManager final : public Core::Utils::tamsel::ComponentSingleton<MapManag
   // Replaces the map by the one of the scene's level kind, then raises `callback`.
   void RefreshMap(bp::Event<>* callback);
   void UnloadMapIfExists();
+  // Every lane of the current map free again, at each load of the round scene.
+  void RefreshPathStates();
   // The map now built, or null.
   const content::Map* CurrentMap() const { return currentMap.get(); }
   bp::GameObject* MapInstance() const { return mapInstance.Get(); }

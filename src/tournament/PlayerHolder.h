@@ -20,7 +20,7 @@ class PlayerHolder final : public Core::Utils::tamsel::ComponentSingleton<Player
   static constexpr int MAX_CHARACTER_COUNT = 10;
 
   // The participants not eliminated, in PlayerInstances order.
-  std::vector<BasePlayer*> ActivePlayers() const;
+  std::vector<BasePlayer*> ActivePlayers() const override;
   bool AreAllAIsDead() const;
 
   // At the main menu: fixes the field for the tournament and forgets the eliminated.

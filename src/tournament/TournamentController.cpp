@@ -77,7 +77,15 @@ void TournamentController::OnCreate() {
 
 void TournamentController::ListenToCharacters() {
   // The characters report their accepted deaths; the round scene goes with both sides.
-  if (auto* player = mainPlayer.Get()) player->Died.AddListener([this] { OnRunningLost(); });
+  if (auto* player = mainPlayer.Get()) {
+    player->Died.AddListener([this, player] {
+      auto* holder = DependencyHolder::Instance();
+      if (auto* cameras = holder ? holder->CameraManager() : nullptr) {
+        cameras->ZoomInSlowMotionTo(player->GetTransform());
+      }
+      OnRunningLost();
+    });
+  }
   for (AIPlayer* ai : bp::FindAll<AIPlayer>(true)) {
     ai->Died.AddListener([this](AIPlayer& dead) { OnAIDied(dead); });
   }

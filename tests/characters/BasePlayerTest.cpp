@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "characters/AIPlayer.h"
+#include "characters/AnimatorConstants.h"
+#include "characters/CharacterControllerNavigator.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/store/MemorySettingsStore.h"
@@ -30,6 +33,7 @@ class BasePlayerTest : public EngineFixture {
     controller.hairs[hair].data.emplace_back(&hairObject);
     controller.shades[shade].data.emplace_back(&shadeObject);
     manager = &root.AddComponent<Equippable::EquipmentManager>();
+    navigator = &root.AddComponent<CharacterControllerNavigator>();
     player = &root.AddComponent<AIPlayer>();
     player->index = 1;
     Create("Roster").AddComponent<PlayerHolder>().PlayerInstances.emplace_back(player);
@@ -43,16 +47,71 @@ class BasePlayerTest : public EngineFixture {
   Equippable::HairPtr hair = std::make_shared<Equippable::Hair>();
   Equippable::ShadePtr shade = std::make_shared<Equippable::Shade>();
   AIPlayer* player = nullptr;
+  CharacterControllerNavigator* navigator = nullptr;
   Equippable::EquipmentManager* manager = nullptr;
   GameObject* hairObject = nullptr;
   GameObject* shadeObject = nullptr;
 };
 
-TEST_F(BasePlayerTest, SetStateToTheCurrentStateChangesNothing) {
+// Counts what SetState asks of a character.
+class CountingPlayer final : public BasePlayer {
+ public:
+  void Reset() override {
+    ++resets;
+    BasePlayer::Reset();
+  }
+  void StartRunning() override { ++runs; }
+  void StartHitting() override { ++hits; }
+  void StopHitting() override {}
+  void StopRunning() override {}
+
+  int resets = 0, runs = 0, hits = 0;
+};
+
+class SetStateTest : public EngineFixture {
+ protected:
+  SetStateTest() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters.push_back(
+        {std::string(AnimatorConstants::AnimationType), ParameterType::Int, 0.0f});
+    GameObject& root = Create("Character");
+    animator = &root.AddComponent<Animator>();
+    animator->SetController(controller);
+    player = &root.AddComponent<CountingPlayer>();
+    Step();
+    player->SetWalkingType(BasePlayer::PlayerAnimType::Feminine);
+  }
+
+  Animator* animator = nullptr;
+  CountingPlayer* player = nullptr;
+};
+
+TEST_F(SetStateTest, ANewStateResetsOnceAndEntersOnceAndTheSameStateAgainDoesNothing) {
   player->SetState(BasePlayer::State::Running);
-  EXPECT_TRUE(player->IsRunning());
+  EXPECT_EQ(player->state, BasePlayer::State::Running);
+  EXPECT_EQ(player->resets, 1);
+  EXPECT_EQ(player->runs, 1);
   player->SetState(BasePlayer::State::Running);
-  EXPECT_TRUE(player->IsRunning()) << "no reset, which would stop the run";
+  EXPECT_EQ(player->resets, 1);
+  EXPECT_EQ(player->runs, 1);
+  EXPECT_EQ(animator->GetInteger(AnimatorConstants::AnimationType),
+            static_cast<int>(BasePlayer::PlayerAnimType::Feminine))
+      << "a runner keeps its own walk";
+
+  player->SetState(BasePlayer::State::Hitting);
+  EXPECT_EQ(player->state, BasePlayer::State::Hitting);
+  EXPECT_EQ(player->resets, 2);
+  EXPECT_EQ(player->hits, 1);
+  EXPECT_EQ(animator->GetInteger(AnimatorConstants::AnimationType),
+            static_cast<int>(BasePlayer::PlayerAnimType::Default))
+      << "the shooter walks the default way";
+}
+
+TEST_F(BasePlayerTest, SetStateToTheCurrentStateKeepsTheRun) {
+  player->SetState(BasePlayer::State::Running);
+  EXPECT_TRUE(navigator->HasRun());
+  player->SetState(BasePlayer::State::Running);
+  EXPECT_TRUE(navigator->HasRun()) << "no reset, which would stop the run";
 }
 
 TEST_F(BasePlayerTest, ShooterCannotDie) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/MusicPlayer.h"
+#include "platform/engine/Time.h"
+
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundEffects.h"
@@ -77,6 +80,23 @@ TEST_F(AudioManagerTest, VibrationSwitchGatesTheImpacts) {
   Vibration::VibrateLight();
   ASSERT_EQ(backend.Impacts().size(), 1u);
   EXPECT_EQ(backend.Impacts()[0], bp::HapticImpact::Light);
+}
+
+TEST_F(AudioManagerTest, MusicStartsHalfARealSecondAfterItsPlayerAppears) {
+  // Slow motion holds game time back, not the music.
+  bp::Time::SetScale(0.0f);
+  engine.Components().BeginBuild();
+  auto& object = Create("Music");
+  auto& source = object.AddComponent<bp::AudioSource>();
+  source.SetClip(bp::SynthesizeEffect(bp::SoundEffect::Run, 0));
+  source.SetLoop(true);
+  object.AddComponent<MusicPlayer>();
+  engine.Components().EndBuild();
+  Step(27);  // 0.45 s
+  EXPECT_FALSE(source.IsPlaying());
+  Step(6);
+  EXPECT_TRUE(source.IsPlaying());
+  bp::Time::SetScale(1.0f);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "core/DataFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "support/TempDir.h"
 
 namespace content {
 namespace {
@@ -51,6 +56,23 @@ TEST(DataFileTest, EveryProblemNamesTheFileTheEntryAndTheField) {
       EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
     }
   }
+}
+
+// A folder would read as empty and a pipe would wait for a writer.
+TEST(DataFileTest, OnlyRegularFilesAreRead) {
+  bp::test::TempDir dir;
+  const std::filesystem::path pipe = dir.Path() / "names.txt";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::filesystem::path& path : {pipe, dir.Path()}) {
+    try {
+      LoadTextFile(path);
+      ADD_FAILURE() << "read " << path;
+    } catch (const DataError& e) {
+      EXPECT_EQ(std::string(e.what()), path.string() + ": cannot be read (not a regular file)");
+    }
+  }
+  std::ofstream(dir.Path() / "a.txt") << "Mia\nBo\n";
+  EXPECT_EQ(LoadTextFile(dir.Path() / "a.txt"), "Mia\nBo\n");
 }
 
 }  // namespace

@@ -12,7 +12,11 @@ using Core::SceneManagement::Scenes;
 
 class SceneLoaderTest : public bp::test::EngineFixture {
  protected:
-  SceneLoaderTest() {
+  explicit SceneLoaderTest(bool withMain = true) {
+    if (withMain) RegisterMain();
+  }
+
+  void RegisterMain() {
     engine.Scenes().RegisterBuilder("Main", [this](bp::Scene& main) {
       ++builds;
       main.CreateObject("Round");
@@ -115,11 +119,33 @@ TEST_F(SceneLoaderTest, InterstitialReloadFinishesOnlyWhenItsStreamEnds) {
   EXPECT_TRUE(log->Contains("Reload Scene With Ads/Finished"));
 }
 
-TEST_F(SceneLoaderTest, MissingSceneIsReportedAndDoesNotBlockLaterReloads) {
+TEST_F(SceneLoaderTest, AnUnregisteredSceneIsReportedAndTheCurrentOneStays) {
   auto& loader = Loader();
   loader.LoadScene(Scenes::Menu);
   EXPECT_TRUE(log->Contains("[SceneLoader] Unable to Load."));
   EXPECT_EQ(loader.CurrentScene(), Scenes::Main);
+}
+
+// No Main to load until the test registers it.
+class SceneLoaderWithoutMainTest : public SceneLoaderTest {
+ protected:
+  SceneLoaderWithoutMainTest() : SceneLoaderTest(false) {}
+};
+
+TEST_F(SceneLoaderWithoutMainTest, AReloadThatCannotLoadMainDoesNotBlockTheNextOne) {
+  auto& loader = Loader();
+  loader.ReloadScene(0.0f, false);
+  Settle();
+  EXPECT_EQ(log->Count(bp::LogLevel::Error, "[SceneLoader] Unable to Load."), 2)
+      << "at start-up and at the reload";
+  EXPECT_FALSE(loader.IsTransitioning());
+  EXPECT_EQ(builds, 0);
+
+  RegisterMain();
+  loader.ReloadScene(0.0f, false);
+  Settle();
+  EXPECT_EQ(builds, 1) << "the next reload runs";
+  EXPECT_FALSE(loader.IsTransitioning());
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
       {{"--window", "540"}, "'540' is not a valid WxH"},
       {{"--window", "0x10"}, "'0x10' is not a valid WxH"},
       {{"--data-dir="}, "is not a valid DIR"},
+      {{"--data-dir", "--headless"}, "option --data-dir needs a value DIR"},
+      {{"--screenshot", "--frames", "3"}, "option --screenshot needs a value PATH"},
       {{"--shots-every", "0"}, "'0' is not a valid K"},
   };
   for (const Case& c : cases) {

@@ -1,19 +1,34 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <set>
 
 #include "RosterFixture.h"
+#include "tournament/MinigameManager.h"
 #include "tournament/NamesAsset.h"
 
 namespace bp::test {
 namespace {
 
+using MainGame::Management::MinigameManager;
+using MainGame::Management::MinigameType;
+
 class LevelDataManagerTest : public RosterFixture {
  protected:
+  // The round's level kind comes from the minigame cycle.
+  void LevelKind(MinigameType kind) {
+    engine.Components().BeginBuild();
+    Create("Minigames").AddComponent<MinigameManager>().minigamesOfLevels =
+        std::vector<MinigameType>(9, kind);
+    engine.Components().EndBuild();
+  }
+
   // Fifty names: block i is "n<10 i>" .. "n<10 i + 9>".
   static std::string FiftyNames() {
     std::string text;
-    for (int i = 0; i < 50; ++i) text += "n" + std::to_string(i) + "\n";
+    for (int i = 0; i < 50; ++i) text += fmt::format("n{}\n", i);
     return text;
   }
 };
@@ -49,6 +64,32 @@ TEST_F(LevelDataManagerTest, AIIdentitiesTakeTheLevelRangesAndNeverRepeatItemsUn
   }
   EXPECT_EQ(hairs.size(), 3u) << "three hairs for the first three AI players, all different";
   EXPECT_EQ(levelData->TakenHairIndexes.size(), 1u) << "the fourth started a fresh list";
+}
+
+TEST_F(LevelDataManagerTest, AILevelsSpreadFromThreeBelowToTwoAboveTheTournamentsNumber) {
+  GameDataX::Statistics::SetGamesWon(10);
+  LevelDataManager::characterCount = 10;
+  Step();
+  std::vector<int> levels;
+  for (int tournament = 0; tournament < 20; ++tournament) {
+    levelData->OnNewGame();
+    for (int seat = 1; seat < 10; ++seat) levels.push_back(levelData->GetIdentity(seat).level);
+  }
+  EXPECT_EQ(*std::min_element(levels.begin(), levels.end()), 8);
+  EXPECT_EQ(*std::max_element(levels.begin(), levels.end()), 13);
+}
+
+TEST_F(LevelDataManagerTest, FootballLevelsDressTheAIPlayersInFootballKits) {
+  const std::vector<Equippable::ClothSetPtr> kits{std::make_shared<Equippable::ClothSet>(),
+                                                  std::make_shared<Equippable::ClothSet>()};
+  levelData->specialClothes.footballClothes = kits;
+  LevelKind(MinigameType::FootballKicking);
+  Step();
+  levelData->OnNewGame();
+  for (int seat = 1; seat < 5; ++seat) {
+    const Equippable::ClothSetPtr worn = levelData->GetIdentity(seat).equipmentSet.clothes;
+    EXPECT_NE(std::find(kits.begin(), kits.end(), worn), kits.end()) << "seat " << seat;
+  }
 }
 
 TEST_F(LevelDataManagerTest, UnknownSeatGetsTheDefaultIdentity) {
@@ -93,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(LevelData, MoneyBonusTest,
 struct ShootCase {
   int mode;
   ShootingType levelType;
+  MinigameType kind;
   bool single;
 };
 
@@ -102,20 +144,25 @@ class SingleShootTest : public LevelDataManagerTest,
 TEST_P(SingleShootTest, RemoteModeDecidesAndHybridFollowsTheLevel) {
   GameDataX::Set(SettingsKeys::ShootingMode, GetParam().mode);
   levelData->data[0].shootingType = GetParam().levelType;
+  LevelKind(GetParam().kind);
   EXPECT_EQ(levelData->IsSingleShoot(), GetParam().single);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelData, SingleShootTest,
-                         ::testing::Values(ShootCase{0, ShootingType::MultiShoot, true},
-                                           ShootCase{1, ShootingType::SingleShoot, false},
-                                           ShootCase{2, ShootingType::SingleShoot, true},
-                                           ShootCase{2, ShootingType::MultiShoot, false}),
-                         [](const auto& info) {
-                           const bool singleLevel =
-                               info.param.levelType == ShootingType::SingleShoot;
-                           return "Mode" + std::to_string(info.param.mode) +
-                                  (singleLevel ? "SingleShootLevel" : "MultiShootLevel");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LevelData, SingleShootTest,
+    ::testing::Values(ShootCase{0, ShootingType::MultiShoot, MinigameType::Shooting, true},
+                      ShootCase{1, ShootingType::SingleShoot, MinigameType::Shooting, false},
+                      ShootCase{2, ShootingType::SingleShoot, MinigameType::Shooting, true},
+                      ShootCase{2, ShootingType::MultiShoot, MinigameType::Shooting, false},
+                      // Minigames are never single shot, whatever the mode says.
+                      ShootCase{0, ShootingType::SingleShoot, MinigameType::Golf, false},
+                      ShootCase{2, ShootingType::SingleShoot, MinigameType::EggThrowing, false}),
+    [](const auto& info) {
+      const bool singleLevel = info.param.levelType == ShootingType::SingleShoot;
+      return "Mode" + std::to_string(info.param.mode) +
+             (singleLevel ? "SingleShoot" : "MultiShoot") +
+             std::string(MainGame::Management::ToString(info.param.kind)) + "Level";
+    });
 
 TEST_F(LevelDataManagerTest, ShotShieldIsRemoved) {
   levelData->AIsHavingShield = {2, 5};

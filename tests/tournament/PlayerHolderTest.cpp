@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "RosterFixture.h"
+#include "platform/engine/Find.h"
 
 namespace bp::test {
 namespace {
+
+// Marks what a gravestone template builds.
+class Gravestone final : public Component {};
 
 class PlayerHolderTest : public RosterFixture {
  protected:
@@ -46,18 +50,26 @@ INSTANTIATE_TEST_SUITE_P(Roster, FieldSizeTest,
                            return "GamesWon" + std::to_string(info.param.gamesWon);
                          });
 
-TEST_F(PlayerHolderTest, EliminatedAreHiddenAtTheNextRoundAndLeaveTheActivePlayers) {
+TEST_F(PlayerHolderTest, EliminatedAreHiddenAtTheNextRoundBehindGravestones) {
+  roster->gravestones = {[](GameObject& root) { root.AddComponent<Gravestone>(); }};
   StartTournament(0);
+  players[2]->GetTransform().SetPosition({2.0f, 0.0f, 1.0f});
+  players[4]->GetTransform().SetPosition({-3.0f, 0.0f, 4.0f});
   players[2]->Die();
   players[4]->Die();
   EXPECT_EQ(roster->ActivePlayers().size(), 3u);
   EXPECT_TRUE(players[2]->Owner().ActiveSelf()) << "stays until the next round";
+  EXPECT_TRUE(FindAll<Gravestone>().empty());
 
   roster->OnNewRound();
   EXPECT_FALSE(players[2]->Owner().ActiveSelf());
   EXPECT_FALSE(players[4]->Owner().ActiveSelf());
   EXPECT_TRUE(players[3]->Owner().ActiveSelf());
   EXPECT_FALSE(roster->AreAllAIsDead());
+  const std::vector<Gravestone*> graves = FindAll<Gravestone>();
+  ASSERT_EQ(graves.size(), 2u) << "one where each eliminated character stood";
+  EXPECT_EQ(graves[0]->GetTransform().Position(), Vec3(2.0f, 0.0f, 1.0f));
+  EXPECT_EQ(graves[1]->GetTransform().Position(), Vec3(-3.0f, 0.0f, 4.0f));
 }
 
 TEST_F(PlayerHolderTest, AllAIsDeadWhenEveryOpponentWasEliminated) {

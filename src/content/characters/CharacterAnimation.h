@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "characters/AnimatorConstants.h"
 #include "platform/anim/AnimatorController.h"
 
 namespace content {
@@ -35,9 +36,9 @@ inline constexpr std::string_view StandUpBack = "StandUpBack";
 // Parameters of the character animator beyond the shared AnimatorConstants.
 namespace parameters {
 inline constexpr std::string_view HittingType = "HittingType";
-inline constexpr std::string_view DodgeType = "dodgeType";
-inline constexpr std::string_view Cheering = "isCheering";
-inline constexpr std::string_view CheerType = "CheerAnimationType";
+inline constexpr std::string_view DodgeType = AnimatorConstants::DodgeType;
+inline constexpr std::string_view Cheering = AnimatorConstants::CheeringBool;
+inline constexpr std::string_view CheerType = AnimatorConstants::CheerType;
 }  // namespace parameters
 
 std::shared_ptr<const bp::AnimatorController> CharacterAnimatorController();

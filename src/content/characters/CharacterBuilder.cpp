@@ -1,5 +1,6 @@
 #include "content/characters/CharacterBuilder.h"
 
+#include "characters/Ragdoll.h"
 #include "content/characters/Body.h"
 #include "content/characters/CharacterAnimation.h"
 #include "content/characters/EquipmentCatalogue.h"
@@ -72,6 +73,11 @@ void BuildCharacter(bp::GameObject& root, const CharacterLook& look) {
   capsule.SetHeight(kCapsuleHeight);
   capsule.SetCenter({0.0f, kCapsuleHeight / 2.0f, 0.0f});
   bp::BuildRagdoll(root);
+  // The slow-motion zoom on a shot character looks at its hip.
+  if (bp::Transform* hips = bp::rig::FindPart(root.GetTransform(), bp::rig::Part::Hips)) {
+    hips->Object().SetTag("Hip");
+  }
+  root.AddComponent<Ragdoll>();
 
   root.AddComponent<bp::Animator>().SetController(CharacterAnimatorController());
   root.AddComponent<Equippable::EquipmentManager>().Equip(look.outfit);

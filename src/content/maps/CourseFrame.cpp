@@ -1,7 +1,9 @@
 #include "content/maps/CourseFrame.h"
 
 #include <string>
+#include <vector>
 
+#include "characters/NavigatorPath.h"
 #include "content/props/FinishArch.h"
 #include "content/props/Meshes.h"
 #include "platform/engine/GameObject.h"
@@ -15,6 +17,7 @@ using bp::Vec3;
 constexpr float kTrackWidth = 8.0f;
 constexpr float kTrackStart = -6.0f;
 constexpr float kPadRadius = 2.6f;
+// The runners' lanes lie 1.5 and 3 metres either side of the middle.
 constexpr float kLaneX[] = {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f};
 // Lanes start just outside the largest circle of seats.
 constexpr float kLaneStartZ = 2.5f;
@@ -59,14 +62,33 @@ void Finish(const CourseBuild& b, CourseLayout& layout) {
                                      {0.0f, layout.finishVolumeSize.y * 0.5f, b.length});
 }
 
+// Each lane weaves a little either side of its line between the circle and the finish.
+std::vector<Vec3> LanePoints(float laneX, float length) {
+  constexpr float kWeave = 0.6f;
+  constexpr float kWaypointSpacing = 7.0f;
+  std::vector<Vec3> points{{laneX, 0.0f, kLaneStartZ}};
+  float side = 1.0f;
+  for (float z = kLaneStartZ + kWaypointSpacing; z < length - 2.0f; z += kWaypointSpacing) {
+    points.push_back({laneX + side * kWeave, 0.0f, z});
+    side = -side;
+  }
+  points.push_back({laneX, 0.0f, length});
+  return points;
+}
+
 void Paths(const CourseBuild& b, CourseLayout& layout) {
-  bp::Transform& paths = b.kit.Group(b.root, std::string(marker::kPaths), {}).GetTransform();
+  bp::GameObject& group = b.kit.Group(b.root, std::string(marker::kPaths), {});
+  auto& holder = group.AddComponent<NavigatorPathHolder>();
   for (std::size_t i = 0; i < std::size(kLaneX); ++i) {
-    bp::GameObject& path = b.kit.Group(paths, "Path" + std::to_string(i), {});
-    const float zs[] = {kLaneStartZ, (kLaneStartZ + b.length) * 0.5f, b.length};
-    for (std::size_t j = 0; j < std::size(zs); ++j) {
-      b.kit.Group(path.GetTransform(), "Point" + std::to_string(j), {kLaneX[i], 0.0f, zs[j]});
+    bp::GameObject& path = b.kit.Group(group.GetTransform(), "Path" + std::to_string(i), {});
+    auto& lane = path.AddComponent<NavigatorPath>();
+    const std::vector<Vec3> points = LanePoints(kLaneX[i], b.length);
+    for (std::size_t j = 0; j < points.size(); ++j) {
+      bp::GameObject& point =
+          b.kit.Group(path.GetTransform(), "Point" + std::to_string(j), points[j]);
+      lane.points.emplace_back(&point);
     }
+    holder.paths.emplace_back(&lane);
     layout.paths.push_back(&path);
   }
 }

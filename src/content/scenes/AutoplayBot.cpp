@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "content/scenes/HomeScreen.h"
@@ -14,6 +16,7 @@
 #include "tournament/BottleSpinner.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
 
 namespace content::scenes {
 
@@ -33,11 +36,30 @@ void AutoplayBot::OnFrame() {
   }
   PressPlay();
   TapWhenReady();
+  DodgeWhenWarned();
+}
+
+void AutoplayBot::DodgeWhenWarned() {
+  // The running behaviour heads for the finish by itself; the bot only jumps the shots
+  // the indicator says will pass beside him.
+  auto* main = bp::FindFirst<MainPlayer>();
+  const bp::GameObject* marker = main ? main->targetIndicator.Get() : nullptr;
+  if (!marker || !marker->ActiveInHierarchy() || main->isDodging) return;
+  const auto& parts = marker->GetTransform().Children();
+  const bool arrowShown = std::any_of(parts.begin() + 2, parts.end(), [](const bp::Transform* p) {
+    return p->Object().ActiveSelf();
+  });
+  if (parts.size() >= MainPlayer::kIndicatorParts && arrowShown) main->Dodge(MainPlayer::kJump);
 }
 
 void AutoplayBot::PressPlay() {
   auto* home = bp::FindFirst<HomeScreen>();
-  if (!home || home->Played() || TournamentController::Round != 0) {
+  const auto* ui = UIManager::Instance();
+  // The menu of the scene that shows it; a round scene ending its tournament also reads
+  // Round 0 on its way back to the menu.
+  const bool atMenu =
+      ui && ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
+  if (!home || !atMenu || home->Played() || TournamentController::Round != 0) {
     menuFrames = 0;
     return;
   }

@@ -1,8 +1,9 @@
 #pragma once
-// The autoplay bot: presses play at the menu and taps when the bottle is ready, answers the
-// consent panel, the rating prompt and advertisements, and prints one line as each round's
-// phase begins. It decides nothing in a round: a round waits for what the characters and
-// the mechanics do. Lives in Boot beside the scenes it watches.
+// The autoplay bot: presses play at the menu, taps when the bottle is ready, and prints one
+// line as each round's phase begins. In a running round the main player heads for the
+// finish by himself and the bot jumps when the target indicator shows an arrow; the AI
+// shooters decide the rest. It answers the consent panel, the rating prompt and
+// advertisements. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <optional>
@@ -26,6 +27,7 @@ class AutoplayBot final : public bp::Component {
  private:
   void PressPlay();
   void TapWhenReady();
+  void DodgeWhenWarned();
   void ReportPhase();
   // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
   // closes an interstitial as soon as it may. True while one is on screen.

@@ -1,6 +1,7 @@
 #include "content/scenes/GameData.h"
 
 #include "content/characters/EquipmentCatalogue.h"
+#include "tournament/TuningFiles.h"
 
 namespace content::scenes {
 
@@ -28,6 +29,9 @@ GameData LoadGameData() {
   data.levels =
       LoadLevelData(DataFile::Load(AssetsFolder() / "data" / "levels.json"), data.equipment);
   data.aiNames = LoadTextFile(AssetsFolder() / "text" / "ai_names.txt");
+  data.difficulties =
+      LoadDifficulties(DataFile::Load(AssetsFolder() / "data" / "difficulties.json"));
+  data.rewards = LoadRewards(DataFile::Load(AssetsFolder() / "data" / "rewards.json"));
   return data;
 }
 

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/Difficulty.h"
 #include "content/maps/MapData.h"
 #include "content/weapons/WeaponData.h"
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
+#include "tournament/ProgressManager.h"
 
 namespace content::scenes {
 
@@ -18,6 +20,8 @@ struct GameData {
   EquipmentCatalogue equipment;
   std::vector<LevelData> levels;
   std::string aiNames;  // the names text, one per line
+  std::vector<Difficulty> difficulties;
+  std::vector<LevelEndReward> rewards;
 };
 
 // From the assets folder.

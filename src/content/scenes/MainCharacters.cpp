@@ -4,8 +4,10 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "characters/AIPlayer.h"
+#include "characters/CharacterControllerNavigator.h"
 #include "characters/MainPlayer.h"
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
@@ -39,7 +41,18 @@ void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>
   AddWeaponHolder(character, guns);
   character.SetLayer(bp::Layers::kPlayer);
   AddNameLabel(character);
-  character.AddComponent<Player>().index = index;
+  if constexpr (std::is_same_v<Player, AIPlayer>) {
+    character.AddComponent<CharacterControllerNavigator>();
+  } else {
+    AddRunningGear(character);
+  }
+  Player& player = character.AddComponent<Player>();
+  player.index = index;
+  AddShield(player);
+  if constexpr (std::is_same_v<Player, MainPlayer>) {
+    AddTargetIndicator(player);
+    AddPlayerMarker(player);
+  }
 }
 
 }  // namespace

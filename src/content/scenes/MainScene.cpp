@@ -1,6 +1,7 @@
 // Main: one round. The game manager comes first so that it refreshes the dependency holder
 // before any other service of the scene reads it.
 
+#include "characters/ProbabilityTest.h"
 #include "content/props/BottleCircle.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/MainSceneParts.h"
@@ -16,6 +17,7 @@
 #include "tournament/GameManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
+#include "tournament/ProgressManager.h"
 #include "tournament/SpinningBottle.h"
 #include "tournament/StateManager.h"
 #include "tournament/TournamentController.h"
@@ -81,7 +83,9 @@ void AddSound(bp::Scene& scene, const bp::SoundBank* sounds) {
 
 void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
   bp::GameObject& game = scene.CreateObject("GameManager");
-  game.AddComponent<MainGame::Management::GameManager>();
+  game.AddComponent<MainGame::Management::GameManager>().difficulties = options.data.difficulties;
+  game.AddComponent<ProbabilityTest>();
+  game.AddComponent<ProgressManager>().rewards = options.data.rewards;
   // Gravestones leave with the round scene.
   if (auto* roster = PlayerHolder::Instance()) roster->gravestoneParent = &game;
   scene.CreateObject("TournamentController").AddComponent<TournamentController>();

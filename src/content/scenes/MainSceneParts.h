@@ -4,6 +4,9 @@
 #include "content/weapons/WeaponData.h"
 #include "platform/engine/Scene.h"
 
+class BasePlayer;
+class MainPlayer;
+
 namespace content::scenes {
 
 void AddRoundScreens(bp::Scene& scene);
@@ -13,6 +16,13 @@ void AddCameraViews(bp::Scene& scene);
 void AddCharacters(bp::Scene& scene, const WeaponCatalog& weapons);
 // The name over a character's head; before its player component, which looks it up.
 void AddNameLabel(bp::GameObject& character);
+// The shield bubble every character may wear, hidden until a role uses it.
+void AddShield(BasePlayer& player);
+// The main player's warning of an AI's shot, and the marker over him at the bottle.
+void AddTargetIndicator(MainPlayer& player);
+void AddPlayerMarker(MainPlayer& player);
+// The running behaviour and the joystick it steers by, off until he runs.
+void AddRunningGear(bp::GameObject& character);
 // A static slab under the circle and the course.
 void AddGround(bp::Scene& scene);
 

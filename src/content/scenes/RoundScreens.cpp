@@ -2,6 +2,7 @@
 // the home screen.
 
 #include "content/scenes/HomeScreen.h"
+#include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/screens/ScreenBuilder.h"
 #include "platform/engine/GameObject.h"
@@ -49,6 +50,26 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
                          .button;
 }
 
+// Low in the middle, where a thumb rests: a fixed ring and the knob it holds.
+void RunningScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
+  constexpr float kBase = 340.0f;
+  auto& base = b.Card(screen, {kMiddle, 430.0f}, {kBase, kBase},
+                      bp::ui::Rgba8(0xFF, 0xFF, 0xFF, 0x55), "JoystickBase");
+  base.SetShape(bp::ui::UiShape::Circle);
+  auto& knob = b.Card(base.Owner(), {kBase / 2.0f, kBase / 2.0f}, {150.0f, 150.0f},
+                      bp::ui::Rgba8(0xFF, 0xFF, 0xFF, 0xE6), "JoystickKnob");
+  knob.SetShape(bp::ui::UiShape::Circle);
+  knob.SetRaycastTarget(false);
+  auto& widget = base.Owner().AddComponent<JoystickWidget>();
+  auto* handle = knob.Owner().GetComponent<bp::ui::RectTransform>();
+  // Centred on the base, where the widget moves it from.
+  handle->SetAnchors(bp::Vec2(0.5f), bp::Vec2(0.5f));
+  handle->SetPivot(bp::Vec2(0.5f));
+  handle->SetAnchoredPosition(bp::Vec2(0.0f));
+  handle->SetSizeDelta(bp::Vec2(150.0f));
+  widget.knob = handle;
+}
+
 void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
   for (int value = static_cast<int>(Group::HomeScreen);
        value <= static_cast<int>(Group::PartyHouse); ++value) {
@@ -57,6 +78,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     ui.uiGroupController.uiGroups[group] = &screen.AddComponent<bp::ui::CanvasGroup>();
     if (group == Group::HomeScreen) {
       HomeScreenContent(b, screen);
+    } else if (group == Group::Running) {
+      RunningScreenContent(b, screen);
     } else if (group == Group::Leaderboard) {
       b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
       b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);

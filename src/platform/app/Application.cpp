@@ -10,6 +10,7 @@
 #include "platform/render/CameraBrain.h"
 #include "platform/render/GlRenderer.h"
 #include "platform/render/OffscreenContext.h"
+#include "platform/ui/UiService.h"
 
 namespace bp {
 
@@ -93,13 +94,21 @@ int Application::FramesToRun() const {
 }
 
 void Application::PrepareFrame(int frameIndex) {
-  if (options_.screenshotPath.empty()) return;
-  const int frame = frameIndex + 1;
+  const bool shot = RequestScreenshotOf(frameIndex + 1);
+  // Headless, nothing is seen but the screenshots: the other frames need no UI draw list.
+  if (!window_) ui::Ui().SetDrawListWanted(shot);
+}
+
+bool Application::RequestScreenshotOf(int frame) {
+  if (options_.screenshotPath.empty()) return false;
   if (frame == FramesToRun()) {
     render_->RequestScreenshot(options_.screenshotPath);
   } else if (options_.screenshotEvery > 0 && frame % options_.screenshotEvery == 0) {
     render_->RequestScreenshot(SeriesFileName(options_.screenshotPath, frame));
+  } else {
+    return false;
   }
+  return true;
 }
 
 int Application::Run() {

@@ -58,8 +58,10 @@ class Application {
   void SetPaused(bool minimised, bool focused);
   void RunWindowed();
   void RunHeadless();
-  // Asks for the screenshot on the frame that ends the run.
+  // The frame's screenshot, if one is due, and whether the UI builds its draw list.
   void PrepareFrame(int frameIndex);
+  // Asks for the screenshot due at this frame (counted from 1), if one is.
+  bool RequestScreenshotOf(int frame);
   int FramesToRun() const;
   int ExitCode() const;
 

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -26,21 +27,22 @@ PixelSize Scaled(PixelSize size, double scale) {
 PixelSize Limits() {
   GLint texture = 0;
   GLint renderbuffer = 0;
-  GLint viewport[2] = {0, 0};
+  std::array<GLint, 2> viewport = {0, 0};
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
   glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
-  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport.data());
   const int square = std::min(texture, renderbuffer);
   return {std::min(square, static_cast<int>(viewport[0])),
           std::min(square, static_cast<int>(viewport[1]))};
 }
 
 // A large frame of the shape of `wanted` that fits; none when not even one pixel does.
-std::optional<PixelSize> FittingOfShape(GlRenderer& renderer, PixelSize wanted) {
+std::optional<PixelSize> FittingOfShape(const std::function<bool(PixelSize)>& canDraw,
+                                        PixelSize wanted) {
   double scale = 1.0;
   for (int i = 0; i < kMostSteps; ++i) {
     scale *= kStep;
-    if (renderer.CanDraw(Scaled(wanted, scale))) return Scaled(wanted, scale);
+    if (canDraw(Scaled(wanted, scale))) return Scaled(wanted, scale);
   }
   return std::nullopt;
 }
@@ -48,21 +50,25 @@ std::optional<PixelSize> FittingOfShape(GlRenderer& renderer, PixelSize wanted) 
 }  // namespace
 
 bool CheckFrameSize(GlRenderer& renderer, PixelSize wanted, std::string& error) {
+  return CheckFrameSize([&](PixelSize size) { return renderer.CanDraw(size); }, Limits(), wanted,
+                        error);
+}
+
+bool CheckFrameSize(const std::function<bool(PixelSize)>& canDraw, PixelSize limits,
+                    PixelSize wanted, std::string& error) {
   // Beyond the limits nothing need be allocated to know.
-  const PixelSize limits = Limits();
   if (wanted.width > limits.width || wanted.height > limits.height) {
     error = fmt::format("frames of {}x{} are more than this GPU can draw; its largest is {}x{}",
                         wanted.width, wanted.height, limits.width, limits.height);
     return false;
   }
-  if (renderer.CanDraw(wanted)) return true;
-  const std::optional<PixelSize> fitting = FittingOfShape(renderer, wanted);
-  error = fitting ? fmt::format(
-                        "frames of {}x{} are more than this GPU can draw; it can draw "
-                        "{}x{}",
-                        wanted.width, wanted.height, fitting->width, fitting->height)
-                  : fmt::format("this GPU cannot draw frames of {}x{}, nor any smaller ones",
-                                wanted.width, wanted.height);
+  if (canDraw(wanted)) return true;
+  const std::optional<PixelSize> fitting = FittingOfShape(canDraw, wanted);
+  error = fitting
+              ? fmt::format("frames of {}x{} are more than this GPU can draw; it can draw {}x{}",
+                            wanted.width, wanted.height, fitting->width, fitting->height)
+              : fmt::format("this GPU cannot draw frames of {}x{}, nor any smaller ones",
+                            wanted.width, wanted.height);
   return false;
 }
 

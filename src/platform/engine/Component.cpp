@@ -26,6 +26,16 @@ Routine InvokeEvery(std::function<void()> action, float delay, float interval) {
 
 }  // namespace
 
+void Component::OnFixedStep() {
+  Engine::Get().Components().HookUnused(*this, FrameHook::FixedStep);
+}
+void Component::OnFrame() {
+  Engine::Get().Components().HookUnused(*this, FrameHook::Frame);
+}
+void Component::OnLateFrame() {
+  Engine::Get().Components().HookUnused(*this, FrameHook::LateFrame);
+}
+
 Component::~Component() {
   StopAllRoutines();
 }

@@ -23,6 +23,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
 
@@ -45,6 +46,10 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   // Enabled, and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
+  // Destroy has reached it: lookups no longer see it.
+  bool IsBeingDestroyed() const { return destroying_; }
+  // Increases with every component attached; orders an object's components.
+  std::uint64_t AttachSequence() const { return sequence_; }
 
   // Lower runs earlier. Constant per type.
   virtual int ExecutionOrder() const { return 0; }
@@ -68,9 +73,11 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnEnable() {}
   virtual void OnStart() {}
-  virtual void OnFixedStep() {}
-  virtual void OnFrame() {}
-  virtual void OnLateFrame() {}
+  // A type that does not override one of these is not called for it again; an override
+  // must not call these base versions.
+  virtual void OnFixedStep();
+  virtual void OnFrame();
+  virtual void OnLateFrame();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -86,12 +93,17 @@ class Component : public Object {
   friend class ComponentRegistry;
   friend class DestroyQueue;
 
+  bool LeavesHook(FrameHook hook) const {
+    return (unusedHooks_ >> static_cast<unsigned>(hook)) & 1u;
+  }
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
   bool destroying_ = false;
+  std::uint8_t unusedHooks_ = 0;  // bit per FrameHook the type leaves to this class
   int order_ = 0;
   std::uint64_t sequence_ = 0;
   std::vector<RoutineHandle> routines_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Engine.h"
 
 namespace bp {
 
@@ -37,7 +38,7 @@ void ComponentRegistry::Create(Component& component) {
   component.created_ = true;
   const auto at = std::upper_bound(components_.begin(), components_.end(), &component, CallsBefore);
   components_.insert(at, &component);
-  snapshotDirty_ = true;
+  PassesChanged();
   pendingStart_.push_back(&component);
   component.OnCreate();
   if (component.enabled_ && component.Owner().ActiveInHierarchy()) Enable(component);
@@ -58,6 +59,7 @@ void ComponentRegistry::Disable(Component& component) {
 void ComponentRegistry::SetComponentEnabled(Component& component, bool enabled) {
   if (component.enabled_ == enabled) return;
   component.enabled_ = enabled;
+  Engine::Get().Lookups().Touch();
   if (!component.created_ || !component.Owner().ActiveInHierarchy()) return;
   enabled ? Enable(component) : Disable(component);
 }
@@ -89,11 +91,16 @@ void ComponentRegistry::Removed(Component& component) {
   const auto range =
       std::equal_range(components_.begin(), components_.end(), &component, CallsBefore);
   components_.erase(std::remove(range.first, range.second, &component), range.second);
-  snapshotDirty_ = true;
+  PassesChanged();
 }
 
 void ComponentRegistry::RunStarts() {
   if (pendingStart_.empty()) return;
+  // Those still waiting are disabled or inactive: only a change of activity, enabling or
+  // parent can let one start, and each of those moves the generation.
+  const std::uint64_t generation = Engine::Get().Lookups().Generation();
+  if (generation == startsCheckedAt_) return;
+  startsCheckedAt_ = generation;
   std::vector<Component*> pending = std::move(pendingStart_);
   pendingStart_.clear();
   std::sort(pending.begin(), pending.end(), CallsBefore);
@@ -108,21 +115,37 @@ void ComponentRegistry::RunStarts() {
   }
 }
 
-const std::vector<Component*>& ComponentRegistry::Snapshot() {
-  if (snapshotDirty_) {
-    snapshot_ = components_;
-    snapshotDirty_ = false;
-  }
-  return snapshot_;
+void ComponentRegistry::PassesChanged() {
+  for (Pass& pass : passes_) pass.dirty = true;
 }
 
-void ComponentRegistry::Dispatch(Hook hook) {
-  // Callbacks may create components (they only mark the list dirty) but never free one
-  // during a pass (destruction waits for the frame's end), so the snapshot stays valid.
-  const std::vector<Component*>& pass = Snapshot();
-  for (Component* component : pass) {
+void ComponentRegistry::HookUnused(Component& component, FrameHook hook) {
+  component.unusedHooks_ |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(hook));
+  passes_[static_cast<std::size_t>(hook)].dirty = true;
+}
+
+const std::vector<Component*>& ComponentRegistry::PassOf(FrameHook hook) {
+  Pass& pass = passes_[static_cast<std::size_t>(hook)];
+  if (pass.dirty) {
+    pass.members.clear();
+    for (Component* component : components_) {
+      if (!component->LeavesHook(hook)) pass.members.push_back(component);
+    }
+    pass.dirty = false;
+  }
+  return pass.members;
+}
+
+void ComponentRegistry::Dispatch(FrameHook hook) {
+  // Callbacks may create components or report unused hooks (both only mark the pass
+  // dirty) but never free one during a pass (destruction waits for the frame's end), so
+  // the pass stays valid.
+  static constexpr void (Component::*kCalls[kFrameHookCount])() = {
+      &Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
+  const auto call = kCalls[static_cast<std::size_t>(hook)];
+  for (Component* component : PassOf(hook)) {
     if (!component->started_ || !component->IsActiveAndEnabled()) continue;
-    (component->*hook)();
+    (component->*call)();
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Keeps the created components in call order (execution order, then creation order) and
 // calls their per-frame hooks. Components created during a pass join from the next pass;
-// the list is never changed while it is walked.
+// the list is never changed while it is walked. A component whose type leaves a hook to
+// the base class is called for it once (the base hook reports it), then left out.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -11,10 +13,12 @@ namespace bp {
 class Component;
 class GameObject;
 
+// The hooks called on every component every frame (or fixed step).
+enum class FrameHook : std::uint8_t { FixedStep, Frame, LateFrame };
+inline constexpr int kFrameHookCount = 3;
+
 class ComponentRegistry {
  public:
-  using Hook = void (Component::*)();
-
   // While a build is open, new components wait; closing the last build creates them all
   // in call order.
   void BeginBuild() { ++buildDepth_; }
@@ -28,7 +32,9 @@ class ComponentRegistry {
   void Removed(Component& component);
 
   void RunStarts();
-  void Dispatch(Hook hook);
+  void Dispatch(FrameHook hook);
+  // The component's type does not override the hook: later passes leave it out.
+  void HookUnused(Component& component, FrameHook hook);
   std::size_t Count() const { return components_.size(); }
 
   static void SetComponentEnabled(Component& component, bool enabled);
@@ -38,15 +44,21 @@ class ComponentRegistry {
   void Create(Component& component);
   static void Enable(Component& component);
   static void Disable(Component& component);
-  const std::vector<Component*>& Snapshot();
+  const std::vector<Component*>& PassOf(FrameHook hook);
 
   int buildDepth_ = 0;
   std::uint64_t nextSequence_ = 1;
   std::vector<Component*> pendingCreate_;
   std::vector<Component*> pendingStart_;
+  std::uint64_t startsCheckedAt_ = 0;   // the lookup generation of the last look at them
   std::vector<Component*> components_;  // created, in call order
-  std::vector<Component*> snapshot_;
-  bool snapshotDirty_ = true;
+  // Per hook, the created components that may override it, rebuilt between passes.
+  struct Pass {
+    std::vector<Component*> members;
+    bool dirty = true;
+  };
+  std::array<Pass, kFrameHookCount> passes_;
+  void PassesChanged();
 };
 
 }  // namespace bp

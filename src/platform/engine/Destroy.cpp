@@ -74,12 +74,10 @@ void DestroyQueue::DestroyScene(Scene& scene) {
 
 void DestroyQueue::TearDownComponent(Component& component) {
   if (component.destroying_) return;
-  if (component.created_) {
-    ComponentRegistry::SetComponentEnabled(component, false);
-    component.destroying_ = true;
-    component.OnDestroy();
-  }
+  if (component.created_) ComponentRegistry::SetComponentEnabled(component, false);
   component.destroying_ = true;
+  Engine::Get().Lookups().Removed(component);
+  if (component.created_) component.OnDestroy();
   component.StopAllRoutines();
   Engine::Get().Components().Removed(component);
 }

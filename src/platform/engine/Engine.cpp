@@ -50,12 +50,12 @@ void Engine::Frame() {
   // Physics at a fixed rate in game time: zero or more steps this frame.
   FixedSteps();
   components_.RunStarts();
-  components_.Dispatch(&Component::OnFrame);
+  components_.Dispatch(FrameHook::Frame);
   // Routines after the frame callbacks, so that a wait set in OnFrame sees this frame's state.
   routines_->Resume(RoutinePhase::Frame);
   // Tweens and animators pose objects after game logic and before late-frame followers.
   EachService([](EngineService& s) { s.Animate(); });
-  components_.Dispatch(&Component::OnLateFrame);
+  components_.Dispatch(FrameHook::LateFrame);
   // Cameras follow the final poses.
   EachService([](EngineService& s) { s.AfterLateFrame(); });
   EachService([](EngineService& s) { s.Render(); });
@@ -73,7 +73,7 @@ void Engine::FixedSteps() {
     fixedAccumulator_ -= step;
     Time::SetInFixedStep(true);
     components_.RunStarts();
-    components_.Dispatch(&Component::OnFixedStep);
+    components_.Dispatch(FrameHook::FixedStep);
     EachService([step](EngineService& s) { s.FixedStep(step); });
     routines_->Resume(RoutinePhase::FixedStep);
     Time::SetInFixedStep(false);

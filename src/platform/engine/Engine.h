@@ -13,6 +13,7 @@
 
 #include "platform/engine/Assert.h"
 #include "platform/engine/Clock.h"
+#include "platform/engine/ComponentIndex.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/RoutineScheduler.h"
@@ -52,6 +53,7 @@ class Engine {
 
   SceneManager& Scenes() { return *scenes_; }
   ComponentRegistry& Components() { return components_; }
+  ComponentIndex& Lookups() { return lookups_; }
   RoutineScheduler& Routines() { return *routines_; }
   DestroyQueue& Destroyer() { return destroyer_; }
 
@@ -100,6 +102,7 @@ class Engine {
 
   std::shared_ptr<ManualClock> manualClock_;
   ComponentRegistry components_;
+  ComponentIndex lookups_;
   DestroyQueue destroyer_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<SceneManager> scenes_;

@@ -3,20 +3,32 @@
 // last), objects in creation order. Components being destroyed are skipped; inactive
 // objects only when asked.
 
+#include <type_traits>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace bp {
 
+namespace detail {
+
+template <typename T>
+T* As(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
+
+}  // namespace detail
+
 template <typename T>
 T* FindFirst(bool includeInactive = false) {
-  for (Scene* scene : Engine::Get().Scenes().LoadedScenes()) {
-    for (const auto& object : scene->Objects()) {
-      if (!includeInactive && !object->ActiveInHierarchy()) continue;
-      if (T* found = object->GetComponent<T>()) return found;
-    }
+  for (Component* component : Engine::Get().Lookups().Of<T>()) {
+    if (includeInactive || component->Owner().ActiveInHierarchy()) return detail::As<T>(component);
   }
   return nullptr;
 }
@@ -24,11 +36,9 @@ T* FindFirst(bool includeInactive = false) {
 template <typename T>
 std::vector<T*> FindAll(bool includeInactive = false) {
   std::vector<T*> found;
-  for (Scene* scene : Engine::Get().Scenes().LoadedScenes()) {
-    for (const auto& object : scene->Objects()) {
-      if (!includeInactive && !object->ActiveInHierarchy()) continue;
-      for (T* c : object->GetComponents<T>()) found.push_back(c);
-    }
+  for (Component* component : Engine::Get().Lookups().Of<T>()) {
+    if (includeInactive || component->Owner().ActiveInHierarchy())
+      found.push_back(detail::As<T>(component));
   }
   return found;
 }

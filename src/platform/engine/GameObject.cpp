@@ -11,6 +11,11 @@ GameObject::GameObject(std::string name, Scene& scene) : name_(std::move(name)),
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetTag(std::string tag) {
+  tag_ = std::move(tag);
+  Engine::Get().Lookups().Touch();
+}
+
 void GameObject::SetLayer(int layer) {
   BP_ASSERT(layer >= 0 && layer < 32, "layers are 0 to 31");
   layer_ = layer;
@@ -21,11 +26,10 @@ void GameObject::SetLayerRecursively(int layer) {
   for (Transform* child : transform_.Children()) child->Object().SetLayerRecursively(layer);
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (const Transform* t = &transform_; t; t = t->Parent()) {
-    if (!t->Object().activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_.Parent();
+  activeInHierarchy_ = activeSelf_ && (!parent || parent->Object().activeInHierarchy_);
+  for (Transform* child : transform_.Children()) child->Object().RefreshActiveInHierarchy();
 }
 
 bool GameObject::IsRemoved(const Component& component) {
@@ -37,16 +41,21 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *component;
   components_.push_back(std::move(component));
   Engine::Get().Components().Attached(attached);
+  Engine::Get().Lookups().Attached(attached);
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = ActiveInHierarchy();
   activeSelf_ = active;
+  // The whole subtree first, so that callbacks below see every object's new state.
+  RefreshActiveInHierarchy();
   PropagateActivation(wasActive);
 }
 
 void GameObject::OnParentChanged() {
+  Engine::Get().Lookups().Touch();
+  RefreshActiveInHierarchy();
   if (transform_.Parent() && &transform_.Parent()->Object().GetScene() != scene_) {
     scene_->MoveObjectTo(*this, transform_.Parent()->Object().GetScene());
   }
@@ -55,6 +64,7 @@ void GameObject::OnParentChanged() {
 void GameObject::PropagateActivation(bool wasActive) {
   const bool isActive = ActiveInHierarchy();
   if (wasActive == isActive) return;
+  Engine::Get().Lookups().Touch();
   // Parents are told before their children, in both directions.
   isActive ? ActivateComponents() : DeactivateComponents();
   for (Transform* child : std::vector<Transform*>(transform_.Children())) {

@@ -3,6 +3,7 @@
 // components it owns. Objects are owned by their scene; create them through
 // Scene::CreateObject or Instantiate, and remove them with Destroy.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ class GameObject final : public Object {
   const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   const std::string& Tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(std::string_view tag) const { return tag_ == tag; }
   int Layer() const { return layer_; }
   void SetLayer(int layer);
@@ -34,9 +35,12 @@ class GameObject final : public Object {
   Transform& GetTransform() { return transform_; }
   const Transform& GetTransform() const { return transform_; }
   Scene& GetScene() const { return *scene_; }
+  // Orders the objects of a scene as its object list does.
+  std::uint64_t PlaceInScene() const { return placeInScene_; }
 
   bool ActiveSelf() const { return activeSelf_; }
-  bool ActiveInHierarchy() const;
+  // Kept up to date on activation and parent changes: every component asks it every frame.
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   // Destroy was asked and will take effect at the end of the frame.
   bool IsBeingDestroyed() const { return destroyRequested_; }
@@ -113,6 +117,7 @@ class GameObject final : public Object {
   static bool IsRemoved(const Component& component);
   void Attach(std::unique_ptr<Component> component);
   void OnParentChanged();
+  void RefreshActiveInHierarchy();
   void PropagateActivation(bool wasActive);
   void ActivateComponents();
   void DeactivateComponents();
@@ -121,8 +126,10 @@ class GameObject final : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   Scene* scene_;
+  std::uint64_t placeInScene_ = 0;
   Transform transform_{*this};
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace bp {
@@ -13,6 +14,10 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
   for (Transform* child : object.GetTransform().Children()) CollectSubtree(child->Object(), out);
 }
 
+// Only ever increases, so a scene's list, appended to and erased from in place, stays in
+// this order.
+std::uint64_t lastPlace = 0;
+
 }  // namespace
 
 Scene::Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
@@ -22,6 +27,7 @@ Scene::~Scene() = default;
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(std::move(name), *this));
   GameObject& object = *objects_.back();
+  object.placeInScene_ = ++lastPlace;
   if (parent) object.GetTransform().SetParent(parent, false);
   return object;
 }
@@ -42,9 +48,11 @@ void Scene::MoveObjectTo(GameObject& object, Scene& destination) {
                                      [&](const auto& o) { return !set.contains(o.get()); });
   for (auto it = split; it != objects_.end(); ++it) {
     (*it)->scene_ = &destination;
+    (*it)->placeInScene_ = ++lastPlace;
     destination.objects_.push_back(std::move(*it));
   }
   objects_.erase(split, objects_.end());
+  Engine::Get().Lookups().ObjectsMoved();
 }
 
 void Scene::Release(const std::vector<GameObject*>& objects) {

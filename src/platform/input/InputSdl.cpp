@@ -22,6 +22,18 @@ std::optional<Key> KeyFromScancode(SDL_Scancode code) {
       return Key::Tab;
     case SDL_SCANCODE_GRAVE:
       return Key::Backquote;
+    case SDL_SCANCODE_LEFT:
+    case SDL_SCANCODE_A:
+      return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+    case SDL_SCANCODE_D:
+      return Key::Right;
+    case SDL_SCANCODE_UP:
+    case SDL_SCANCODE_W:
+      return Key::Up;
+    case SDL_SCANCODE_DOWN:
+    case SDL_SCANCODE_S:
+      return Key::Down;
     default:
       break;
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The keys the game reads: the back key (Escape, or the phone's back button) and a few
-// for debugging. Everything else on a keyboard is ignored.
+// The keys the game reads: the back key (Escape, or the phone's back button), steering
+// (the arrows, or WASD) and a few for debugging. Everything else on a keyboard is ignored.
 
 #include <cstddef>
 
@@ -12,6 +12,10 @@ enum class Key {
   Space,
   Tab,
   Backquote,
+  Left,
+  Right,
+  Up,
+  Down,
   F1,
   F2,
   F3,

@@ -24,15 +24,33 @@ Mat4 OrthographicProjection(float halfWidth, float halfHeight, float nearClip, f
   return glm::orthoLH_NO(-halfWidth, halfWidth, -halfHeight, halfHeight, nearClip, farClip);
 }
 
-Camera* Camera::Main() {
-  if (!Engine::Exists()) return nullptr;
+namespace {
+
+Camera* FindMain() {
   Camera* first = nullptr;
   for (Camera* camera : FindAll<Camera>()) {
     if (!camera->Enabled()) continue;
-    if (camera->Owner().CompareTag(kMainCameraTag)) return camera;
+    if (camera->Owner().CompareTag(Camera::kMainCameraTag)) return camera;
     if (!first) first = camera;
   }
   return first;
+}
+
+// Asked for by every world-anchored label every frame; found again only after something
+// that could change the answer.
+struct MainCache {
+  std::uint64_t generation = 0;
+  Ref<Camera> camera;
+};
+MainCache mainCache;
+
+}  // namespace
+
+Camera* Camera::Main() {
+  if (!Engine::Exists()) return nullptr;
+  const std::uint64_t generation = Engine::Get().Lookups().Generation();
+  if (mainCache.generation != generation) mainCache = {generation, FindMain()};
+  return mainCache.camera.Get();
 }
 
 PixelSize Camera::Pixels() const {

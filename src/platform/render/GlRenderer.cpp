@@ -70,8 +70,9 @@ GlRenderer::GlRenderer(Passkey /*key*/, GlRendererOptions options, Programs prog
 
 void GlRenderer::Draw(const RenderFrame& frame) {
   stats_ = {};
+  if (frame.width <= 0 || frame.height <= 0) return;
   // A frame the GPU cannot hold is skipped; the app refuses such sizes before the first one.
-  drewFrame_ = frame.width > 0 && frame.height > 0 && CanDraw({frame.width, frame.height});
+  drewFrame_ = CanDraw({frame.width, frame.height});
   if (!drewFrame_) return;
   const std::vector<std::size_t> firsts = geometry_.UploadInstances(frame.batches);
   if (frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f)

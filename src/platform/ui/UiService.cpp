@@ -86,6 +86,10 @@ std::optional<Vec2> UiService::WorldToScreen(Vec3 world, float lift) const {
 }
 
 void UiService::Render() {
+  if (!drawListWanted_) {
+    drawList_.Clear();
+    return;
+  }
   BuildDrawList();
   if (sink_) sink_->Draw(drawList_);
 }

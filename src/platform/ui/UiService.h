@@ -47,6 +47,9 @@ class UiService final : public EngineService {
   std::optional<Vec2> WorldToScreen(Vec3 world, float lift = 0.0f) const;
 
   void SetDrawSink(UiDrawSink* sink) { sink_ = sink; }
+  // Whether the render phase builds the draw list; a renderer that will not draw this frame
+  // (a headless run between screenshots) turns it off, and the list stays empty.
+  void SetDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
   void SetTextLayouter(std::shared_ptr<TextLayouter> layouter) { layouter_ = std::move(layouter); }
   TextLayouter* GetTextLayouter() const { return layouter_.get(); }
   // Input fields copy and paste here; an in-process clipboard until one is set.
@@ -68,6 +71,7 @@ class UiService final : public EngineService {
   std::vector<UiNode> nodes_;
   UiDrawList drawList_;
   UiDrawSink* sink_ = nullptr;
+  bool drawListWanted_ = true;
   WorldToScreenFn worldToScreen_;
   std::shared_ptr<TextLayouter> layouter_;
   std::shared_ptr<Clipboard> clipboard_;

@@ -111,7 +111,9 @@ TEST_P(CourseTest, DressingLeavesTheRunnableStripClear) {
   Build();
   const float halfWidth = CourseLayout::kCourseWidth * 0.5f;
   const float finish = TheMap().mapLength;
-  for (bp::MeshRenderer* renderer : bp::FindAll<bp::MeshRenderer>()) {
+  const std::vector<bp::MeshRenderer*> renderers = bp::FindAll<bp::MeshRenderer>();
+  ASSERT_FALSE(renderers.empty()) << "an undressed course would pass by itself";
+  for (bp::MeshRenderer* renderer : renderers) {
     const bp::Bounds box = WorldBounds(*renderer);
     const bool overStrip = box.min.x < halfWidth && box.max.x > -halfWidth && box.max.z > 1.0f &&
                            box.min.z < finish - 0.5f;

@@ -29,7 +29,7 @@ struct NetworkHolder {
 
 class AnalyticsStreamTest : public NetworkHolder, public ScenarioFixture {
  protected:
-  AnalyticsStreamTest() : ScenarioFixture(network) {}
+  AnalyticsStreamTest() : ScenarioFixture(false, network) {}
 
   // An interstitial that shows is watched to its close button and closed.
   void CloseAdvertisement() {

@@ -51,6 +51,22 @@ TEST_F(GameDataTest, AMissingFieldStopsStartUpNamingFileEntryAndField) {
   }
 }
 
+TEST_F(GameDataTest, EveryMissingFileStopsStartUpWithTheSameLine) {
+  for (const char* file : {"text/ai_names.txt", "data/levels.json", "data/maps.json"}) {
+    const std::filesystem::path path = assets.Path() / file;
+    const std::filesystem::path kept = path.string() + ".kept";
+    std::filesystem::rename(path, kept);
+    try {
+      content::scenes::LoadGameData();
+      ADD_FAILURE() << "loaded without " << file;
+    } catch (const content::DataError& error) {
+      EXPECT_EQ(std::string(error.what()),
+                path.string() + ": cannot be read (No such file or directory)");
+    }
+    std::filesystem::rename(kept, path);
+  }
+}
+
 TEST_F(GameDataTest, AnIllTypedMapFieldStopsStartUp) {
   Write("data/maps.json", R"({"maps": [{"name": 5}]})");
   EXPECT_THROW(content::scenes::LoadGameData(), content::DataError);

@@ -24,7 +24,7 @@ namespace bp::test {
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 
-ScenarioFixture::ScenarioFixture(std::shared_ptr<sdk::LocalAdNetwork> adNetwork) {
+ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork) {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
@@ -36,6 +36,7 @@ ScenarioFixture::ScenarioFixture(std::shared_ptr<sdk::LocalAdNetwork> adNetwork)
   options.data = content::scenes::LoadGameData();
   options.analytics = analytics;
   options.social = social;
+  options.autoplay = autoplay;
   options.adNetwork = std::move(adNetwork);
   content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
 }
@@ -91,6 +92,23 @@ GameState ScenarioFixture::WaitForRoundPhase() {
   });
   const auto* minigames = MinigameManager::Instance();
   return minigames ? minigames->currentState : GameState::BottleSpin;
+}
+
+bool ScenarioFixture::PlayUntilAnAIShoots() {
+  for (int round = 0; round < 8; ++round) {
+    if (WaitForRoundPhase() == GameState::Running) return true;
+    if (!WaitForReload()) return false;
+  }
+  return false;
+}
+
+AIPlayer* ScenarioFixture::DisarmTheShooter() {
+  AIPlayer* shooter = TournamentController::CurrentShooterAI.Get();
+  if (!shooter) return nullptr;
+  StepUntil([&] { return shooter->shootRoutine.IsRunning(); }, 20.0);
+  shooter->shootingData.clear();
+  shooter->targetData.clear();
+  return shooter;
 }
 
 const void* ScenarioFixture::MainSceneIdentity() const {

@@ -24,9 +24,10 @@ namespace bp::test {
 
 class ScenarioFixture : public EngineFixture {
  protected:
-  ScenarioFixture() : ScenarioFixture(nullptr) {}
-  // With our local ad network in Boot; none: advertisements are off.
-  explicit ScenarioFixture(std::shared_ptr<sdk::LocalAdNetwork> adNetwork);
+  // With autoplay the game's own bot presses play and taps, as in a headless run. With an
+  // ad network, our local one sits in Boot; none: advertisements are off.
+  explicit ScenarioFixture(bool autoplay = false,
+                           std::shared_ptr<sdk::LocalAdNetwork> adNetwork = nullptr);
   ~ScenarioFixture() override;
 
   // Steps until `done` holds; false when `maxSeconds` of game time pass first.
@@ -36,6 +37,12 @@ class ScenarioFixture : public EngineFixture {
   void PressPlay();
   // Waits for the bottle to stop and the round's phase to begin; returns the phase.
   MainGame::Management::GameState WaitForRoundPhase();
+  // Plays rounds from the first until one an AI shoots (lost shooting rounds lean the
+  // bottle away from the main player); false when none came within eight.
+  bool PlayUntilAnAIShoots();
+  // In a round an AI shoots: waits for its plan and empties it, so that no one is shot
+  // unless the test says so. Returns the shooter, or null in other rounds.
+  AIPlayer* DisarmTheShooter();
   // Waits for the round scene to be replaced by a new one.
   bool WaitForReload();
   // Waits for the menu of a new round scene after a tournament ended.

@@ -98,8 +98,11 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
   StartGame();
   PressPlay();
   int kills = 0;
+  int rounds = 0;
   for (int round = 0; round < 12 && !ActiveAIs().empty(); ++round) {
     const GameState phase = WaitForRoundPhase();
+    ++rounds;
+    if (phase == GameState::Running) DisarmTheShooter();
     AIPlayer* victim = Runner();
     if (!victim) {
       // The last AI player shoots: the main player survives by running through the finish.
@@ -123,7 +126,7 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
   EXPECT_TRUE(TournamentController::isWon);
   EXPECT_EQ(Stats::GamesWon(), 1);
   EXPECT_EQ(Stats::GamesFinished(), 1);
-  EXPECT_GE(Stats::RoundsPlayed(), 4);
+  EXPECT_EQ(Stats::RoundsPlayed(), rounds) << "every decided round counts once";
   EXPECT_EQ(PlayerStats::Get(PlayerStat::Win), 1.0f);
   EXPECT_EQ(TournamentController::ReviveCount, 0);
   EXPECT_EQ(TournamentController::DieCount, 0);
@@ -144,12 +147,7 @@ TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament)
 TEST_F(TournamentScenarioTest, AFinalFailureLosesTheTournament) {
   StartGame();
   PressPlay();
-  // Lost shooting rounds lean the bottle away from the main player until an AI shoots.
-  for (int round = 0; round < 8; ++round) {
-    if (WaitForRoundPhase() == GameState::Running) break;
-    ASSERT_TRUE(WaitForReload());
-  }
-  ASSERT_EQ(TournamentController::CurrentState(), GameState::Running);
+  ASSERT_TRUE(PlayUntilAnAIShoots());
   const int roundsBefore = Stats::RoundsPlayed();
   Player().Die();
   EXPECT_FALSE(Controller().IsGameContinuing);

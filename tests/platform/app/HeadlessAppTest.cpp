@@ -41,6 +41,7 @@ TEST(HeadlessAppTest, RunsTheAskedFramesAtTheFixedFrameTimeThenQuits) {
                        .AddComponent<QuitRecorder>();
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(recorder.frames, 30);
+  EXPECT_EQ(app.FramesRun(), 30);
   EXPECT_NEAR(Time::Now(), 0.5, 1e-6);
   EXPECT_TRUE(recorder.quit);
 }
@@ -56,6 +57,7 @@ TEST(HeadlessAppTest, OffersSdlEventsToItsHandlersAndEndsOnSdlQuit) {
   SDL_PushEvent(&event);
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(handler.types, (std::vector<Uint32>{SDL_USEREVENT, SDL_QUIT}));
+  EXPECT_EQ(app.FramesRun(), 0);
 }
 
 TEST(HeadlessAppTest, RequestQuitEndsARunWithoutAFrameCount) {
@@ -73,6 +75,7 @@ TEST(HeadlessAppTest, RequestQuitEndsARunWithoutAFrameCount) {
   app.GetEngine().Scenes().CreateScene("Test").CreateObject("Quitter").AddComponent<Quitter>(app);
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(Time::FrameCount(), 5);
+  EXPECT_EQ(app.FramesRun(), 5);
 }
 
 TEST(HeadlessAppTest, NoDisplayMeansHeadless) {

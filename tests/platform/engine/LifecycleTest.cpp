@@ -111,6 +111,36 @@ TEST_F(LifecycleTest, InactiveObjectsAreCreatedOnFirstActivationAndStopBeingCall
   EXPECT_EQ(journal.back(), "child:disable");
 }
 
+// Each counts only the hook it overrides; the others are left to the base class.
+struct FrameOnly : Component {
+  void OnFrame() override { ++calls; }
+  int calls = 0;
+};
+struct LateOnly : Component {
+  void OnLateFrame() override { ++calls; }
+  int calls = 0;
+};
+struct FixedOnly : Component {
+  void OnFixedStep() override { ++calls; }
+  int calls = 0;
+};
+
+TEST_F(LifecycleTest, AHookLeftToTheBaseClassDropsOnlyThatHook) {
+  GameObject& object = Create();
+  auto& frame = object.AddComponent<FrameOnly>();
+  auto& late = object.AddComponent<LateOnly>();
+  auto& fixed = object.AddComponent<FixedOnly>();
+  auto& everything = object.AddComponent<Recorder>(journal, "all");
+  Step(3);
+  auto& joined = Create().AddComponent<FrameOnly>();
+  Step(2);
+  EXPECT_EQ(frame.calls, 5);
+  EXPECT_EQ(late.calls, 5);
+  ASSERT_GT(everything.fixedSteps, 2);
+  EXPECT_EQ(fixed.calls, everything.fixedSteps);
+  EXPECT_EQ(joined.calls, 2) << "a component created after the passes shrank still joins";
+}
+
 TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {
   GameObject& object = Create();
   auto& recorder = object.AddComponent<Recorder>(journal, "r");

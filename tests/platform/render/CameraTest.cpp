@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include "platform/engine/Destroy.h"
 #include "platform/render/RenderService.h"
 #include "platform/ui/UiService.h"
 #include "support/EngineFixture.h"
@@ -79,6 +80,34 @@ TEST_F(CameraTest, MainPrefersTheTaggedCamera) {
   EXPECT_EQ(Camera::Main(), camera);
   camera->Owner().SetActive(false);
   EXPECT_EQ(Camera::Main(), other.GetComponent<Camera>());
+}
+
+// Main() is kept from frame to frame: every change that can move it must be seen at once.
+TEST_F(CameraTest, MainFollowsEveryChangeThatCanMoveIt) {
+  Camera& untagged = scene->CreateObject("Untagged").AddComponent<Camera>();
+  GameObject& hidden = scene->CreateObject("Hidden");
+  hidden.SetActive(false);
+  ASSERT_EQ(Camera::Main(), camera);
+
+  camera->SetEnabled(false);
+  EXPECT_EQ(Camera::Main(), &untagged) << "a disabled camera";
+  camera->SetEnabled(true);
+  EXPECT_EQ(Camera::Main(), camera);
+
+  camera->Owner().GetTransform().SetParent(&hidden.GetTransform());
+  EXPECT_EQ(Camera::Main(), &untagged) << "moved under an inactive parent";
+  camera->Owner().GetTransform().SetParent(nullptr);
+  EXPECT_EQ(Camera::Main(), camera);
+
+  camera->Owner().SetTag("Untagged");
+  untagged.Owner().SetTag(Camera::kMainCameraTag);
+  EXPECT_EQ(Camera::Main(), &untagged) << "the tag moved";
+
+  Camera& added = scene->CreateObject("Added").AddComponent<Camera>();
+  added.Owner().SetTag(Camera::kMainCameraTag);
+  Destroy(untagged.Owner());
+  Step();
+  EXPECT_EQ(Camera::Main(), &added) << "the tagged one destroyed";
 }
 
 TEST_F(CameraTest, TheUiSeesTheWorldThroughTheMainCamera) {

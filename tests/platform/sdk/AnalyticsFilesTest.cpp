@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -78,6 +79,14 @@ TEST_F(AnalyticsFilesTest, AnUnwritableFileIsReportedOnceAndTheGameGoesOn) {
   analytics.LogEvent("a", {});
   analytics.LogEvent("b", {});
   EXPECT_EQ(log->Count(LogLevel::Error, "analytics.jsonl"), 1);
+}
+
+TEST_F(AnalyticsFilesTest, APipeInPlaceOfTheFileIsReportedAndNeverWaitedOn) {
+  const std::filesystem::path pipe = dir.Path() / "social.jsonl";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  sdk::LocalSocialSdk social(pipe, consentFlag);
+  social.LogAppEvent("level_start", {});
+  EXPECT_EQ(log->Count(LogLevel::Error, "social.jsonl cannot be opened (not a regular file)"), 1);
 }
 
 TEST_F(AnalyticsFilesTest, ACompletionForAGoneSdkIsDropped) {

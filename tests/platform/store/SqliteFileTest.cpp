@@ -102,6 +102,14 @@ TEST(SqliteSettingsFile, DamagedFileIsMovedAsideAndReplaced) {
        [](const fs::path& f) { RunSql(f, "CREATE TABLE scores(a, b)"); }},
       {"settings table of another shape",
        [](const fs::path& f) { RunSql(f, "CREATE TABLE settings(key, value)"); }},
+      {"settings table keyed by another column",
+       [](const fs::path& f) {
+         RunSql(f, "CREATE TABLE settings(id INTEGER PRIMARY KEY, key, kind, value)");
+       }},
+      {"settings table with a column our writes cannot fill",
+       [](const fs::path& f) {
+         RunSql(f, "CREATE TABLE settings(key TEXT PRIMARY KEY, kind, value, owner NOT NULL)");
+       }},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,6 +130,34 @@ TEST(SqliteSettingsFile, DamagedFileIsMovedAsideAndReplaced) {
     EXPECT_TRUE(store->SetInt("money", 10));
     store.reset();
     EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("money"), 10);
+  }
+}
+
+// Our table with more than we need is still ours: the player's progress stays.
+TEST(SqliteSettingsFile, OurTableWithExtraColumnsIsOpenedAsItIs) {
+  const char* layouts[] = {
+      "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value NOT "
+      "NULL, note TEXT)",
+      "CREATE TABLE settings(value, note DEFAULT 'x' NOT NULL, kind, key TEXT PRIMARY KEY)",
+      "CREATE TABLE settings(key TEXT PRIMARY KEY, kind, value) WITHOUT ROWID;"
+      "CREATE TABLE history(at, what)",
+  };
+  for (const char* layout : layouts) {
+    SCOPED_TRACE(layout);
+    TempDir folder;
+    const fs::path file = folder.Path() / "settings.db";
+    RunSql(file, layout);
+    RunSql(file, "INSERT INTO settings (key, kind, value) VALUES ('gamesWon', 0, 7)");
+
+    ScopedLogCapture log;
+    auto store = SqliteSettingsStore::Open(file);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(log->Count(LogLevel::Error, ""), 0);
+    EXPECT_TRUE(AsideFiles(folder.Path()).empty());
+    EXPECT_EQ(store->GetInt("gamesWon"), 7);
+    EXPECT_TRUE(store->SetInt("gamesWon", 8));
+    store.reset();
+    EXPECT_EQ(SqliteSettingsStore::Open(file)->GetInt("gamesWon"), 8);
   }
 }
 

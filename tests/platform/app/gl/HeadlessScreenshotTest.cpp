@@ -10,6 +10,10 @@
 #include "platform/engine/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffscreenContext.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiService.h"
 #include "support/TempDir.h"
 
 namespace bp::test {
@@ -26,6 +30,14 @@ AppOptions ScreenshotRun(const std::string& path) {
   options.windowWidth = 120;
   options.windowHeight = 260;
   options.screenshotPath = path;
+  return options;
+}
+
+// Seven frames, every third one kept beside the final shot.
+AppOptions SeriesRun(const TempDir& dir) {
+  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
+  options.frames = 7;
+  options.screenshotEvery = 3;
   return options;
 }
 
@@ -46,10 +58,7 @@ TEST(HeadlessScreenshotTest, ASeriesSavesEveryNthFrameBesideTheFinalShot) {
   std::string error;
   if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
   TempDir dir;
-  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
-  options.frames = 7;
-  options.screenshotEvery = 3;
-  Application app(options);
+  Application app(SeriesRun(dir));
   GameObject& eye = app.GetEngine().Scenes().CreateScene("Test").CreateObject("Camera");
   eye.AddComponent<Camera>();
   EXPECT_EQ(app.Run(), 0);
@@ -60,6 +69,34 @@ TEST(HeadlessScreenshotTest, ASeriesSavesEveryNthFrameBesideTheFinalShot) {
   EXPECT_EQ(written, (std::vector<std::string>{"shot-00003.png", "shot-00006.png", "shot.png"}));
 }
 
+// Runs after the UI and the renderer: notes whether the frame had a UI draw list.
+class DrawListRecorder : public EngineService {
+ public:
+  void EndFrame() override { built.push_back(!ui::Ui().DrawList().quads.empty()); }
+  std::vector<bool> built;
+};
+
+void AddPanel(Scene& scene) {
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<ui::Canvas>();
+  GameObject& panel = scene.CreateObject("Panel", &canvas.GetTransform());
+  panel.AddComponent<ui::RectTransform>().SetSizeDelta({200.0f, 100.0f});
+  panel.AddComponent<ui::Image>();
+}
+
+TEST(HeadlessScreenshotTest, OnlyFramesWithAScreenshotBuildTheUiDrawList) {
+  std::string error;
+  if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
+  TempDir dir;
+  Application app(SeriesRun(dir));
+  Scene& scene = app.GetEngine().Scenes().CreateScene("Test");
+  scene.CreateObject("Camera").AddComponent<Camera>();
+  AddPanel(scene);
+  auto& recorder = app.GetEngine().AddService<DrawListRecorder>();
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(recorder.built, (std::vector<bool>{false, false, true, false, false, true, true}));
+}
+
 TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
   std::string error;
   if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
@@ -67,6 +104,24 @@ TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
   Application app(ScreenshotRun("/nonexistent-folder/shot.png"));
   EXPECT_EQ(app.Run(), 1);
   EXPECT_TRUE(log->Contains("/nonexistent-folder/shot.png"));
+}
+
+// Beyond the GPU's limits the run is refused before its first frame, with one line.
+TEST(HeadlessScreenshotTest, ASizeTheGpuCannotMakeIsRefusedNamingItsLargest) {
+  std::string error;
+  if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
+  TempDir dir;
+  AppOptions options = ScreenshotRun((dir.Path() / "shot.png").string());
+  options.windowWidth = 100000;
+  ScopedLogCapture log;
+  Application app(options);
+  EXPECT_FALSE(app.CanRun());
+  EXPECT_EQ(app.Run(), 1);
+  EXPECT_EQ(app.FramesRun(), 0);
+  EXPECT_EQ(log->Count(LogLevel::Error,
+                       "frames of 100000x260 are more than this GPU can draw; "
+                       "its largest is "),
+            1);
 }
 
 }  // namespace

@@ -133,6 +133,21 @@ TEST_F(LitSceneTest, ATinyOrEmptyFrameNeitherFailsNorDrawsGarbage) {
   service->SetFrameSize({0, 0});
   Step();
   EXPECT_EQ(service->LastStats().drawCalls, 0);
+  Image last;
+  EXPECT_TRUE(service->Backend().ReadPixels(last));
+}
+
+// A window grown past what the GPU can hold skips its frames instead of failing, and draws
+// again once it is back within reach.
+TEST_F(LitSceneTest, AFrameTooLargeForTheGpuIsSkipped) {
+  service->SetFrameSize({100000, 10});
+  Step();
+  EXPECT_EQ(service->LastStats().drawCalls, 0);
+  Image image;
+  EXPECT_FALSE(service->Backend().ReadPixels(image));
+  service->SetFrameSize({kWidth, kHeight});
+  EXPECT_EQ(DrawFrame().width, kWidth);
+  EXPECT_GT(service->LastStats().drawCalls, 0);
 }
 
 // A scene loading behind the start-up scene has no camera for a frame: that is no news,

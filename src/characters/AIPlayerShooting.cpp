@@ -1,0 +1,177 @@
+// The AI player as the round's shooter: it walks to the prank tool, plans its shots, warns
+// the main player of each one through his target indicator, and fires by the plan. A
+// planned hit kills whether the main player dodges or not; a dodge turns a miss into a
+// fly-by over or under him.
+
+#include <algorithm>
+#include <cmath>
+
+#include "characters/AIPlayer.h"
+#include "characters/AnimatorConstants.h"
+#include "characters/CharacterControllerNavigator.h"
+#include "characters/CharacterRoster.h"
+#include "characters/MainPlayer.h"
+#include "characters/ProbabilityTest.h"
+#include "characters/ScriptedBullet.h"
+#include "core/Map.h"
+#include "core/Provided.h"
+#include "core/RandomChoice.h"
+#include "core/ReferencePoints.h"
+#include "mechanics/PrankToolSpawner.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "progress/GameDataX.h"
+
+namespace {
+
+bool IsDodgeAvailable() {
+  return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
+}
+
+float MapLength() {
+  const auto& map = GameDataX::PlayerData::CurrentMap;
+  return map ? map->mapLength : content::Map{}.mapLength;
+}
+
+MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
+  for (const auto& player : players) {
+    if (auto* main = dynamic_cast<MainPlayer*>(player.Get())) return main;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AIPlayer::StartHitting() {
+  BasePlayer::StartHitting();
+  targets.clear();
+  if (const auto* roster = Core::Provided<CharacterRoster>::Get()) {
+    for (BasePlayer* player : roster->ActivePlayers()) {
+      if (player != this) targets.emplace_back(player);
+    }
+  }
+  const bp::GameObject* tool = PrankToolSpawner::tool.Get();
+  const bp::Vec3 spot = tool ? tool->GetTransform().Position() : GetTransform().Position();
+  auto* walker = navigator.Get();
+  if (!walker) return;
+  walker->GoToPosition(spot, [this] { shootRoutine = StartRoutine(Shoot()); });
+}
+
+void AIPlayer::StopHitting() {
+  if (!shootRoutine.IsRunning()) return;
+  shootRoutine.Stop();
+  shootRoutine = {};
+}
+
+BasePlayer* AIPlayer::ChooseTarget() const {
+  std::vector<BasePlayer*> opponents;
+  BasePlayer* main = nullptr;
+  for (const auto& target : targets) {
+    BasePlayer* player = target.Get();
+    if (!player) continue;
+    if (player->index == 0) {
+      if (!main) main = player;
+    } else {
+      opponents.push_back(player);
+    }
+  }
+  // Nobody left to aim at ends the shooting.
+  if (!main && opponents.empty()) return nullptr;
+  while (true) {
+    const int r = bp::Random::Range(0, 100);
+    if (r < 50 - 20 * dieOrReviveCount) {
+      if (main) return main;
+    } else {
+      return opponents.empty() ? main : Core::Utils::tamsel::ListExtensions::GetRandom(opponents);
+    }
+  }
+}
+
+void AIPlayer::PlanShots() {
+  shootingData.clear();
+  targetData.clear();
+  const MainPlayer* main = MainOf(targets);
+  const bp::GameObject* finish = ReferencePoints::finishLine.Get();
+  auto* planner = ProbabilityTest::Instance();
+  if (!main || !finish || !planner) return;
+  const float way =
+      glm::length(finish->GetTransform().Position() - main->GetTransform().Position());
+  const int bulletCount = static_cast<int>(way / kMetresPerBullet);
+  const auto* roster = Core::Provided<CharacterRoster>::Get();
+  const int alive = roster ? static_cast<int>(roster->ActivePlayers().size()) : 0;
+  shootingData = planner->GetShootingData(bulletCount, alive, probabilityAdjuster);
+  for (std::size_t shot = 0; shot < shootingData.size(); ++shot) {
+    BasePlayer* target = ChooseTarget();
+    if (!target) {
+      shootingData.resize(shot);
+      break;
+    }
+    targetData.emplace_back(target);
+  }
+}
+
+bp::Routine AIPlayer::Shoot() {
+  if (const auto* tally = Core::Provided<TournamentTally>::Get()) {
+    dieOrReviveCount = tally->DieOrReviveCount();
+  }
+  DrawDifficulty();
+  PlanShots();
+  if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) tool->SetActive(false);
+  state = State::Hitting;
+  shootingTimer = 0.0f;
+  if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::AimingBool, true);
+  co_await bp::WaitSeconds(std::max(0.0f, MapLength() / 30.0f - 0.5f));
+
+  MainPlayer* main = MainOf(targets);
+  int targetState = 0;
+  float waiting = 0.5f;
+  for (std::size_t shot = 0; shot < shootingData.size(); ++shot) {
+    if (main && shot + 1 < shootingData.size()) WarnOfShot(*main, shot, targetState, waiting);
+    co_await bp::WaitSeconds(waiting);
+    main = MainOf(targets);
+    FireShot(main, shot);
+    shootCount += 1;
+  }
+  if (main) main->AnimateTargetIndicator(false, false, bp::Vec3(0.0f), 0.0f);
+}
+
+void AIPlayer::WarnOfShot(MainPlayer& main, std::size_t shot, int& targetState, float& waiting) {
+  const BasePlayer* target = targetData[shot].Get();
+  const bp::Vec3 plan = shootingData[shot];
+  const bool hits = plan == bp::Vec3(0.0f);
+  if (target != &main) {
+    targetState = 0;
+    main.AnimateTargetIndicator(false, false, plan, 0.0f);
+  } else if (hits) {
+    targetState = 1;
+    main.AnimateTargetIndicator(true, true, bp::Vec3(0.0f), kLockDelay);
+    // From the first planned hit on, the player gets a longer warning before every shot.
+    waiting = 1.0f;
+  } else {
+    const bool isHit = targetState == 0;
+    targetState = 1;
+    main.AnimateTargetIndicator(true, isHit, plan, 0.0f);
+  }
+}
+
+void AIPlayer::FireShot(MainPlayer* main, std::size_t shot) {
+  const bp::Vec3 plan = shootingData[shot];
+  const bool hits = plan == bp::Vec3(0.0f);
+  if (auto* body = animator.Get()) body->SetTrigger(AnimatorConstants::ShootTrigger);
+  bp::Scene& scene = Owner().GetScene();
+  const bool dodging = main && (main->dodgeState == MainPlayer::DodgeState::Rolling ||
+                                main->dodgeState == MainPlayer::DodgeState::Jumping);
+  if (IsDodgeAvailable() && dodging && !hits) {
+    const ShotKind kind = main->dodgeState == MainPlayer::DodgeState::Jumping
+                              ? ShotKind::DodgedOver
+                              : ShotKind::DodgedUnder;
+    FireScriptedShot(scene, kind, main->GetTransform().Position());
+    return;
+  }
+  const BasePlayer* target = targetData[shot].Get();
+  if (!target) return;
+  const bp::Vec3 at = target->GetTransform().Position() + plan;
+  FireScriptedShot(scene, hits ? ShotKind::Kill : ShotKind::Miss, at, plan);
+}

@@ -1,0 +1,20 @@
+#include "characters/Shield.h"
+
+#include "characters/AIPlayer.h"
+#include "characters/CharacterRoster.h"
+#include "characters/MainPlayer.h"
+#include "core/Provided.h"
+#include "platform/engine/GameObject.h"
+
+void Shield::Absorb(bp::Vec3 point) {
+  if (onHitEffect) bp::Instantiate(onHitEffect, point);
+  auto* wearer = Owner().GetComponentInParent<BasePlayer>();
+  // A shield worn by no one stops the projectile and stays.
+  if (!wearer) return;
+  if (dynamic_cast<MainPlayer*>(wearer)) {
+    MainPlayer::RemoveShield();
+  } else if (auto* identities = Core::Provided<CharacterIdentities>::Get()) {
+    identities->OnAIsShieldShot(wearer->index);
+  }
+  Owner().SetActive(false);
+}

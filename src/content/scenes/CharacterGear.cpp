@@ -1,0 +1,83 @@
+// What the characters carry beyond the rig: the shield bubble, the main player's target
+// indicator and the marker that points him out round the bottle, and his running gear.
+
+#include "characters/BasePlayer.h"
+#include "characters/Joystick.h"
+#include "characters/MainPlayer.h"
+#include "characters/RunningBehaviour.h"
+#include "characters/Shield.h"
+#include "content/props/PropKit.h"
+#include "content/scenes/MainSceneParts.h"
+#include "platform/engine/Destroy.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/physics/Colliders.h"
+
+namespace content::scenes {
+
+namespace {
+
+using bp::PrimitiveShape;
+
+// A spark of the bubble's colour where it stopped a shot, gone a moment later.
+void ShieldHitEffect(bp::GameObject& root) {
+  PropKit kit;
+  kit.Part(root.GetTransform(), "Spark", PrimitiveShape::Sphere, bp::Color::Hex(0x9BE7FF),
+           {{0.0f, 0.0f, 0.0f}, bp::Vec3(0.35f)});
+  bp::Destroy(root, 0.4f);
+}
+
+}  // namespace
+
+void AddShield(BasePlayer& player) {
+  bp::GameObject& character = player.Owner();
+  PropKit kit;
+  bp::GameObject& bubble = kit.Group(character.GetTransform(), "Shield", {0.0f, 1.05f, 0.0f});
+  bubble.SetLayer(bp::Layers::kPlayer);
+  kit.Part(bubble.GetTransform(), "Bubble", PrimitiveShape::Sphere, bp::Color::Hex(0x7FD8FF),
+           {{0.0f, 0.0f, 0.0f}, bp::Vec3(1.8f)});
+  // Small enough that a miss a metre aside passes it.
+  auto& collider = bubble.AddComponent<bp::SphereCollider>();
+  collider.SetRadius(0.85f);
+  collider.SetTrigger(true);
+  bubble.AddComponent<Shield>().onHitEffect = ShieldHitEffect;
+  bubble.SetActive(false);
+  player.shield = &bubble;
+}
+
+void AddTargetIndicator(MainPlayer& player) {
+  PropKit kit;
+  const bp::Color warning = bp::Color::Hex(0xFF4D5A);
+  bp::GameObject& marker = kit.Group(player.GetTransform(), "TargetIndicator", {0, 2.75f, 0});
+  kit.Part(marker.GetTransform(), "Ring", PrimitiveShape::Cylinder, warning,
+           {{0.0f, 0.0f, 0.0f}, {0.55f, 0.04f, 0.55f}});
+  // The indicator scales the lock and the arrows themselves; their shapes sit inside.
+  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.35f, 0.0f});
+  kit.Part(lock.GetTransform(), "Hexagon", PrimitiveShape::Cylinder, bp::Color::Hex(0xFFE066),
+           {{0.0f, 0.0f, 0.0f}, {0.3f, 0.05f, 0.3f}, {90.0f, 0.0f, 0.0f}});
+  // The arrows point the way the shot will pass; the left one is the right one mirrored.
+  for (float side : {1.0f, -1.0f}) {
+    bp::GameObject& arrow = kit.Group(marker.GetTransform(), side > 0 ? "ArrowRight" : "ArrowLeft",
+                                      {side * 0.6f, 0.0f, 0.0f});
+    kit.Part(arrow.GetTransform(), "Head", PrimitiveShape::Cone, warning,
+             {{0.15f, 0.0f, 0.0f}, {0.25f, 0.3f, 0.25f}, {0.0f, 0.0f, -90.0f}});
+  }
+  marker.SetActive(false);
+  player.targetIndicator = &marker;
+}
+
+void AddPlayerMarker(MainPlayer& player) {
+  PropKit kit;
+  bp::GameObject& marker = kit.Group(player.GetTransform(), "YouMarker", {0.0f, 3.1f, 0.0f});
+  kit.Part(marker.GetTransform(), "Arrow", PrimitiveShape::Cone, bp::Color::Hex(0x3DDC97),
+           {{0.0f, 0.0f, 0.0f}, {0.35f, 0.45f, 0.35f}, {180.0f, 0.0f, 0.0f}});
+  player.indicator = &marker;
+}
+
+void AddRunningGear(bp::GameObject& character) {
+  auto& running = character.AddComponent<RunningBehaviour>();
+  running.joystick = &character.AddComponent<Joystick>();
+  running.SetEnabled(false);
+}
+
+}  // namespace content::scenes

@@ -1,0 +1,27 @@
+#pragma once
+// The level-end rewards, one per tournament number: the money and the outfit progress a
+// won tournament hands out. Beyond the table, a fixed amount of money.
+
+#include <vector>
+
+#include "core/ComponentSingleton.h"
+
+struct LevelEndReward {
+  int outfit = -1;  // catalogue index of the outfit progressed, or -1 for none
+  float outfitProgressionPercentage = 0.0f;
+  int moneyAmount = 0;
+};
+
+class ProgressManager final : public Core::Utils::tamsel::ComponentSingleton<ProgressManager> {
+ public:
+  // Money of a tournament past the table, and of a level end past its last entry but one.
+  static constexpr int kMoneyPastTable = 200;
+  static constexpr int kMoneyPastLevelEnds = 500;
+
+  // The reward of tournament `index` (the prize shown on the minigame poster).
+  LevelEndReward GetReward(int index) const;
+  // The reward of the tournament just won when `isLevelEnd`, else of the one under way.
+  LevelEndReward GetReward(bool isLevelEnd) const;
+
+  std::vector<LevelEndReward> rewards;
+};

@@ -1,0 +1,124 @@
+// Rounds an AI shoots, through the real scenes: its plan decides who dies, the main player
+// dodges, a shield stops one bullet, and the main player who gets through cheers.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ScenarioFixture.h"
+#include "characters/AnimatorConstants.h"
+#include "characters/ScriptedBullet.h"
+#include "platform/anim/Animator.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Time.h"
+#include "progress/GameDataX.h"
+#include "tournament/CameraManager.h"
+#include "tournament/TournamentController.h"
+
+namespace bp::test {
+namespace {
+
+using MainGame::Management::GameState;
+
+const Vec3 kHit{0.0f};
+const Vec3 kMissRight{1.0f, 0.0f, 0.0f};
+
+class ShooterScenarioTest : public ScenarioFixture {
+ protected:
+  ShooterScenarioTest() { GameDataX::Set(SettingsKeys::IsDodgeAvailable, 1); }
+  ~ShooterScenarioTest() override { MainPlayer::powerUps.clear(); }
+
+  // Plays rounds until one an AI shoots, and waits for its plan.
+  AIPlayer& EnterAShootersRound() {
+    StartGame();
+    PressPlay();
+    EXPECT_TRUE(PlayUntilAnAIShoots());
+    AIPlayer* shooter = DisarmTheShooter();
+    BP_ASSERT(shooter, "an AI shoots this round");
+    return *shooter;
+  }
+
+  // Every shot of the plan at the main player.
+  void ScriptPlan(AIPlayer& shooter, const std::vector<Vec3>& plan) {
+    shooter.shootingData = plan;
+    shooter.targetData.assign(plan.size(), bp::Ref<BasePlayer>(&Player()));
+  }
+
+  bool WaitForShots(AIPlayer& shooter, int count, const std::function<void()>& eachFrame = {}) {
+    return StepUntil(
+        [&] {
+          if (eachFrame) eachFrame();
+          return shooter.shootCount >= count;
+        },
+        20.0);
+  }
+
+  std::vector<ScriptedBullet*> Bullets() const { return FindAll<ScriptedBullet>(); }
+};
+
+TEST_F(ShooterScenarioTest, AMissFliesPastAndThePlannedHitKills) {
+  AIPlayer& shooter = EnterAShootersRound();
+  ScriptPlan(shooter, {kMissRight, kHit});
+  ASSERT_TRUE(WaitForShots(shooter, 1));
+  ASSERT_EQ(Bullets().size(), 1u);
+  EXPECT_FALSE(Bullets()[0]->canKill);
+  Step(30);
+  EXPECT_TRUE(Player().canDie) << "the miss flew past";
+  ASSERT_TRUE(WaitForShots(shooter, 2));
+  ASSERT_TRUE(StepUntil([&] { return !Player().canDie; }, 2.0));
+  EXPECT_FALSE(Controller().IsGameContinuing);
+  EXPECT_EQ(TournamentController::DieCount, 1);
+
+  // The kill is shown in slow motion, and the next scene plays at full speed again.
+  auto* cameras = FindFirst<Core::CameraManager>();
+  ASSERT_NE(cameras, nullptr);
+  EXPECT_EQ(cameras->ActiveCamera(), cameras->GetCamera(Core::CameraView::ZoomerCam));
+  EXPECT_FLOAT_EQ(Time::Scale(), GameDataX::Constants::SlowedTimeScale);
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+}
+
+TEST_F(ShooterScenarioTest, ADodgeTurnsAMissIntoAFlyByButNotAHit) {
+  AIPlayer& shooter = EnterAShootersRound();
+  ScriptPlan(shooter, {kMissRight, kHit});
+  MainPlayer& player = Player();
+  const auto keepJumping = [&] {
+    if (!player.isDodging) player.Dodge(MainPlayer::kJump);
+  };
+  ASSERT_TRUE(WaitForShots(shooter, 1, keepJumping));
+  ASSERT_EQ(Bullets().size(), 1u);
+  // A fly-by comes from straight in front of him, not a metre or two aside like a miss.
+  const Vec3 bullet = Bullets()[0]->GetTransform().Position();
+  EXPECT_NEAR(bullet.x, player.GetTransform().Position().x, 0.5f);
+  EXPECT_FALSE(Bullets()[0]->canKill);
+  ASSERT_TRUE(WaitForShots(shooter, 2, keepJumping));
+  EXPECT_TRUE(StepUntil([&] { return !player.canDie; }, 2.0)) << "dodging saves no one from a hit";
+}
+
+TEST_F(ShooterScenarioTest, AShieldStopsExactlyOneBullet) {
+  MainPlayer::AddPowerUp({BasePlayer::State::Running, PowerUp::Effect::Shield});
+  AIPlayer& shooter = EnterAShootersRound();
+  MainPlayer& player = Player();
+  ASSERT_TRUE(player.shield->ActiveSelf()) << "worn from the start of the run";
+  ScriptPlan(shooter, {kHit, kHit});
+  ASSERT_TRUE(WaitForShots(shooter, 1));
+  Step(30);
+  EXPECT_TRUE(player.canDie) << "the shield took the first";
+  EXPECT_FALSE(player.shield->ActiveSelf());
+  EXPECT_FALSE(MainPlayer::HasShield());
+  ASSERT_TRUE(WaitForShots(shooter, 2));
+  EXPECT_TRUE(StepUntil([&] { return !player.canDie; }, 2.0));
+}
+
+TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {
+  AIPlayer& shooter = EnterAShootersRound();
+  ScriptPlan(shooter, {});
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }, 60.0));
+  MainPlayer& player = Player();
+  EXPECT_FALSE(player.canDie);
+  EXPECT_TRUE(player.animator->GetBool(AnimatorConstants::CheeringBool));
+  EXPECT_EQ(TournamentController::DieCount, 0);
+}
+
+}  // namespace
+}  // namespace bp::test

@@ -1,0 +1,104 @@
+// The game binary as a player or CI starts it: what it prints when things go wrong.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace {
+
+// Counts the occurrences of `text` in `output`.
+int Count(const std::string& output, const std::string& text) {
+  int count = 0;
+  for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+    ++count;
+  return count;
+}
+
+struct Finished {
+  std::string output;  // stdout and stderr together
+  int status = -1;
+};
+
+// Runs the game with `args` and `environment` (NAME=value, added to ours); when
+// `stopAfterText` shows in its output, sends it SIGTERM.
+Finished RunGame(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+                 const std::string& stopAfterText = "") {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    dup2(pipeEnds[1], STDERR_FILENO);
+    close(pipeEnds[0]);
+    for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
+    std::vector<char*> argv{const_cast<char*>(BOTTLE_PARTY_BINARY)};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(BOTTLE_PARTY_BINARY, argv.data());
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  Finished finished;
+  char buffer[4096];
+  bool stopped = false;
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+    finished.output.append(buffer, static_cast<std::size_t>(n));
+    if (!stopped && !stopAfterText.empty() &&
+        finished.output.find(stopAfterText) != std::string::npos) {
+      kill(child, SIGTERM);
+      stopped = true;
+    }
+  }
+  close(pipeEnds[0]);
+  waitpid(child, &finished.status, 0);
+  return finished;
+}
+
+TEST(GameProcessTest, WithoutADataFolderEachProblemIsSaidOnce) {
+  const Finished run = RunGame({"--headless", "--frames", "2"}, {"HOME=", "XDG_DATA_HOME="});
+  EXPECT_EQ(Count(run.output, "No data folder"), 1) << run.output;
+  EXPECT_EQ(Count(run.output, "kept in memory"), 1) << run.output;
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.output;
+}
+
+TEST(GameProcessTest, AFolderThatCannotBeMadeIsSaidOnce) {
+  bp::test::TempDir dir;
+  const std::string blocker = (dir.Path() / "blocker").string();
+  std::fclose(std::fopen(blocker.c_str(), "w"));
+  const Finished run = RunGame({"--headless", "--frames", "2", "--data-dir", blocker + "/x"}, {});
+  EXPECT_EQ(Count(run.output, "Cannot create the data folder"), 1) << run.output;
+}
+
+TEST(GameProcessTest, AMissingNamesFileEndsStartUpWithOneLine) {
+  bp::test::TempDir assets;
+  bp::test::TempDir data;
+  std::filesystem::copy(std::string(BP_SOURCE_ASSETS), assets.Path(),
+                        std::filesystem::copy_options::recursive);
+  const std::filesystem::path names = assets.Path() / "text" / "ai_names.txt";
+  std::filesystem::remove(names);
+  const Finished run = RunGame({"--headless", "--frames", "2", "--data-dir", data.Path().string()},
+                               {"BOTTLE_PARTY_ASSETS=" + assets.Path().string()});
+  EXPECT_EQ(run.output,
+            "bottle-party: " + names.string() + ": cannot be read (No such file or directory)\n");
+  EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.output;
+}
+
+// SIGTERM ends the run early; the summary says how far it got, not what was asked.
+TEST(GameProcessTest, TheSummaryOfAStoppedRunCountsTheFramesRun) {
+  bp::test::TempDir dir;
+  const Finished run = RunGame(
+      {"--headless", "--frames", "1000000", "--data-dir", dir.Path().string()}, {}, "round 1:");
+  EXPECT_EQ(Count(run.output, "headless run of 1000000 frames"), 0) << run.output;
+  EXPECT_EQ(Count(run.output, "bottle-party: headless run of "), 1) << run.output;
+  EXPECT_TRUE(WIFEXITED(run.status)) << run.output;
+}
+
+}  // namespace
