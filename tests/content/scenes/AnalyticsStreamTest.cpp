@@ -31,9 +31,12 @@ class AnalyticsStreamTest : public NetworkHolder, public ScenarioFixture {
  protected:
   AnalyticsStreamTest() : ScenarioFixture(false, network) {}
 
-  // An interstitial that shows is watched to its close button and closed.
+  // An interstitial handed over shows a moment later; it is watched to its close button and
+  // closed, and its dismissal reported.
   void CloseAdvertisement() {
+    StepUntil([&] { return network->Showing().has_value(); }, 0.25);
     StepUntil([&] { return !network->Showing() || network->Close(); }, 5.0);
+    Step(2);
   }
 
   std::vector<std::string> ParameterNames(const std::string& event) const {
@@ -128,6 +131,7 @@ TEST_F(AnalyticsStreamTest, AWonTournamentReportsItsGameEventsAndEveryAdvertisem
   PressPlay();
   for (int round = 0; round < 12 && !ActiveAIs().empty(); ++round) {
     const GameState phase = WaitForRoundPhase();
+    if (phase == GameState::Running) DisarmTheShooter();
     if (AIPlayer* victim = Runner()) {
       victim->Die();
       if (ActiveAIs().empty()) break;
@@ -141,7 +145,6 @@ TEST_F(AnalyticsStreamTest, AWonTournamentReportsItsGameEventsAndEveryAdvertisem
   ASSERT_TRUE(TournamentController::isWon);
   ASSERT_TRUE(WaitForMenu());
   CloseAdvertisement();
-  Step(2);
 
   EXPECT_TRUE(InOrder({"game_start", "level_start", "level_complete", "game_complete"}));
   EXPECT_EQ(CountOf("game_start"), 1);
