@@ -3,12 +3,9 @@
 // and social.jsonl, each flushed.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "../support/ScratchFolder.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -21,25 +18,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// A fresh folder for the files, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "bottle-party-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using bp::bench::ScratchFolder;
 
 void BM_AdEventToBothSinks(benchmark::State& state) {
   ScratchFolder folder;

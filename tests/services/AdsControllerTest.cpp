@@ -271,19 +271,25 @@ TEST_F(AdsOffTest, WithoutANetworkEveryRequestIsNotReadyAndEndsAtOnce) {
 
 namespace {
 
-class SdkKeyTest : public bp::test::AdsFixture {};
+class SdkKeyTest : public bp::test::AdsFixture {
+ protected:
+  // The network takes only `configured`; the controller offers `offered`.
+  void StartWith(const std::string& configured, const std::string& offered) {
+    auto settings = Settings();
+    settings.sdkKey = configured;
+    network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
+    engine.Components().BeginBuild();
+    ads = &Create("Ads").AddComponent<AdsController>();
+    ads->network = network;
+    ads->sdkKey = offered;
+    ads->adUnits = settings.units;
+    engine.Components().EndBuild();
+    Seconds(2.0);
+  }
+};
 
 TEST_F(SdkKeyTest, AKeyThatDoesNotMatchTheConfigKeepsAdvertisementsOffWithoutLoggingIt) {
-  auto settings = Settings();
-  settings.sdkKey = "the-configured-key";
-  network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
-  engine.Components().BeginBuild();
-  ads = &Create("Ads").AddComponent<AdsController>();
-  ads->network = network;
-  ads->sdkKey = "another-key";
-  ads->adUnits = settings.units;
-  engine.Components().EndBuild();
-  Seconds(2.0);
+  StartWith("the-configured-key", "another-key");
   EXPECT_FALSE(network->IsInitialized());
   EXPECT_FALSE(AdsController::consentInitialized);
   auto outcome = Await(ads->ShowRewardedAdIfReady("Revive", true));
@@ -295,16 +301,7 @@ TEST_F(SdkKeyTest, AKeyThatDoesNotMatchTheConfigKeepsAdvertisementsOffWithoutLog
 }
 
 TEST_F(SdkKeyTest, TheMatchingKeyStartsTheNetwork) {
-  auto settings = Settings();
-  settings.sdkKey = "the-configured-key";
-  network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
-  engine.Components().BeginBuild();
-  ads = &Create("Ads").AddComponent<AdsController>();
-  ads->network = network;
-  ads->sdkKey = "the-configured-key";
-  ads->adUnits = settings.units;
-  engine.Components().EndBuild();
-  Seconds(2.0);
+  StartWith("the-configured-key", "the-configured-key");
   EXPECT_TRUE(network->IsInitialized());
   EXPECT_EQ(AdsController::QueuedRewarded(), 1u);
 }

@@ -5,11 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/store/MemorySettingsStore.h"
-#include "progress/GameDataX.h"
-#include "services/EventsAndAnalytics.h"
-#include "support/EngineFixture.h"
-#include "support/RecordingServices.h"
+#include "AnalyticsFixture.h"
 
 namespace {
 
@@ -112,36 +108,8 @@ const std::vector<CatalogueRow>& Rows() {
   return rows;
 }
 
-class AnalyticsCatalogueTest : public bp::test::EngineFixture,
-                               public ::testing::WithParamInterface<std::size_t> {
- protected:
-  AnalyticsCatalogueTest() {
-    GameDataX::SetStore(&store);
-    engine.Components().BeginBuild();
-    events = &Create("Analytics").AddComponent<EventsAndAnalytics>();
-    events->analytics = analytics;
-    events->social = social;
-    engine.Components().EndBuild();
-  }
-  ~AnalyticsCatalogueTest() override { GameDataX::SetStore(nullptr); }
-
-  static Names NamesOf(const bp::sdk::Parameters& parameters) {
-    Names names;
-    for (const auto& p : parameters) names.push_back(p.name);
-    return names;
-  }
-  static Names NamesOf(const std::vector<bp::sdk::ServiceParameter>& parameters) {
-    Names names;
-    for (const auto& p : parameters) names.push_back(p.name);
-    return names;
-  }
-
-  bp::MemorySettingsStore store;
-  std::shared_ptr<bp::test::RecordingAnalytics> analytics =
-      std::make_shared<bp::test::RecordingAnalytics>();
-  std::shared_ptr<bp::test::RecordingSocial> social = std::make_shared<bp::test::RecordingSocial>();
-  EventsAndAnalytics* events = nullptr;
-};
+class AnalyticsCatalogueTest : public bp::test::AnalyticsFixture,
+                               public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(AnalyticsCatalogueTest, SendsItsParametersInOrderToBothSinks) {
   const CatalogueRow& row = Rows()[GetParam()];
@@ -153,10 +121,10 @@ TEST_P(AnalyticsCatalogueTest, SendsItsParametersInOrderToBothSinks) {
   row.log(*events, values);
   ASSERT_EQ(social->events.size(), 1u);
   EXPECT_EQ(social->events[0].first, row.event);
-  EXPECT_EQ(NamesOf(social->events[0].second), row.parameters);
+  EXPECT_EQ(Names(social->events[0].second), row.parameters);
   ASSERT_EQ(analytics->events.size(), 1u);
   EXPECT_EQ(analytics->events[0].first, row.event);
-  EXPECT_EQ(NamesOf(analytics->events[0].second), row.toAnalytics.value_or(row.parameters));
+  EXPECT_EQ(Names(analytics->events[0].second), row.toAnalytics.value_or(row.parameters));
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, AnalyticsCatalogueTest,
