@@ -12,7 +12,7 @@
 #include "characters/CharacterRoster.h"
 #include "characters/MainPlayer.h"
 #include "characters/ProbabilityTest.h"
-#include "characters/ScriptedBullet.h"
+#include "characters/ScriptedShots.h"
 #include "core/Map.h"
 #include "core/Provided.h"
 #include "core/RandomChoice.h"
@@ -21,7 +21,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/Scene.h"
 #include "progress/GameDataX.h"
 
 namespace {
@@ -160,18 +159,17 @@ void AIPlayer::FireShot(MainPlayer* main, std::size_t shot) {
   const bp::Vec3 plan = shootingData[shot];
   const bool hits = plan == bp::Vec3(0.0f);
   if (auto* body = animator.Get()) body->SetTrigger(AnimatorConstants::ShootTrigger);
-  bp::Scene& scene = Owner().GetScene();
   const bool dodging = main && (main->dodgeState == MainPlayer::DodgeState::Rolling ||
                                 main->dodgeState == MainPlayer::DodgeState::Jumping);
   if (IsDodgeAvailable() && dodging && !hits) {
     const ShotKind kind = main->dodgeState == MainPlayer::DodgeState::Jumping
                               ? ShotKind::DodgedOver
                               : ShotKind::DodgedUnder;
-    FireScriptedShot(scene, kind, main->GetTransform().Position());
+    FireScriptedShot(kind, main->GetTransform().Position());
     return;
   }
   const BasePlayer* target = targetData[shot].Get();
   if (!target) return;
   const bp::Vec3 at = target->GetTransform().Position() + plan;
-  FireScriptedShot(scene, hits ? ShotKind::Kill : ShotKind::Miss, at, plan);
+  FireScriptedShot(hits ? ShotKind::Kill : ShotKind::Miss, at, plan);
 }

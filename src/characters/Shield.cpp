@@ -4,7 +4,22 @@
 #include "characters/CharacterRoster.h"
 #include "characters/MainPlayer.h"
 #include "core/Provided.h"
+#include "mechanics/Projectile.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/physics/Collider.h"
+
+void Shield::OnTriggerEnter(bp::Collider& other) {
+  bp::GameObject& object = other.Owner();
+  if (object.Layer() != bp::Layers::kBullet) return;
+  Absorb(object.GetTransform().Position());
+  if (auto* bullet = object.GetComponent<Projectile>()) {
+    bullet->Die();
+  } else {
+    bp::Destroy(object);
+  }
+}
 
 void Shield::Absorb(bp::Vec3 point) {
   if (onHitEffect) bp::Instantiate(onHitEffect, point);

@@ -4,9 +4,15 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Layers.h"
 
 class Shield final : public bp::Component {
  public:
+  // Not the walking capsules' layer, which bullets pass.
+  static constexpr int kLayer = bp::Layers::kDefault;
+
+  // A bullet entering the bubble is stopped there.
+  void OnTriggerEnter(bp::Collider& other) override;
   // The projectile stopped at `point`: the hit effect, then the shield is gone.
   void Absorb(bp::Vec3 point);
 

@@ -57,3 +57,36 @@ std::vector<LevelEndReward> LoadRewards(const content::DataFile& file) {
   }
   return rewards;
 }
+
+namespace {
+
+BasePlayer::State UsageState(const content::DataEntry& entry) {
+  const std::string state = entry.String("usageState");
+  if (state == "Running") return BasePlayer::State::Running;
+  if (state == "Hitting") return BasePlayer::State::Hitting;
+  entry.Fail("usageState", "must be \"Running\" or \"Hitting\"");
+}
+
+}  // namespace
+
+PowerUps LoadPowerUps(const content::DataFile& file) {
+  const content::DataEntry root = file.Root();
+  const std::vector<content::DataEntry> entries = root.Array("powerUps");
+  if (entries.size() != 2) root.Fail("powerUps", "must hold the shield and infinite ammunition");
+  PowerUps powerUps;
+  bool seen[2] = {false, false};
+  for (const content::DataEntry& entry : entries) {
+    const std::string effect = entry.String("effect");
+    PowerUp powerUp{UsageState(entry), PowerUp::Effect::Shield};
+    if (effect == "InfiniteAmmo") {
+      powerUp.effect = PowerUp::Effect::InfiniteAmmo;
+    } else if (effect != "Shield") {
+      entry.Fail("effect", "must be \"Shield\" or \"InfiniteAmmo\"");
+    }
+    const auto slot = static_cast<std::size_t>(powerUp.effect);
+    if (seen[slot]) entry.Fail("effect", "names an effect a second time");
+    seen[slot] = true;
+    (powerUp.effect == PowerUp::Effect::Shield ? powerUps.shield : powerUps.infiniteAmmo) = powerUp;
+  }
+  return powerUps;
+}

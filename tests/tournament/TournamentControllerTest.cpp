@@ -64,25 +64,27 @@ class TournamentControllerTest : public bp::test::RoundFixture {
       Create("Minigames").AddComponent<MinigameManager>().minigamesOfLevels =
           std::vector<MinigameType>(9, level);
       ui = &Create("UI").AddComponent<UIManager>();
-      scene_.main = &Create("Main").AddComponent<MainPlayer>();
-      roster.PlayerInstances.emplace_back(scene_.main);
+      roundScene.main = &Create("Main").AddComponent<MainPlayer>();
+      roster.PlayerInstances.emplace_back(roundScene.main);
       for (int i = 1; i <= 4; ++i) {
         auto& ai = Create("AI" + std::to_string(i)).AddComponent<AIPlayer>();
         ai.index = i;
         roster.PlayerInstances.emplace_back(&ai);
-        scene_.ais.push_back(&ai);
+        roundScene.ais.push_back(&ai);
       }
     });
     holder.RefreshDependencies();
-    Build([&] { scene_.controller = &Create("Controller").AddComponent<TournamentController>(); });
+    Build([&] {
+      roundScene.controller = &Create("Controller").AddComponent<TournamentController>();
+    });
     BottleSpinner::state = phase;
-    scene_.main->state =
+    roundScene.main->state =
         phase == GameState::Hitting ? BasePlayer::State::Hitting : BasePlayer::State::Running;
   }
 
-  TournamentController& Controller() const { return *scene_.controller; }
+  TournamentController& Controller() const { return *roundScene.controller; }
 
-  RoundScene scene_;
+  RoundScene roundScene;
   UIManager* ui = nullptr;
 };
 
@@ -110,7 +112,7 @@ class OutcomeTest : public TournamentControllerTest,
 TEST_P(OutcomeTest, EachOutcomeCountsWhatItShould) {
   const OutcomeCase& c = GetParam();
   Round(c.level, c.phase, c.shootingMode);
-  c.decide(scene_);
+  c.decide(roundScene);
   EXPECT_EQ(Stats::RoundsPlayed(), kRoundsPlayed + c.rounds);
   EXPECT_EQ(PlayerStats::Get(PlayerStat::Kill), kKills + static_cast<float>(c.kills));
   EXPECT_EQ(PlayerStats::Get(PlayerStat::Death), kDeaths + static_cast<float>(c.deaths));
@@ -168,7 +170,7 @@ TEST_P(CrossingTest, AShotRoundEndsOnceEveryRunnerIsThrough) {
   const CrossingCase& c = GetParam();
   Round(kShooting, kHitting, kSingleShot);
   for (int i = 0; i < c.crossed; ++i) {
-    AIPlayer& runner = *scene_.ais[static_cast<std::size_t>(i)];
+    AIPlayer& runner = *roundScene.ais[static_cast<std::size_t>(i)];
     if (c.byTheWatchdog) {
       runner.OnFinishCrossed();
     } else {

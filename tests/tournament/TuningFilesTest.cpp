@@ -109,4 +109,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Empty", R"({"rewards": []})", "rewards"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TuningFilesTest, ShippedPowerUpsShieldTheRunAndFillTheGun) {
+  const PowerUps powerUps = LoadPowerUps(Shipped("powerups.json"));
+  EXPECT_EQ(powerUps.shield.effect, PowerUp::Effect::Shield);
+  EXPECT_EQ(powerUps.shield.usageState, BasePlayer::State::Running);
+  EXPECT_EQ(powerUps.infiniteAmmo.effect, PowerUp::Effect::InfiniteAmmo);
+  EXPECT_EQ(powerUps.infiniteAmmo.usageState, BasePlayer::State::Hitting);
+}
+
+class BadPowerUpsTest : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadPowerUpsTest, NamesTheFileTheEntryAndTheField) {
+  ExpectRejected("powerups.json", GetParam(), LoadPowerUps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PowerUps, BadPowerUpsTest,
+    ::testing::Values(BadCase{"UnknownEffect",
+                              R"({"powerUps": [{"effect": "Shield", "usageState": "Running"},
+                   {"effect": "Speed", "usageState": "Running"}]})",
+                              "powerups.json: powerUps[1]: field 'effect' must be"},
+                      BadCase{"UnknownState",
+                              R"({"powerUps": [{"effect": "Shield", "usageState": "Idle"},
+                   {"effect": "InfiniteAmmo", "usageState": "Hitting"}]})",
+                              "powerUps[0]: field 'usageState'"},
+                      BadCase{"SameEffectTwice",
+                              R"({"powerUps": [{"effect": "Shield", "usageState": "Running"},
+                   {"effect": "Shield", "usageState": "Hitting"}]})",
+                              "powerUps[1]: field 'effect' names an effect a second time"},
+                      BadCase{"OnlyOne",
+                              R"({"powerUps": [{"effect": "Shield", "usageState": "Running"}]})",
+                              "must hold the shield and infinite ammunition"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

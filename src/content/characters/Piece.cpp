@@ -54,13 +54,14 @@ bp::GameObject& BuildOne(bp::GameObject& root, const Piece& piece, bool mirrored
   bp::Transform* bone = bp::rig::FindPart(root.GetTransform(), part);
   assert(bone && "build the skeleton before its pieces");
   bp::GameObject& object = root.GetScene().CreateObject(piece.name, bone);
-  bp::AddPrimitive(object, piece.shape, piece.color);
+  bp::MeshRenderer& renderer = bp::AddPrimitive(object, piece.shape, piece.color);
   const float side = mirrored ? -1.0f : 1.0f;
   const bp::Vec3 center{piece.center.x * side, piece.center.y, piece.center.z};
   bp::Transform& transform = object.GetTransform();
   transform.SetLocalPosition(center - RestPosition(part));
   transform.SetLocalScale(piece.scale);
   transform.SetLocalEulerAngles({piece.euler.x, piece.euler.y * side, piece.euler.z * side});
+  bp::DropShadowIfSmall(renderer);
   return object;
 }
 

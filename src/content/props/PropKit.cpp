@@ -47,14 +47,16 @@ bp::GameObject& PropKit::Group(bp::Transform& parent, std::string name, bp::Vec3
 
 bp::GameObject& PropKit::Part(bp::Transform& parent, std::string name, bp::PrimitiveShape shape,
                               bp::Color color, const PartPose& pose) {
-  return MeshPart(parent, std::move(name), bp::PrimitiveMesh(shape), color, pose);
+  bp::GameObject& part = MeshPart(parent, std::move(name), bp::PrimitiveMesh(shape), color, pose);
+  part.GetComponent<bp::MeshRenderer>()->SetPrimitive(shape);
+  return part;
 }
 
 bp::GameObject& PropKit::MeshPart(bp::Transform& parent, std::string name, bp::MeshPtr mesh,
                                   bp::Color color, const PartPose& pose) {
   bp::GameObject& part = parent.Object().GetScene().CreateObject(std::move(name), &parent);
   Place(part, pose);
-  part.AddComponent<bp::MeshRenderer>(std::move(mesh), MaterialFor(color));
+  bp::DropShadowIfSmall(part.AddComponent<bp::MeshRenderer>(std::move(mesh), MaterialFor(color)));
   return part;
 }
 

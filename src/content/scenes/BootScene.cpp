@@ -129,6 +129,8 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   // Walking capsules pass the limbs of the other characters' ragdolls (kinematic while
   // animated); shots still hit them.
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
+  // Bullets fly through the walking capsules to the limbs inside, which they hit or pass.
+  bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kBullet, true);
   TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
   AddServices(scene, options);
   AddServiceScreens(scene, options);

@@ -33,7 +33,7 @@ void AddShield(BasePlayer& player) {
   bp::GameObject& character = player.Owner();
   PropKit kit;
   bp::GameObject& bubble = kit.Group(character.GetTransform(), "Shield", {0.0f, 1.05f, 0.0f});
-  bubble.SetLayer(bp::Layers::kPlayer);
+  bubble.SetLayer(Shield::kLayer);
   kit.Part(bubble.GetTransform(), "Bubble", PrimitiveShape::Sphere, bp::Color::Hex(0x7FD8FF),
            {{0.0f, 0.0f, 0.0f}, bp::Vec3(1.8f)});
   // Small enough that a miss a metre aside passes it.
@@ -50,17 +50,17 @@ void AddTargetIndicator(MainPlayer& player) {
   const bp::Color warning = bp::Color::Hex(0xFF4D5A);
   bp::GameObject& marker = kit.Group(player.GetTransform(), "TargetIndicator", {0, 2.75f, 0});
   kit.Part(marker.GetTransform(), "Ring", PrimitiveShape::Cylinder, warning,
-           {{0.0f, 0.0f, 0.0f}, {0.55f, 0.04f, 0.55f}});
+           {{0.0f, 0.0f, 0.0f}, {0.9f, 0.05f, 0.9f}});
   // The indicator scales the lock and the arrows themselves; their shapes sit inside.
-  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.35f, 0.0f});
+  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.55f, 0.0f});
   kit.Part(lock.GetTransform(), "Hexagon", PrimitiveShape::Cylinder, bp::Color::Hex(0xFFE066),
-           {{0.0f, 0.0f, 0.0f}, {0.3f, 0.05f, 0.3f}, {90.0f, 0.0f, 0.0f}});
+           {{0.0f, 0.0f, 0.0f}, {0.5f, 0.06f, 0.5f}, {90.0f, 0.0f, 0.0f}});
   // The arrows point the way the shot will pass; the left one is the right one mirrored.
   for (float side : {1.0f, -1.0f}) {
     bp::GameObject& arrow = kit.Group(marker.GetTransform(), side > 0 ? "ArrowRight" : "ArrowLeft",
-                                      {side * 0.6f, 0.0f, 0.0f});
+                                      {side * 0.9f, 0.0f, 0.0f});
     kit.Part(arrow.GetTransform(), "Head", PrimitiveShape::Cone, warning,
-             {{0.15f, 0.0f, 0.0f}, {0.25f, 0.3f, 0.25f}, {0.0f, 0.0f, -90.0f}});
+             {{0.25f, 0.0f, 0.0f}, {0.45f, 0.55f, 0.45f}, {0.0f, 0.0f, -90.0f}});
   }
   marker.SetActive(false);
   player.targetIndicator = &marker;

@@ -32,6 +32,7 @@ GameData LoadGameData() {
   data.difficulties =
       LoadDifficulties(DataFile::Load(AssetsFolder() / "data" / "difficulties.json"));
   data.rewards = LoadRewards(DataFile::Load(AssetsFolder() / "data" / "rewards.json"));
+  data.powerUps = LoadPowerUps(DataFile::Load(AssetsFolder() / "data" / "powerups.json"));
   return data;
 }
 

@@ -11,6 +11,7 @@
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
 #include "tournament/ProgressManager.h"
+#include "tournament/TuningFiles.h"
 
 namespace content::scenes {
 
@@ -22,6 +23,7 @@ struct GameData {
   std::string aiNames;  // the names text, one per line
   std::vector<Difficulty> difficulties;
   std::vector<LevelEndReward> rewards;
+  PowerUps powerUps;
 };
 
 // From the assets folder.

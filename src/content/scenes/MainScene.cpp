@@ -1,6 +1,7 @@
 // Main: one round. The game manager comes first so that it refreshes the dependency holder
 // before any other service of the scene reads it.
 
+#include "characters/PowerUpContainer.h"
 #include "characters/ProbabilityTest.h"
 #include "content/props/BottleCircle.h"
 #include "content/scenes/GameScenes.h"
@@ -86,6 +87,9 @@ void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
   game.AddComponent<MainGame::Management::GameManager>().difficulties = options.data.difficulties;
   game.AddComponent<ProbabilityTest>();
   game.AddComponent<ProgressManager>().rewards = options.data.rewards;
+  auto& powerUps = game.AddComponent<PowerUpContainer>();
+  powerUps.shieldPowerUp = options.data.powerUps.shield;
+  powerUps.infAmmoPowerUp = options.data.powerUps.infiniteAmmo;
   // Gravestones leave with the round scene.
   if (auto* roster = PlayerHolder::Instance()) roster->gravestoneParent = &game;
   scene.CreateObject("TournamentController").AddComponent<TournamentController>();

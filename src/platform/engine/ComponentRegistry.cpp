@@ -140,7 +140,8 @@ void ComponentRegistry::Dispatch(FrameHook hook) {
   // Callbacks may create components or report unused hooks (both only mark the pass
   // dirty) but never free one during a pass (destruction waits for the frame's end), so
   // the pass stays valid.
-  static constexpr void (Component::*kCalls[kFrameHookCount])() = {
+  using Call = void (Component::*)();
+  static constexpr std::array<Call, kFrameHookCount> kCalls = {
       &Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
   const auto call = kCalls[static_cast<std::size_t>(hook)];
   for (Component* component : PassOf(hook)) {

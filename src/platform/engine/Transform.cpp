@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
 namespace bp {
@@ -128,6 +129,7 @@ void Transform::SetSiblingIndex(int index) {
   const auto clamped =
       std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
   siblings.insert(siblings.begin() + clamped, this);
+  Engine::Get().Lookups().Touch();  // the children's order is what UI layout draws by
 }
 
 }  // namespace bp

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/engine/Find.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PrimitiveDetail.h"
 #include "platform/render/Ribbon.h"
 #include "platform/render/Sun.h"
 #include "platform/render/TrailRenderer.h"
@@ -64,8 +66,10 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
   frame.height = size.height;
   frame.environment = settings;
   frame.batches.clear();
+  frame.shadowBatches.clear();
   frame.ribbons.Clear();
   batchIndex_.clear();
+  shadowIndex_.clear();
   frame.sun = {};
   const auto* volume = FirstEnabled<PostProcessVolume>();
   frame.grading = volume && volume->colorAdjustments && volume->colorAdjustments->active
@@ -78,8 +82,9 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
   const Transform& eye = camera->GetTransform();
   frame.view = {camera->ViewMatrix(), camera->ProjectionMatrix(), eye.Position(),
                 camera->clearFlags, camera->backgroundColor};
-  frame.sun = SunOf(FirstEnabled<Sun>(), *camera);
-  AddMeshes(frame, *camera);
+  const Sun* sun = FirstEnabled<Sun>();
+  frame.sun = SunOf(sun, *camera);
+  AddMeshes(frame, *camera, sun ? kShadowMapSize / std::max(sun->shadowDistance, 1.0f) : 0.0f);
   AddParticles(frame, *camera);
   AddRibbons(frame, *camera);
   SortTransparent(frame);
@@ -87,29 +92,58 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
 }
 
 DrawBatch& FrameBuilder::BatchFor(RenderFrame& frame, const Mesh& mesh, const Texture* texture,
-                                  ShaderKind shader, bool transparent, bool castShadows) {
-  const BatchKey key{mesh.Id(), texture ? texture->Id() : 0, shader, transparent, castShadows};
+                                  ShaderKind shader, bool transparent) {
+  const BatchKey key{mesh.Id(), texture ? texture->Id() : 0, shader, transparent};
   auto [it, added] = batchIndex_.try_emplace(key, frame.batches.size());
-  if (added) frame.batches.push_back({&mesh, texture, shader, transparent, castShadows, {}});
+  if (added) frame.batches.push_back({&mesh, texture, shader, transparent, {}});
   return frame.batches[it->second];
 }
 
-void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera) {
+DrawBatch& FrameBuilder::ShadowBatchFor(RenderFrame& frame, const Mesh& mesh) {
+  auto [it, added] = shadowIndex_.try_emplace(mesh.Id(), frame.shadowBatches.size());
+  if (added) frame.shadowBatches.push_back({&mesh, nullptr, ShaderKind::Lit, false, {}});
+  return frame.shadowBatches[it->second];
+}
+
+const Mesh& FrameBuilder::MeshFor(const MeshRenderer& renderer, const Mat4& model,
+                                  float pixelsPerUnit) {
+  const std::optional<PrimitiveShape>& shape = renderer.Primitive();
+  if (!shape || !HasDetails(*shape)) return *renderer.GetMesh();
+  const int detail = DetailForScreenRadius(CurveRadius(*shape, model) * pixelsPerUnit);
+  MeshPtr& mesh = details_[{*shape, detail}];
+  if (!mesh) mesh = PrimitiveMesh(*shape, detail);
+  return *mesh;
+}
+
+void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera, float shadowTexelsPerUnit) {
+  const Frustum view(frame.view.projection * frame.view.view);
+  const Frustum sun(frame.sun.shadowViewProjection);
+  const bool shadows = frame.sun.enabled && frame.sun.shadowStrength > 0.0f;
   for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
     const Material* material = renderer->DrawnMaterial();
     if (!Visible(*renderer, camera) || !renderer->GetMesh() || !material) continue;
-    const TexturePtr texture = material->MainTexture();
-    DrawBatch& batch = BatchFor(frame, *renderer->GetMesh(), texture.get(), material->Shader(),
-                                material->IsTransparent(), renderer->castShadows);
-    batch.instances.push_back({renderer->GetTransform().LocalToWorld(),
-                               material->BaseColor().ToVec4(), material->Emission().ToVec4()});
+    const Mat4 model = renderer->GetTransform().LocalToWorld();
+    const BoundingSphere bounds = WorldSphere(renderer->GetMesh()->LocalBounds(), model);
+    if (view.Intersects(bounds)) {
+      const float depth = (frame.view.view * Vec4(bounds.center, 1.0f)).z;
+      const float pixels = PixelsPerUnit(frame.view.projection, depth, frame.height);
+      const TexturePtr texture = material->MainTexture();
+      BatchFor(frame, MeshFor(*renderer, model, pixels), texture.get(), material->Shader(),
+               material->IsTransparent())
+          .instances.push_back(
+              {model, material->BaseColor().ToVec4(), material->Emission().ToVec4()});
+    }
+    if (shadows && renderer->castShadows && !material->IsTransparent() && sun.Intersects(bounds)) {
+      ShadowBatchFor(frame, MeshFor(*renderer, model, shadowTexelsPerUnit))
+          .instances.push_back({model, Vec4{1.0f}, Vec4{0.0f}});
+    }
   }
 }
 
 void FrameBuilder::AddParticles(RenderFrame& frame, const Camera& camera) {
   for (const ParticleSystem* system : FindAll<ParticleSystem>()) {
     if (!Visible(*system, camera) || !system->mesh || system->ParticleCount() == 0) continue;
-    DrawBatch& batch = BatchFor(frame, *system->mesh, nullptr, system->shader, true, false);
+    DrawBatch& batch = BatchFor(frame, *system->mesh, nullptr, system->shader, true);
     for (const ParticleSystem::Particle& p : system->Particles()) {
       batch.instances.push_back(
           {Compose(system->WorldPosition(p), IdentityRotation(), Vec3{system->CurrentSize(p)}),

@@ -1,12 +1,16 @@
 #pragma once
 // Gathers a RenderFrame from the loaded scenes: the main camera's view, the first active
 // sun and post-processing volume, every active mesh renderer and particle system grouped
-// into instanced batches, and the lines and trails as ribbons.
+// into instanced batches, the shadow casters, and the lines and trails as ribbons. Each
+// pass gets only what its frustum holds; primitives take the detail their size on screen
+// (or in the shadow map) needs.
 
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderFrame.h"
 
 namespace bp {
@@ -23,16 +27,22 @@ class FrameBuilder {
   bool Build(RenderFrame& frame, const RenderSettings& settings, PixelSize size);
 
  private:
-  using BatchKey = std::tuple<std::uint64_t, std::uint64_t, ShaderKind, bool, bool>;
+  using BatchKey = std::tuple<std::uint64_t, std::uint64_t, ShaderKind, bool>;
 
   DrawBatch& BatchFor(RenderFrame& frame, const Mesh& mesh, const Texture* texture,
-                      ShaderKind shader, bool transparent, bool castShadows);
-  void AddMeshes(RenderFrame& frame, const Camera& camera);
+                      ShaderKind shader, bool transparent);
+  DrawBatch& ShadowBatchFor(RenderFrame& frame, const Mesh& mesh);
+  // The renderer's mesh, or its primitive at the detail of its curves `pixelsPerUnit` large.
+  const Mesh& MeshFor(const MeshRenderer& renderer, const Mat4& model, float pixelsPerUnit);
+  void AddMeshes(RenderFrame& frame, const Camera& camera, float shadowTexelsPerUnit);
   void AddParticles(RenderFrame& frame, const Camera& camera);
   static void AddRibbons(RenderFrame& frame, const Camera& camera);
   static void SortTransparent(RenderFrame& frame);
 
   std::map<BatchKey, std::size_t> batchIndex_;
+  std::map<std::uint64_t, std::size_t> shadowIndex_;
+  // The primitives' meshes by shape and detail, looked up once.
+  std::map<std::pair<PrimitiveShape, int>, MeshPtr> details_;
 };
 
 // The sun's view-projection for a shadow map of `mapSize` texels covering `distance`

@@ -62,12 +62,15 @@ GpuMesh& Geometry::MeshFor(const Mesh& mesh) {
   return gpu;
 }
 
-std::vector<std::size_t> Geometry::UploadInstances(const std::vector<DrawBatch>& batches) {
+std::vector<std::size_t> Geometry::UploadInstances(const std::vector<DrawBatch>& batches,
+                                                   const std::vector<DrawBatch>& more) {
   std::vector<std::size_t> firsts;
   staging_.clear();
-  for (const DrawBatch& batch : batches) {
-    firsts.push_back(staging_.size());
-    staging_.insert(staging_.end(), batch.instances.begin(), batch.instances.end());
+  for (const auto* list : {&batches, &more}) {
+    for (const DrawBatch& batch : *list) {
+      firsts.push_back(staging_.size());
+      staging_.insert(staging_.end(), batch.instances.begin(), batch.instances.end());
+    }
   }
   glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
   // Orphaned each frame so the driver need not wait for the last frame's draws.

@@ -24,8 +24,10 @@ class Geometry {
 
   // The mesh's buffers, uploaded on first use.
   GpuMesh& MeshFor(const Mesh& mesh);
-  // Uploads the instances of every batch; returns each batch's first instance.
-  std::vector<std::size_t> UploadInstances(const std::vector<DrawBatch>& batches);
+  // Uploads the instances of every batch of both lists; returns each batch's first
+  // instance, those of `batches` first.
+  std::vector<std::size_t> UploadInstances(const std::vector<DrawBatch>& batches,
+                                           const std::vector<DrawBatch>& more);
   // Points the bound mesh's instance attributes at instance `first` of the upload.
   void BindInstances(std::size_t first);
   // Uploads the ribbons and binds their vertex array; returns the index count.

@@ -74,15 +74,20 @@ void GlRenderer::Draw(const RenderFrame& frame) {
   // A frame the GPU cannot hold is skipped; the app refuses such sizes before the first one.
   drewFrame_ = CanDraw({frame.width, frame.height});
   if (!drewFrame_) return;
-  const std::vector<std::size_t> firsts = geometry_.UploadInstances(frame.batches);
-  if (frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f)
+  const std::vector<std::size_t> firsts =
+      geometry_.UploadInstances(frame.batches, frame.shadowBatches);
+  const bool shadows = frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f;
+  if (shadows && shadowCache_.NeedsRedraw(frame)) {
     DrawShadows(frame, firsts);
+    stats_.shadowMapDrawn = true;
+  }
 
   glBindFramebuffer(GL_FRAMEBUFFER, target_.DrawFramebuffer());
   glViewport(0, 0, frame.width, frame.height);
-  DrawBackground(frame);
+  Clear(frame);
   if (frame.hasCamera) {
     DrawBatches(frame, firsts, false);
+    DrawSky(frame);
     DrawBatches(frame, firsts, true);
     DrawRibbons(frame);
   }
@@ -116,20 +121,25 @@ void GlRenderer::DrawShadows(const RenderFrame& frame, const std::vector<std::si
   glCullFace(GL_FRONT);
   programs_.shadow.Use();
   programs_.shadow.Set("uViewProjection", frame.sun.shadowViewProjection);
-  for (std::size_t i = 0; i < frame.batches.size(); ++i) {
-    const auto& batch = frame.batches[i];
-    if (batch.castShadows && !batch.transparent) DrawBatch(batch, firsts[i]);
+  for (std::size_t i = 0; i < frame.shadowBatches.size(); ++i) {
+    DrawBatch(frame.shadowBatches[i], firsts[frame.batches.size() + i]);
   }
   glCullFace(GL_BACK);
 }
 
-void GlRenderer::DrawBackground(const RenderFrame& frame) {
+void GlRenderer::Clear(const RenderFrame& frame) {
   const Color clear = frame.view.background;
   glClearColor(clear.r, clear.g, clear.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (!frame.hasCamera || frame.view.clear != CameraClear::Sky) return;
-  glDisable(GL_DEPTH_TEST);
+}
+
+// After the opaque batches, on the far plane: only the pixels nothing covers pay for it.
+void GlRenderer::DrawSky(const RenderFrame& frame) {
+  if (frame.view.clear != CameraClear::Sky) return;
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   programs_.sky.Use();
   programs_.sky.Set("uInverseViewProjection",
@@ -141,6 +151,7 @@ void GlRenderer::DrawBackground(const RenderFrame& frame) {
   glBindVertexArray(emptyArray_.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
+  glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::SetLighting(gl::Program& program, const RenderFrame& frame) {

@@ -1,9 +1,10 @@
 #pragma once
 // The GL 3.3 core / GLES 3.0 backend. It draws with whatever context is current when it
 // is made and used (an SDL window's, or an offscreen EGL one), in passes: the sun's shadow
-// map, the sky or clear colour, opaque batches, transparent batches, ribbons, then the
-// colour-grading pass into the window or the offscreen output, and last the UI over it.
-// Each batch is one instanced draw call.
+// map, the clear colour, opaque batches, the sky behind them, transparent batches, ribbons, then
+// the colour-grading pass into the window or the offscreen output, and last the UI over it. Each
+// batch is one instanced draw call. The shadow map is kept while its casters and the sun hold
+// still.
 
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlTargets.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowCache.h"
 #include "platform/render/UiPass.h"
 
 namespace bp {
@@ -61,7 +63,8 @@ class GlRenderer final : public Renderer {
 
  private:
   void DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts);
-  void DrawBackground(const RenderFrame& frame);
+  void Clear(const RenderFrame& frame);
+  void DrawSky(const RenderFrame& frame);
   void DrawBatches(const RenderFrame& frame, const std::vector<std::size_t>& firsts,
                    bool transparent);
   void DrawRibbons(const RenderFrame& frame);
@@ -76,6 +79,7 @@ class GlRenderer final : public Renderer {
   gl::Geometry geometry_;
   gl::SceneTarget target_;
   gl::ShadowMap shadowMap_;
+  ShadowCache shadowCache_;
   gl::VertexArray emptyArray_;
   gl::TextureName white_;
   std::unordered_map<std::uint64_t, gl::TextureName> textures_;

@@ -49,18 +49,18 @@ uniform vec2 uFogRange;
 uniform vec3 uEye;
 layout(location = 0) out vec4 oColor;
 
-// 3 x 3 taps of the hardware-filtered map: soft edges at little cost.
+// Four hardware-filtered taps a texel and a half apart cover a 4 x 4 texel footprint:
+// the soft edge of nine taps at under half the sampling.
 float SunVisibility(float facing) {
   vec3 c = vShadow.xyz / vShadow.w;
   if (c.z >= 1.0 || c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0) return 1.0;
   float bias = mix(0.0025, 0.0006, clamp(facing, 0.0, 1.0));
-  float sum = 0.0;
-  for (int x = -1; x <= 1; ++x) {
-    for (int y = -1; y <= 1; ++y) {
-      sum += texture(uShadowMap, vec3(c.xy + vec2(float(x), float(y)) * uShadowTexel, c.z - bias));
-    }
-  }
-  return sum / 9.0;
+  vec2 d = vec2(uShadowTexel);
+  float sum = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z - bias));
+  sum += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z - bias));
+  sum += texture(uShadowMap, vec3(c.xy + vec2(-d.x, d.y), c.z - bias));
+  sum += texture(uShadowMap, vec3(c.xy + vec2(d.x, d.y), c.z - bias));
+  return sum * 0.25;
 }
 
 void main() {
@@ -71,7 +71,8 @@ void main() {
   float facing = dot(n, -uSunDirection);
   // Wrapped Lambert keeps the terminator soft, as the toy-like look wants.
   float diffuse = clamp((facing + 0.3) / 1.3, 0.0, 1.0);
-  float shadow = 1.0 - uShadowStrength * (1.0 - SunVisibility(facing));
+  // Faces turned from the sun get none of it: no need to ask the map.
+  float shadow = diffuse > 0.0 ? 1.0 - uShadowStrength * (1.0 - SunVisibility(facing)) : 1.0;
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   color = base.rgb * (ambient + uSunColor * diffuse * shadow);
 #endif
@@ -99,7 +100,7 @@ out vec2 vNdc;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vNdc = p;
-  gl_Position = vec4(p, 0.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);  // on the far plane, so the sky can be drawn last
 }
 )";
 

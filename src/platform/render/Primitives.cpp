@@ -129,35 +129,47 @@ MeshPtr MakeCone(int segments) {
   return builder.Build("Cone");
 }
 
-MeshPtr PrimitiveMesh(PrimitiveShape shape) {
-  static std::mutex mutex;
-  static std::map<PrimitiveShape, MeshPtr> cache;
-  const std::scoped_lock lock(mutex);
-  MeshPtr& mesh = cache[shape];
-  if (mesh) return mesh;
+bool HasDetails(PrimitiveShape shape) {
+  return shape != PrimitiveShape::Box && shape != PrimitiveShape::Plane;
+}
+
+int DetailSegments(int detail) {
+  constexpr std::array<int, kPrimitiveDetails> kSegments = {6, 10, 16};
+  return kSegments[static_cast<std::size_t>(std::clamp(detail, 0, kFinestDetail))];
+}
+
+namespace {
+
+MeshPtr MakeAtDetail(PrimitiveShape shape, int detail) {
+  const int segments = DetailSegments(detail);
   switch (shape) {
     case PrimitiveShape::Box:
-      mesh = MakeBox();
-      break;
+      return MakeBox();
     case PrimitiveShape::Sphere:
-      mesh = MakeSphere();
-      break;
+      return MakeSphere(segments, std::max(segments * 5 / 8, 4));
     case PrimitiveShape::Capsule:
-      mesh = MakeCapsule();
-      break;
+      return MakeCapsule(segments, std::max(segments / 4 + 1, 2));
     case PrimitiveShape::Cylinder:
-      mesh = MakeCylinder();
-      break;
+      return MakeCylinder(segments);
     case PrimitiveShape::Cone:
-      mesh = MakeCone();
-      break;
+      return MakeCone(segments);
     case PrimitiveShape::Plane:
-      mesh = MakePlane();
-      break;
+      return MakePlane();
     case PrimitiveShape::RoundedBox:
-      mesh = MakeRoundedBox();
-      break;
+      return MakeRoundedBox(0.15f, segments / 5);
   }
+  return MakeBox();
+}
+
+}  // namespace
+
+MeshPtr PrimitiveMesh(PrimitiveShape shape, int detail) {
+  detail = HasDetails(shape) ? std::clamp(detail, 0, kFinestDetail) : kFinestDetail;
+  static std::mutex mutex;
+  static std::map<std::pair<PrimitiveShape, int>, MeshPtr> cache;
+  const std::scoped_lock lock(mutex);
+  MeshPtr& mesh = cache[{shape, detail}];
+  if (!mesh) mesh = MakeAtDetail(shape, detail);
   return mesh;
 }
 

@@ -2,7 +2,10 @@
 // Procedural meshes for the low-poly look. Sizes follow the usual unit primitives:
 // box 1 × 1 × 1, sphere 1 across, capsule and cylinder 1 across and 2 tall, cone 1 across
 // its base and 1 tall (apex up), plane 1 × 1 facing up; all centred on the origin.
-// Each call returns a cached mesh, so every renderer of a shape shares one buffer.
+// Each call returns a cached mesh, so every renderer of a shape and detail shares one buffer.
+//
+// Round shapes come in several details (sides around their axis), so that a part that
+// is small on screen costs few triangles; boxes and planes have one.
 
 #include "platform/render/Mesh.h"
 
@@ -10,7 +13,15 @@ namespace bp {
 
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Cone, Plane, RoundedBox };
 
-MeshPtr PrimitiveMesh(PrimitiveShape shape);
+inline constexpr int kPrimitiveDetails = 3;
+inline constexpr int kFinestDetail = kPrimitiveDetails - 1;
+
+// `detail` from 0 (coarsest) to kFinestDetail (the shapes' full look); clamped.
+MeshPtr PrimitiveMesh(PrimitiveShape shape, int detail = kFinestDetail);
+// Whether the shape has more than one detail.
+bool HasDetails(PrimitiveShape shape);
+// Sides around the axis of a round shape at `detail`.
+int DetailSegments(int detail);
 
 // The builders behind the cache; `segments` is the number of sides around Y.
 MeshPtr MakeBox();

@@ -1,8 +1,9 @@
 #pragma once
 // What a backend draws in one frame, already gathered from the scene: the view, the sun
 // and its shadow projection, the environment, the colour grading, the meshes grouped into
-// instanced batches (one batch per mesh, texture, shader and blend state) and the
-// camera-facing ribbons of lines and trails.
+// instanced batches (one batch per mesh, texture, shader and blend state), the shadow
+// casters in batches of their own (one per mesh: the map needs no colours) and the
+// camera-facing ribbons of lines and trails. Each pass holds only what it can see.
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +27,6 @@ struct DrawBatch {
   const Texture* texture = nullptr;  // null samples white
   ShaderKind shader = ShaderKind::Lit;
   bool transparent = false;
-  bool castShadows = true;
   std::vector<DrawInstance> instances;
 };
 
@@ -72,6 +72,7 @@ struct RenderFrame {
   RenderSettings environment;
   ColorAdjustments grading;
   std::vector<DrawBatch> batches;
+  std::vector<DrawBatch> shadowBatches;
   RibbonGeometry ribbons;
 };
 
@@ -79,8 +80,9 @@ struct RenderStats {
   int drawCalls = 0;
   int batches = 0;
   int instances = 0;
-  std::int64_t triangles = 0;
+  std::int64_t triangles = 0;  // of both passes
   int uiQuads = 0;
+  bool shadowMapDrawn = false;  // false also when the map was kept from an earlier frame
 };
 
 }  // namespace bp

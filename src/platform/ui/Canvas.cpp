@@ -20,11 +20,13 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::SetReferenceResolution(Vec2 pixels) {
+  LayoutChanged();
   reference_ = IsFinite(pixels.x) && IsFinite(pixels.y) ? glm::max(pixels, Vec2(1.0f))
                                                         : kReferenceResolution;
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
+  LayoutChanged();
   match_ = IsFinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f;
 }
 
@@ -70,6 +72,7 @@ UiFrame Canvas::AnchoredFrame(const WorldAnchor& anchor) const {
 }
 
 void Canvas::AnchorToWorld(const WorldAnchor& anchor) {
+  LayoutChanged();
   const auto finiteOrZero = [](Vec2 v) { return IsFinite(v.x) && IsFinite(v.y) ? v : Vec2(0.0f); };
   WorldAnchor checked;
   checked.size = glm::max(finiteOrZero(anchor.size), Vec2(0.0f));

@@ -4,11 +4,28 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UiLayout.h"
 
 namespace bp::ui {
 
 void CanvasGroup::SetAlpha(float alpha) {
   if (IsFinite(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
+  LayoutChanged();
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  LayoutChanged();
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+  blocksRaycasts_ = blocks;
+  LayoutChanged();
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
+  ignoreParents_ = ignore;
+  LayoutChanged();
 }
 
 GroupState CanvasGroup::Combine(const GroupState& above) const {

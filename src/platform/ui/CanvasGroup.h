@@ -20,11 +20,11 @@ class CanvasGroup final : public Component {
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);  // clamped to 0..1; NaN keeps the old value
   bool Interactable() const { return interactable_; }
-  void SetInteractable(bool interactable) { interactable_ = interactable; }
+  void SetInteractable(bool interactable);
   bool BlocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
+  void SetBlocksRaycasts(bool blocks);
   bool IgnoreParentGroups() const { return ignoreParents_; }
-  void SetIgnoreParentGroups(bool ignore) { ignoreParents_ = ignore; }
+  void SetIgnoreParentGroups(bool ignore);
 
   // `above` combined with this group.
   GroupState Combine(const GroupState& above) const;

@@ -93,6 +93,7 @@ void RectTransform::SetAnchorMax(Vec2 anchor) {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  LayoutChanged();
   min = Checked(min, layout_.anchorMin, "anchor is not a number");
   max = Checked(max, layout_.anchorMax, "anchor is not a number");
   Vec2 clampedMin = Clamp01(min), clampedMax = Clamp01(max);
@@ -104,6 +105,7 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
+  LayoutChanged();
   pivot = Checked(pivot, layout_.pivot, "pivot is not a number");
   if (Clamp01(pivot) != pivot) {
     report_.Report(BadValue::AnchorOutOfRange, Owner().Name(), "pivot outside 0..1");
@@ -112,11 +114,13 @@ void RectTransform::SetPivot(Vec2 pivot) {
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
+  LayoutChanged();
   layout_.anchoredPosition =
       Checked(position, layout_.anchoredPosition, "anchored position is not a number");
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
+  LayoutChanged();
   layout_.sizeDelta = Checked(size, layout_.sizeDelta, "size is not a number");
 }
 

@@ -48,7 +48,17 @@ void Visit(GameObject& object, const UiFrame& frame, GroupState group, UiRect cl
   }
 }
 
+std::uint64_t layoutVersion = 0;
+
 }  // namespace
+
+std::uint64_t LayoutVersion() {
+  return layoutVersion;
+}
+
+void LayoutChanged() {
+  ++layoutVersion;
+}
 
 void LayoutCanvas(Canvas& canvas, std::vector<UiNode>& nodes) {
   if (canvas.IsWorldAnchored() && !canvas.AnchorOnScreen()) return;

@@ -3,6 +3,7 @@
 // children in sibling order), resolving each one's frame, canvas-group state and clip.
 // The resulting node list is the drawing order; hit tests walk it backwards.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/ui/CanvasGroup.h"
@@ -23,6 +24,12 @@ struct UiNode {
 
 // Appends the nodes of `canvas` to `nodes`.
 void LayoutCanvas(Canvas& canvas, std::vector<UiNode>& nodes);
+
+// Moves with every change of a layout value the engine does not see: rect transforms,
+// canvas groups, canvas settings, the screen. Laid-out canvases are kept until it, the
+// engine's lookup generation or one of their objects' local poses moves.
+std::uint64_t LayoutVersion();
+void LayoutChanged();
 
 // The frame of `transform`'s object, resolved up to the canvas.
 UiFrame FrameOf(const Transform& transform);

@@ -25,6 +25,7 @@ void UiService::SetScreen(UiScreen screen) {
     screenReport_.Report(BadValue::ScreenTooSmall, "screen", "size below 1 × 1 pixel");
   }
   screen_ = {std::max(screen.width, 1), std::max(screen.height, 1)};
+  LayoutChanged();
 }
 
 void UiService::Register(Canvas& canvas) {
@@ -33,6 +34,7 @@ void UiService::Register(Canvas& canvas) {
 
 void UiService::Unregister(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Registration& r) { return r.canvas.Get() == &canvas; });
+  laidOut_.erase(&canvas);
 }
 
 std::vector<Canvas*> UiService::Canvases() const {
@@ -50,8 +52,42 @@ std::vector<Canvas*> UiService::Canvases() const {
 
 const std::vector<UiNode>& UiService::Layout() {
   nodes_.clear();
-  for (Canvas* canvas : Canvases()) LayoutCanvas(*canvas, nodes_);
+  for (Canvas* canvas : Canvases()) AppendLayout(*canvas);
   return nodes_;
+}
+
+UiService::LaidOut::Pose UiService::PoseOf(const Transform& transform) {
+  return {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
+}
+
+bool UiService::StillHolds(const LaidOut& laidOut) {
+  if (!laidOut.done) return false;
+  if (laidOut.generation != Engine::Get().Lookups().Generation()) return false;
+  if (laidOut.layoutVersion != LayoutVersion()) return false;
+  for (std::size_t i = 0; i < laidOut.nodes.size(); ++i) {
+    if (!(PoseOf(laidOut.nodes[i].object->GetTransform()) == laidOut.poses[i])) return false;
+  }
+  return true;
+}
+
+void UiService::AppendLayout(Canvas& canvas) {
+  // A world-anchored canvas follows the camera: laid out every time.
+  if (canvas.IsWorldAnchored()) {
+    LayoutCanvas(canvas, nodes_);
+    return;
+  }
+  LaidOut& laidOut = laidOut_[&canvas];
+  if (!StillHolds(laidOut)) {
+    laidOut.nodes.clear();
+    LayoutCanvas(canvas, laidOut.nodes);
+    laidOut.poses.clear();
+    for (const UiNode& node : laidOut.nodes)
+      laidOut.poses.push_back(PoseOf(node.object->GetTransform()));
+    laidOut.generation = Engine::Get().Lookups().Generation();
+    laidOut.layoutVersion = LayoutVersion();
+    laidOut.done = true;
+  }
+  nodes_.insert(nodes_.end(), laidOut.nodes.begin(), laidOut.nodes.end());
 }
 
 const UiDrawList& UiService::BuildDrawList() {

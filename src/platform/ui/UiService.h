@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -63,12 +64,30 @@ class UiService final : public EngineService {
     Ref<Canvas> canvas;
     std::uint64_t order;
   };
+  // A canvas's nodes as last laid out, and what they were laid out from.
+  struct LaidOut {
+    struct Pose {
+      Vec3 position;
+      Quat rotation;
+      Vec3 scale;
+      bool operator==(const Pose&) const = default;
+    };
+    std::vector<UiNode> nodes;
+    std::vector<Pose> poses;  // of each node's object, after the layout
+    std::uint64_t generation = 0;
+    std::uint64_t layoutVersion = 0;
+    bool done = false;
+  };
+  void AppendLayout(Canvas& canvas);
+  static LaidOut::Pose PoseOf(const Transform& transform);
+  static bool StillHolds(const LaidOut& laidOut);
 
   UiScreen screen_;
   BadValueReport screenReport_;
   std::vector<Registration> canvases_;
   std::uint64_t nextRegistration_ = 0;
   std::vector<UiNode> nodes_;
+  std::unordered_map<const Canvas*, LaidOut> laidOut_;
   UiDrawList drawList_;
   UiDrawSink* sink_ = nullptr;
   bool drawListWanted_ = true;

@@ -7,7 +7,7 @@
 
 #include "ScenarioFixture.h"
 #include "characters/AnimatorConstants.h"
-#include "characters/ScriptedBullet.h"
+#include "mechanics/Projectile.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
@@ -53,7 +53,7 @@ class ShooterScenarioTest : public ScenarioFixture {
         20.0);
   }
 
-  std::vector<ScriptedBullet*> Bullets() const { return FindAll<ScriptedBullet>(); }
+  std::vector<Projectile*> Bullets() const { return FindAll<Projectile>(); }
 };
 
 TEST_F(ShooterScenarioTest, AMissFliesPastAndThePlannedHitKills) {

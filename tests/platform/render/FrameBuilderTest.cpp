@@ -4,6 +4,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/Sun.h"
 #include "platform/render/TrailRenderer.h"
 #include "support/EngineFixture.h"
 
@@ -18,13 +19,91 @@ class FrameBuilderTest : public EngineFixture {
     eye.GetTransform().SetPosition({0.0f, 2.0f, -10.0f});
   }
 
-  RenderFrame Build() {
+  RenderFrame Build(PixelSize size = {100, 200}) {
     RenderFrame frame;
     FrameBuilder builder;
-    builder.Build(frame, RenderSettings{}, PixelSize{100, 200});
+    builder.Build(frame, RenderSettings{}, size);
     return frame;
   }
+
+  // A sun shining straight down, its shadow box 60 m across in front of the camera.
+  void AddSun() {
+    GameObject& light = Create("Sun");
+    light.AddComponent<Sun>();
+    light.GetTransform().SetRotation(Euler(90.0f, 0.0f, 0.0f));
+  }
+
+  MeshRenderer& Ball(const char* name, Vec3 position, float size = 1.0f) {
+    GameObject& object = Create(name);
+    object.GetTransform().SetPosition(position);
+    object.GetTransform().SetLocalScale(Vec3{size});
+    return AddPrimitive(object, PrimitiveShape::Sphere, Color::White());
+  }
+
+  static std::size_t Instances(const std::vector<DrawBatch>& batches) {
+    std::size_t count = 0;
+    for (const DrawBatch& batch : batches) count += batch.instances.size();
+    return count;
+  }
 };
+
+// The camera stands at z = -10 looking down +Z; the sun's box reaches 60 m ahead of it.
+TEST_F(FrameBuilderTest, EachPassGetsOnlyWhatItsFrustumHolds) {
+  AddSun();
+  Ball("InView", {0.0f, 2.0f, 0.0f});
+  Ball("BesideTheViewInTheSunsBox", {25.0f, 0.0f, 5.0f});
+  Ball("FarOutOfBoth", {300.0f, 0.0f, 300.0f});
+  Ball("BehindTheCameraOutOfBoth", {0.0f, 2.0f, -80.0f});
+  const RenderFrame frame = Build();
+  EXPECT_EQ(Instances(frame.batches), 1u);
+  EXPECT_EQ(Instances(frame.shadowBatches), 2u);
+}
+
+TEST_F(FrameBuilderTest, SmallPartsAndGlassCastNoShadow) {
+  AddSun();
+  Ball("Head", {0.0f, 2.0f, 0.0f}, 0.5f);
+  MeshRenderer& eye = Ball("Eye", {0.1f, 2.1f, -0.2f}, 0.08f);
+  DropShadowIfSmall(eye);
+  Ball("Bubble", {1.0f, 2.0f, 0.0f}).GetMaterial().SetTransparent(true);
+  const RenderFrame frame = Build();
+  EXPECT_FALSE(eye.castShadows);
+  EXPECT_EQ(Instances(frame.batches), 3u);
+  EXPECT_EQ(Instances(frame.shadowBatches), 1u);
+}
+
+// The shadow map needs no colours or textures: one batch a mesh, however the view splits it.
+TEST_F(FrameBuilderTest, CastersOfOneMeshShareAShadowBatchWhateverTheirMaterial) {
+  AddSun();
+  Ball("Plain", {0.0f, 2.0f, 0.0f});
+  Ball("Marker", {1.0f, 2.0f, 0.0f}).GetMaterial().SetShader(ShaderKind::Unlit);
+  const RenderFrame frame = Build();
+  EXPECT_EQ(frame.batches.size(), 2u);
+  ASSERT_EQ(frame.shadowBatches.size(), 1u);
+  EXPECT_EQ(frame.shadowBatches[0].instances.size(), 2u);
+}
+
+// A ball 1 m across is under 2 px wide 100 m away in a 200 px frame, and 86 px 2 m away.
+TEST_F(FrameBuilderTest, PrimitivesTakeTheDetailOfTheirSizeOnScreen) {
+  Ball("Near", {0.0f, 2.0f, -8.0f});
+  Ball("Far", {0.0f, 2.0f, 90.0f});
+  const RenderFrame small = Build();
+  ASSERT_EQ(small.batches.size(), 2u);
+  EXPECT_EQ(small.batches[0].mesh, PrimitiveMesh(PrimitiveShape::Sphere).get());
+  EXPECT_EQ(small.batches[1].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 0).get());
+  // The same scene on a screen ten times as tall shows the far ball finer.
+  const RenderFrame large = Build({1000, 2000});
+  ASSERT_EQ(large.batches.size(), 2u);
+  EXPECT_NE(large.batches[1].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 0).get());
+}
+
+TEST_F(FrameBuilderTest, ARendererGivenItsOwnMeshKeepsIt) {
+  MeshRenderer& renderer = Ball("Custom", {0.0f, 2.0f, 90.0f});
+  const MeshPtr own = MakeSphere(5, 3);
+  renderer.SetMesh(own);
+  const RenderFrame frame = Build();
+  ASSERT_EQ(frame.batches.size(), 1u);
+  EXPECT_EQ(frame.batches[0].mesh, own.get());
+}
 
 TEST_F(FrameBuilderTest, RenderersOfOneMeshShareABatchWhateverTheirColour) {
   for (int i = 0; i < 30; ++i) {

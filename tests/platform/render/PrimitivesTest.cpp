@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <tuple>
+
 namespace bp::test {
 namespace {
 
@@ -11,13 +15,13 @@ struct ShapeCase {
   Vec3 size;
 };
 
-class PrimitivesTest : public ::testing::TestWithParam<ShapeCase> {};
+class PrimitivesTest : public ::testing::TestWithParam<std::tuple<ShapeCase, int>> {};
 
-// Every shape is convex: each triangle's winding normal must point away from the centre,
-// and each vertex normal outwards, or culling would show the inside.
+// Every shape at every detail is convex: each triangle's winding normal must point away
+// from the centre, and each vertex normal outwards, or culling would show the inside.
 TEST_P(PrimitivesTest, IsClosedOutwardWoundAndOfTheUnitSize) {
-  const ShapeCase& c = GetParam();
-  const MeshPtr mesh = PrimitiveMesh(c.shape);
+  const auto& [c, detail] = GetParam();
+  const MeshPtr mesh = PrimitiveMesh(c.shape, detail);
   ASSERT_FALSE(mesh->Indices().empty());
   const auto& v = mesh->Vertices();
   const auto& idx = mesh->Indices();
@@ -36,25 +40,60 @@ TEST_P(PrimitivesTest, IsClosedOutwardWoundAndOfTheUnitSize) {
     }
   }
   const Vec3 size = mesh->LocalBounds().max - mesh->LocalBounds().min;
-  EXPECT_NEAR(size.x, c.size.x, 1e-3f) << c.name;
-  EXPECT_NEAR(size.y, c.size.y, 1e-3f) << c.name;
-  EXPECT_NEAR(size.z, c.size.z, 1e-3f) << c.name;
-  EXPECT_EQ(mesh->LocalBounds().Center(), Vec3(0.0f)) << c.name;
+  // Coarse polygons sit inside their circle: between the corners they fall short of it.
+  const float inscribed = std::cos(kPi / static_cast<float>(DetailSegments(detail)));
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_LE(size[axis], c.size[axis] + 1e-3f) << c.name << " axis " << axis;
+    EXPECT_GE(size[axis], c.size[axis] * inscribed - 1e-3f) << c.name << " axis " << axis;
+  }
+  EXPECT_LT(glm::length(mesh->LocalBounds().Center()), 1e-5f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, PrimitivesTest,
-    ::testing::Values(ShapeCase{PrimitiveShape::Box, "box", {1, 1, 1}},
-                      ShapeCase{PrimitiveShape::Sphere, "sphere", {1, 1, 1}},
-                      ShapeCase{PrimitiveShape::Capsule, "capsule", {1, 2, 1}},
-                      ShapeCase{PrimitiveShape::Cylinder, "cylinder", {1, 2, 1}},
-                      ShapeCase{PrimitiveShape::Cone, "cone", {1, 1, 1}},
-                      ShapeCase{PrimitiveShape::RoundedBox, "rounded box", {1, 1, 1}}),
-    [](const auto& info) {
-      std::string name = info.param.name;
-      std::erase(name, ' ');
-      return name;
-    });
+const ShapeCase kShapes[] = {
+    {PrimitiveShape::Box, "box", {1, 1, 1}},
+    {PrimitiveShape::Sphere, "sphere", {1, 1, 1}},
+    {PrimitiveShape::Capsule, "capsule", {1, 2, 1}},
+    {PrimitiveShape::Cylinder, "cylinder", {1, 2, 1}},
+    {PrimitiveShape::Cone, "cone", {1, 1, 1}},
+    {PrimitiveShape::RoundedBox, "rounded box", {1, 1, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PrimitivesTest,
+                         ::testing::Combine(::testing::ValuesIn(kShapes),
+                                            ::testing::Range(0, kPrimitiveDetails)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).name;
+                           std::erase(name, ' ');
+                           return name + "_detail" + std::to_string(std::get<1>(info.param));
+                         });
+
+class DetailsTest : public ::testing::TestWithParam<ShapeCase> {};
+
+// Each detail costs more triangles than the one below it, and the finest is the shape's
+// full look, the mesh every renderer of it starts with.
+TEST_P(DetailsTest, FinerDetailsHoldMoreTriangles) {
+  const ShapeCase& c = GetParam();
+  ASSERT_TRUE(HasDetails(c.shape));
+  for (int detail = 1; detail < kPrimitiveDetails; ++detail) {
+    EXPECT_GT(PrimitiveMesh(c.shape, detail)->Indices().size(),
+              PrimitiveMesh(c.shape, detail - 1)->Indices().size())
+        << c.name << " detail " << detail;
+  }
+  EXPECT_EQ(PrimitiveMesh(c.shape), PrimitiveMesh(c.shape, kFinestDetail));
+  EXPECT_EQ(PrimitiveMesh(c.shape, kFinestDetail + 5), PrimitiveMesh(c.shape, kFinestDetail));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundShapes, DetailsTest, ::testing::ValuesIn(kShapes + 1, kShapes + 6),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+TEST(BoxTest, HasOneDetail) {
+  EXPECT_FALSE(HasDetails(PrimitiveShape::Box));
+  EXPECT_EQ(PrimitiveMesh(PrimitiveShape::Box, 0), PrimitiveMesh(PrimitiveShape::Box));
+}
 
 TEST(PlaneTest, FacesUpAndIsSharedBetweenCalls) {
   const MeshPtr plane = PrimitiveMesh(PrimitiveShape::Plane);

@@ -49,6 +49,14 @@ class LitSceneTest : public GlFixture {
     return image.At(static_cast<int>(screen.x), image.height - 1 - static_cast<int>(screen.y));
   }
 
+  // Ground in the red box's shadow: the sun shines along +Z and +X (pitched down), so the
+  // shadow falls beyond the box.
+  static Vec3 ShadowSpot() {
+    const Vec3 sunDirection = ForwardOf(Euler(50.0f, 30.0f, 0.0f));
+    const Vec3 flat = glm::normalize(Vec3{sunDirection.x, 0.0f, sunDirection.z});
+    return Vec3{-2.0f, 0.0f, 2.0f} + flat * 1.6f;
+  }
+
   Camera* camera = nullptr;
   GameObject* red = nullptr;
 };
@@ -82,13 +90,27 @@ TEST_F(LitSceneTest, DrawsSkyGroundAndPrimitivesWhereTheCameraProjectsThem) {
 
 TEST_F(LitSceneTest, TheBoxCastsAShadowAwayFromTheSun) {
   const Image image = DrawFrame();
-  // The sun shines along +Z and +X (pitched down), so the shadow falls beyond the box.
-  const Vec3 sunDirection = ForwardOf(Euler(50.0f, 30.0f, 0.0f));
-  const Vec3 flat = glm::normalize(Vec3{sunDirection.x, 0.0f, sunDirection.z});
-  const Color shadowed = PixelAt(image, Vec3{-2.0f, 0.0f, 2.0f} + flat * 1.6f);
+  const Color shadowed = PixelAt(image, ShadowSpot());
   const Color open = PixelAt(image, {-2.0f, 0.0f, -0.5f});  // in front, facing the sun
   ExpectHue(open, kGround, "lit ground");
   EXPECT_LT(Brightness(shadowed), Brightness(open) * 0.8f);
+}
+
+// A still scene keeps its shadow map, and the frame looks the same as when it was drawn;
+// a caster that moves has it drawn again, its shadow moved with it.
+TEST_F(LitSceneTest, TheShadowMapIsDrawnOnlyWhenACasterMoves) {
+  const Image first = DrawFrame();
+  EXPECT_TRUE(service->LastStats().shadowMapDrawn);
+  const Image still = DrawFrame();
+  EXPECT_FALSE(service->LastStats().shadowMapDrawn);
+  EXPECT_EQ(still.rgba, first.rgba);
+
+  const Vec3 shadowSpot = ShadowSpot();
+  const float shadowedBefore = Brightness(PixelAt(still, shadowSpot));
+  red->GetTransform().Translate({0.0f, 0.0f, -6.0f});
+  const Image moved = DrawFrame();
+  EXPECT_TRUE(service->LastStats().shadowMapDrawn);
+  EXPECT_GT(Brightness(PixelAt(moved, shadowSpot)), shadowedBefore * 1.2f);
 }
 
 TEST_F(LitSceneTest, ZeroSaturationTurnsTheFrameGrey) {

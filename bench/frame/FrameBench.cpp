@@ -1,0 +1,93 @@
+// A frame of the game as a player sees it in the default 540 × 1170 window: the round's
+// ten characters running on the course, drawn by the GL renderer with 4× multisampling
+// into an offscreen context (on a machine without a GPU, Mesa's software renderer).
+// `bench_frame --screenshot=PATH` writes one such frame instead of measuring.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+
+#include "../support/BenchMain.h"
+#include "../support/OffscreenRun.h"
+#include "../support/RoundGame.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/OffscreenContext.h"
+#include "platform/render/RenderService.h"
+
+namespace bp::bench {
+namespace {
+
+constexpr PixelSize kWindow{540, 1170};
+// The last level kind of the cycle is always a shooting level, and this many wins fill
+// the field.
+constexpr int kTenOnAShootingLevel = 59;
+
+// The context comes first so that it outlives the game's GL objects.
+struct DrawnRound {
+  std::unique_ptr<OffscreenContext> context;
+  RenderService* service = nullptr;
+  std::unique_ptr<RoundGame> game;
+
+  bool Start(std::string& error) {
+    context = OffscreenContext::Create(GlApi::Desktop, error);
+    if (!context) return false;
+    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create({.offscreen = true}, error);
+    if (!renderer) return false;
+    RoundGameOptions options;
+    options.services = [&](Engine& engine) {
+      engine.AddService<CameraBrain>();  // the game's views move the camera
+      service = &engine.AddService<RenderService>(std::move(renderer), kWindow);
+    };
+    options.gamesWon = kTenOnAShootingLevel;
+    options.mainPlayerShoots = true;  // the view behind the player, down the whole course
+    game = std::make_unique<RoundGame>(options);
+    game->StartRunningRound();
+    return true;
+  }
+  ~DrawnRound() { game.reset(); }
+};
+
+void BM_WindowFrameTenRunners(benchmark::State& state) {
+  DrawnRound round;
+  std::string error;
+  if (!round.Start(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    round.game->Step();
+    glFinish();  // count the rasterising, not just the submission
+    if (round.game->RoundGoesOn()) continue;
+    state.PauseTiming();
+    if (!round.game->ReloadMain()) state.SkipWithError("Main was not rebuilt in one frame");
+    round.game->StartRunningRound();
+    state.ResumeTiming();
+  }
+  const RenderStats& stats = round.service->LastStats();
+  state.counters["draw_calls"] = stats.drawCalls;
+  state.counters["batches"] = stats.batches;
+  state.counters["instances"] = stats.instances;
+  state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.SetLabel(std::to_string(LevelDataManager::characterCount) + " characters");
+}
+BENCHMARK(BM_WindowFrameTenRunners)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+int WriteScreenshot(const std::string& path) {
+  DrawnRound round;
+  std::string error;
+  if (!round.Start(error)) return StartFailed(error);
+  for (int frame = 0; frame < 240; ++frame) round.game->Step();  // runners well on the course
+  round.service->RequestScreenshot(path);
+  round.game->Step();
+  return round.service->LastScreenshotWritten() ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace bp::bench
+
+int main(int argc, char** argv) {
+  return bp::bench::RunBenchmarksOrScreenshot(argc, argv, bp::bench::WriteScreenshot);
+}

@@ -1,0 +1,29 @@
+#include "platform/render/Frustum.h"
+
+#include <algorithm>
+
+namespace bp {
+
+BoundingSphere WorldSphere(const Bounds& localBounds, const Mat4& model) {
+  const float scale = std::max(
+      {glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+  return {Vec3(model * Vec4(localBounds.Center(), 1.0f)),
+          glm::length(localBounds.Extents()) * scale};
+}
+
+Frustum::Frustum(const Mat4& m) {
+  const Mat4 rows = glm::transpose(m);
+  for (int axis = 0; axis < 3; ++axis) {
+    planes_[static_cast<std::size_t>(axis * 2)] = rows[3] + rows[axis];
+    planes_[static_cast<std::size_t>(axis * 2 + 1)] = rows[3] - rows[axis];
+  }
+  for (Vec4& plane : planes_) plane /= std::max(glm::length(Vec3(plane)), 1e-12f);
+}
+
+bool Frustum::Intersects(const BoundingSphere& sphere) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    return glm::dot(Vec3(plane), sphere.center) + plane.w >= -sphere.radius;
+  });
+}
+
+}  // namespace bp

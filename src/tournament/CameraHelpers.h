@@ -1,0 +1,25 @@
+#pragma once
+// Small movers of the camera rigs: one turns an object to a target (with chosen local
+// angles held at 0), one pins an object to its parent's position without its turns.
+
+#include "platform/engine/Component.h"
+
+class LookAtTheTarget final : public bp::Component {
+ public:
+  void OnFrame() override;
+
+  bp::Ref<bp::GameObject> target;
+  // Local Euler angles kept at 0 after the turn.
+  bool restrictX = false;
+  bool restrictY = false;
+  bool restrictZ = false;
+};
+
+class PositionClamper final : public bp::Component {
+ public:
+  // After every frame's updates, so that it sees where the parent ended.
+  void OnLateFrame() override;
+
+  bp::Vec3 relativeToParent{0.0f};  // world offset, not turned with the parent
+  bool clampRotation = true;        // world rotation kept at identity
+};
