@@ -4,10 +4,12 @@
 // rifle rounds it aims at a runner (with a seeded, human-sized aim error) and fires through
 // the pointer; in a running round the main player heads for the finish by himself and the
 // bot jumps when the target indicator shows an arrow; the AI shooters decide the rest. It
-// can stop the run after a number of tournaments. Lives in Boot beside the scenes it watches.
+// answers the consent panel, the rating prompt and advertisements, and can stop the run
+// after a number of tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/GameState.h"
@@ -39,12 +41,21 @@ class AutoplayBot final : public bp::Component {
   void TapWhenReady();
   void DodgeWhenWarned();
   void ReportPhase();
+  // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
+  // closes an interstitial as soon as it may. True while one is on screen.
+  bool AnswerAdvertisement();
+  // Accepts all in the consent panel; answers the rating prompt by a seeded coin.
+  bool AnswerPrompts();
+
   void Shoot();
   void AimAtARunner();
   void TallyTournaments();
 
   int menuFrames = 0;
   bool tapQueued = false;
+  // The advertisement decided on, and whether the bot watches it to the end.
+  std::optional<double> decidedShownAt;
+  bool watchToTheEnd = true;
   // Frames left until the release of a held shot; 0 when no shot is held.
   int holding = 0;
   int settling = 0;

@@ -15,6 +15,8 @@
 #include "platform/sdk/SocialSdk.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
+#include "services/AdsController.h"
 #include "support/TempDir.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/TournamentController.h"
@@ -65,6 +67,8 @@ std::vector<std::string> LinesOf(std::FILE* file) {
 void ResetTournament() {
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
+  Core::Ads::AdsController::ResetStatics();
+  RemoteConfig::ResetStatics();
   GameDataX::PlayerData::CurrentMap.reset();
 }
 
