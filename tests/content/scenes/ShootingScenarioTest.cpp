@@ -198,34 +198,50 @@ class EggScenarioTest : public AimingScenarioTest {
   static constexpr int kEggLevelGamesWon = 7;
 
   ThrowingBehaviour& Eggs() const { return *Player().GetComponent<ThrowingBehaviour>(); }
+
+  // Plays up to an egg in hand, with a runner stood where the throw passes its spine.
+  AIPlayer* TakeAnEggAimedAtARunner() {
+    GameDataX::Statistics::SetGamesWon(kEggLevelGamesWon);
+    GameDataX::Set(SettingsKeys::ShootingMode, 1);
+    StartGame();
+    PressPlay();
+    EXPECT_EQ(WaitForRoundPhase(), GameState::Hitting);
+    EXPECT_TRUE(StepUntil([&] { return Eggs().isActive; }, 20.0)) << "reached the nest";
+    Input::Script().Press(Input::Script().NextFrame(), kFinger);
+    Step();
+    Projectile* egg = Eggs().throwable.Get();
+    AIPlayer* target = Runner();
+    if (!egg || !target) return nullptr;
+    // This level gives some runners a shield, and the runners have not left their seats yet:
+    // a shielded one beside the thrower holds the hand inside its bubble.
+    for (AIPlayer* runner : ActiveAIs()) runner->SetShieldEnabled(false);
+    const Vec3 from = egg->GetTransform().Position();
+    StandInTheLine(*target, from, Aim::UnderTheCrosshair(nullptr, Vec2(0.0f), 18.0f, from));
+    return target;
+  }
 };
 
 TEST_F(EggScenarioTest, AnEggThrownAtTheCrosshairKillsTheFirstRunnerItHits) {
-  GameDataX::Statistics::SetGamesWon(kEggLevelGamesWon);
-  GameDataX::Set(SettingsKeys::ShootingMode, 1);
-  StartGame();
-  PressPlay();
-  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
-  ASSERT_TRUE(StepUntil([&] { return Eggs().isActive; }, 20.0)) << "reached the nest";
+  AIPlayer* target = TakeAnEggAimedAtARunner();
+  ASSERT_NE(target, nullptr) << "a press takes an egg in hand";
   EXPECT_FALSE(Behaviour().Enabled()) << "no rifle in the egg level";
-
-  Input::Script().Press(Input::Script().NextFrame(), kFinger);
-  Step();
   Projectile* egg = Eggs().throwable.Get();
-  ASSERT_NE(egg, nullptr) << "a press takes an egg in hand";
   EXPECT_TRUE(egg->GetTransform().IsChildOf(*Eggs().hand->GetTransform().Parent()));
-  AIPlayer* target = Runner();
-  ASSERT_NE(target, nullptr);
-  // This level gives some runners a shield, and the runners have not left their seats yet:
-  // a shielded one beside the thrower holds the hand inside its bubble.
-  for (AIPlayer* runner : ActiveAIs()) runner->SetShieldEnabled(false);
-  const Vec3 from = egg->GetTransform().Position();
-  StandInTheLine(*target, from, Aim::UnderTheCrosshair(nullptr, Vec2(0.0f), 18.0f, from));
   Release();
   LetTheBulletsLand();
   EXPECT_FALSE(target->canDie) << "the egg took the runner out";
   EXPECT_EQ(Controller().diedAICount, 1);
   EXPECT_EQ(Eggs().remainingAmmo, HittingBehaviour::kRoundsPerRound) << "eggs use no ammunition";
+}
+
+TEST_F(EggScenarioTest, TheThrowersOwnShieldLetsItsEggOut) {
+  AIPlayer* target = TakeAnEggAimedAtARunner();
+  ASSERT_NE(target, nullptr);
+  Player().SetShieldEnabled(true);
+  Release();
+  LetTheBulletsLand();
+  EXPECT_FALSE(target->canDie) << "the egg passed the thrower's bubble";
+  EXPECT_TRUE(Player().shield->ActiveSelf()) << "and the shield is still worn";
 }
 
 }  // namespace
