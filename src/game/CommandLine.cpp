@@ -68,6 +68,16 @@ const std::vector<OptionSpec>& Specs() {
          o.screenshotPath = v;
          return !v.empty();
        }},
+      {"--remote-config", "FILE|URL", "read the server variables from FILE or an http(s) URL",
+       [](GameOptions& o, const std::string& v) {
+         o.remoteConfig = v;
+         return !v.empty();
+       }},
+      {"--ads-config", "FILE", "ad network settings (default: ads_config.json in the data dir)",
+       [](GameOptions& o, const std::string& v) {
+         o.adsConfig = v;
+         return !v.empty();
+       }},
       {"--shots-every", "K", "with --screenshot: also save every K-th frame (PATH-<frame>.png)",
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery > 0;
