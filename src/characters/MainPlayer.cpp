@@ -7,6 +7,7 @@
 #include "characters/Joystick.h"
 #include "characters/RunningBehaviour.h"
 #include "core/Provided.h"
+#include "mechanics/HittingBehaviours.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -73,6 +74,7 @@ void MainPlayer::Reset() {
   // Once out of the round his card stays down.
   SetNameVisible(canDie);
   SetRunningBehaviourEnabled(false);
+  HittingBehaviours::Stop(Owner());
 }
 
 void MainPlayer::OnGameStart() {
@@ -99,7 +101,14 @@ void MainPlayer::StopRunning() {
   SetRunningBehaviourEnabled(false);
 }
 
-void MainPlayer::StopHitting() {}
+void MainPlayer::StartHitting() {
+  BasePlayer::StartHitting();
+  HittingBehaviours::Start(Owner(), identity.movementSpeed);
+}
+
+void MainPlayer::StopHitting() {
+  HittingBehaviours::Stop(Owner());
+}
 
 void MainPlayer::SetRunningBehaviourEnabled(bool enabled) {
   if (auto* running = runningBehaviour.Get()) running->SetEnabled(enabled);

@@ -51,6 +51,11 @@ const std::vector<OptionSpec>& Specs() {
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.frames) && o.frames >= 0;
        }},
+      {"--tournaments", "N", "play by itself until N tournaments have ended, then quit",
+       [](GameOptions& o, const std::string& v) {
+         o.autoplay = true;
+         return ParseNumber(v, o.tournaments) && o.tournaments > 0;
+       }},
       {"--seed", "N", "seed every random draw with N",
        [](GameOptions& o, const std::string& v) {
          std::uint64_t seed = 0;

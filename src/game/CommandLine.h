@@ -15,6 +15,7 @@ struct GameOptions {
   int windowWidth = 540;
   int windowHeight = 1170;
   int frames = 0;                     // quit after this many frames; 0 runs until quit
+  int tournaments = 0;                // autoplay: quit once this many tournaments ended
   std::optional<std::uint64_t> seed;  // one seed for every random draw
   std::string dataDir;                // settings store and logs; empty = the XDG data folder
   std::string screenshotPath;         // with frames: write the last frame there and quit

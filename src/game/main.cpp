@@ -116,12 +116,15 @@ int Run(const game::GameOptions& options) {
   app.frameTime = kHeadlessFrameTime;
   app.seed = options.seed;
   const bool headless = options.headless || !bp::HasDisplay();
-  if (headless && app.frames == 0) app.frames = kHeadlessFrames;
+  // A count of tournaments ends the run by itself.
+  if (headless && app.frames == 0 && options.tournaments == 0) app.frames = kHeadlessFrames;
   bp::Application application(app);
   if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
-  content::scenes::RegisterGameScenes(application.GetEngine().Scenes(),
-                                      SceneOptions(options, folder, hasFolder, *store, headless));
+  auto scenes = SceneOptions(options, folder, hasFolder, *store, headless);
+  scenes.tournaments = options.tournaments;
+  scenes.tournamentsPlayed = [&application] { application.RequestQuit(); };
+  content::scenes::RegisterGameScenes(application.GetEngine().Scenes(), std::move(scenes));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const auto started = std::chrono::steady_clock::now();
   const int code = application.Run();

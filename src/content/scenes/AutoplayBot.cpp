@@ -27,6 +27,11 @@ std::string RoundLine(int round, const std::string& shooter, int level) {
   return fmt::format("round {}: {} shoots (level {})", round, shooter, level);
 }
 
+std::string TournamentLine(bool won, int game, int rounds, int kills) {
+  return fmt::format("tournament {}: game {}, {} rounds, {} kills", won ? "won" : "lost", game,
+                     rounds, kills);
+}
+
 void AutoplayBot::OnFrame() {
   ReportPhase();
   // An advertisement or a prompt covers the screen: a tap now would land on it.
@@ -37,6 +42,8 @@ void AutoplayBot::OnFrame() {
   PressPlay();
   TapWhenReady();
   DodgeWhenWarned();
+  Shoot();
+  TallyTournaments();
 }
 
 void AutoplayBot::DodgeWhenWarned() {
@@ -117,11 +124,14 @@ void AutoplayBot::ReportPhase() {
   if (reportedScene != minigames) {
     reportedScene = minigames;
     reportedState = GameState::BottleSpin;
+    tournamentKills += roundKills;
+    roundKills = 0;
   }
   const GameState state = minigames->currentState;
   if (state == reportedState) return;
   reportedState = state;
   if (state == GameState::BottleSpin) return;
+  tournamentRounds += 1;
   std::string shooter;
   if (state == GameState::Hitting) {
     if (const auto* main = bp::FindFirst<MainPlayer>()) shooter = main->Identity().name;

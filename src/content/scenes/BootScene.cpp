@@ -137,7 +137,12 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   AddRoster(scene, options.data);
   AddWeapons(scene, options.data.weapons);
   AddMaps(scene, options.data.maps);
-  if (options.autoplay) scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+  if (options.autoplay) {
+    auto& bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+    bot.tournamentsToPlay = options.tournaments;
+    bot.done = options.tournamentsPlayed;
+    bot.output = options.botOutput;
+  }
   // Last: its creation asks for Main, which finds the services above.
   scene.CreateObject("SceneLoader").AddComponent<Core::SceneManagement::SceneLoader>().hooks =
       LoaderHooks();

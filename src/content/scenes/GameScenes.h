@@ -4,6 +4,8 @@
 // round (game manager, tournament controller, minigame and state managers, the bottle,
 // the ten characters, the camera views, the round's screens, sound).
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "content/scenes/GameData.h"
@@ -40,6 +42,11 @@ struct GameSceneOptions {
   std::shared_ptr<const bp::SoundBank> sounds;
   // Presses play and taps the bottle; prints a line as each round's phase begins.
   bool autoplay = false;
+  // With autoplay: after this many finished tournaments (0: never), `tournamentsPlayed` runs.
+  int tournaments = 0;
+  std::function<void()> tournamentsPlayed;
+  // Where the bot's lines go.
+  std::FILE* botOutput = stdout;
 };
 
 // Registers Boot and Main. Boot's loader then adds Main on top of it.
