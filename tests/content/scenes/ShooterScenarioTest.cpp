@@ -8,8 +8,8 @@
 #include "ScenarioFixture.h"
 #include "characters/AnimatorConstants.h"
 #include "characters/Joystick.h"
-#include "core/DependencyHolder.h"
 #include "content/scenes/JoystickWidget.h"
+#include "core/DependencyHolder.h"
 #include "mechanics/Projectile.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
@@ -199,6 +199,17 @@ TEST_F(ShooterScenarioTest, AShieldStopsExactlyOneBullet) {
   EXPECT_FALSE(MainPlayer::HasShield());
   ASSERT_TRUE(WaitForShots(shooter, 2));
   EXPECT_TRUE(StepUntil([&] { return !player.canDie; }, 2.0));
+}
+
+TEST_F(ShooterScenarioTest, AFallenRunnerIsTakenAwayInAPuff) {
+  EnterAShootersRound();
+  AIPlayer* victim = Runner();
+  ASSERT_NE(victim, nullptr);
+  const Ref<GameObject> body = &victim->Owner();
+  victim->Die();
+  ASSERT_TRUE(StepUntil([&] { return !body || !body->ActiveSelf(); }, 10.0));
+  ASSERT_TRUE(body) << "still the same round";
+  EXPECT_NE(FindObject("Puff"), nullptr);
 }
 
 TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {
