@@ -62,7 +62,10 @@ void BM_WindowFrameTenRunners(benchmark::State& state) {
     glFinish();  // count the rasterising, not just the submission
     if (round.game->RoundGoesOn()) continue;
     state.PauseTiming();
-    if (!round.game->ReloadMain()) state.SkipWithError("Main was not rebuilt in one frame");
+    if (!round.game->AwaitNextRound()) {
+      state.SkipWithError("no next round");
+      break;
+    }
     round.game->StartRunningRound();
     state.ResumeTiming();
   }

@@ -83,6 +83,18 @@ class RoundGame {
     const void* after = bp::FindFirst<TournamentController>();
     return after && after != before;
   }
+  // Plays on through the game's own reload of Main after a round's end: Main forced to
+  // reload while the game's own reload is on its way is not rebuilt. False when no fresh
+  // round scene came.
+  bool AwaitNextRound() {
+    const void* before = bp::FindFirst<TournamentController>();
+    StepUntil([before] {
+      const void* now = bp::FindFirst<TournamentController>();
+      return now && now != before;
+    });
+    const void* after = bp::FindFirst<TournamentController>();
+    return after && after != before;
+  }
   // Plays until the runners are on the course.
   void StartRunningRound() {
     if (TournamentController::Round == 0) bp::FindFirst<content::scenes::HomeScreen>()->Play();

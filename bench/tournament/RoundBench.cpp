@@ -40,7 +40,10 @@ void BM_RoundFrameTenCharacters(benchmark::State& state) {
     game.Step();
     if (game.RoundGoesOn()) continue;
     state.PauseTiming();
-    if (!game.ReloadMain()) state.SkipWithError("Main was not rebuilt in one frame");
+    if (!game.AwaitNextRound()) {
+      state.SkipWithError("no next round");
+      break;
+    }
     game.StartRunningRound();
     state.ResumeTiming();
   }
@@ -69,7 +72,10 @@ void BM_ShooterRoundFrameTenCharacters(benchmark::State& state) {
     }
     if (game.RoundGoesOn()) continue;
     state.PauseTiming();
-    if (!game.ReloadMain() || !game.StartShootersRound()) state.SkipWithError("no next round");
+    if (!game.AwaitNextRound() || !game.StartShootersRound()) {
+      state.SkipWithError("no next round");
+      break;
+    }
     state.ResumeTiming();
   }
   state.SetLabel(
@@ -116,7 +122,10 @@ void BM_ShootingFrameHundredBullets(benchmark::State& state) {
     game.Step();
     state.PauseTiming();
     if (!game.RoundGoesOn()) {
-      if (!game.ReloadMain()) state.SkipWithError("Main was not rebuilt in one frame");
+      if (!game.AwaitNextRound()) {
+        state.SkipWithError("no next round");
+        break;
+      }
       game.StartRunningRound();
       cloud = BulletCloud(100);
     }

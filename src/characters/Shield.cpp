@@ -13,6 +13,9 @@
 void Shield::OnTriggerEnter(bp::Collider& other) {
   bp::GameObject& object = other.Owner();
   if (object.Layer() != bp::Layers::kBullet) return;
+  // The shooter's own shots leave from inside its bubble.
+  const auto* wearer = Owner().GetComponentInParent<BasePlayer>();
+  if (wearer && wearer->IsShooter()) return;
   Absorb(object.GetTransform().Position());
   if (auto* bullet = object.GetComponent<Projectile>()) {
     bullet->Die();

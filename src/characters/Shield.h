@@ -11,7 +11,7 @@ class Shield final : public bp::Component {
   // Not the walking capsules' layer, which bullets pass.
   static constexpr int kLayer = bp::Layers::kDefault;
 
-  // A bullet entering the bubble is stopped there.
+  // A bullet entering the bubble is stopped there, unless its wearer is the one shooting.
   void OnTriggerEnter(bp::Collider& other) override;
   // The projectile stopped at `point`: the hit effect, then the shield is gone.
   void Absorb(bp::Vec3 point);

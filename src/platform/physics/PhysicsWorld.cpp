@@ -102,7 +102,10 @@ void PhysicsWorld::Attach(Collider& collider) {
   state.body = body;
   if (body && collider.CanJoinBody()) {
     auto& bodyState = body->State();
-    const btTransform local = bodyState.body->getWorldTransform().inverse() *
+    // Against where the body stands now, not where Bullet last had it: a body moved since
+    // the last step would carry the shape that much off its centre.
+    const Transform& at = body->GetTransform();
+    const btTransform local = ToBt(at.Position(), at.Rotation()).inverse() *
                               physics_internal::ShapeWorldTransform(collider);
     bodyState.compound->addChildShape(local, state.shape.get());
     bodyState.children.emplace_back(&collider);

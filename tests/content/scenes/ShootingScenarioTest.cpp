@@ -68,9 +68,11 @@ class ShootingScenarioTest : public ScenarioFixture {
     ASSERT_NE(spine, nullptr);
     const Vec3 feet = runner.GetTransform().Position();
     const Vec3 spineOffset = spine->Position() - feet;
-    // Where the line of fire passes at the height of a standing runner's spine.
-    const float drop = from.y - (feet.y + spineOffset.y);
-    const float range = along.y < -1e-3f ? std::clamp(drop / -along.y, 4.0f, 20.0f) : kRange;
+    // Where the line of fire passes at the height of a standing runner's spine, rising (a
+    // throw from the hip) or falling (a rifle held high).
+    const float climb = feet.y + spineOffset.y - from.y;
+    const float toSpine = std::abs(along.y) > 1e-3f ? climb / along.y : -1.0f;
+    const float range = toSpine > 0.0f ? std::clamp(toSpine, 4.0f, 20.0f) : kRange;
     Vec3 at = from + along * range - spineOffset;
     at.y = feet.y;
     runner.GetTransform().SetPosition(at);
@@ -189,40 +191,57 @@ TEST_F(AimingScenarioTest, DraggingTurnsTheAimAndMovesWhereTheBulletGoes) {
   EXPECT_GT(glm::dot(dragged - straight, glm::normalize(right)), 1.0f);
 }
 
-class EggScenarioTest : public ShootingScenarioTest {
+// Thrown as in the game: the camera behind the thrower decides where the crosshair points.
+class EggScenarioTest : public AimingScenarioTest {
  protected:
   // The level of the cycle played with eggs.
   static constexpr int kEggLevelGamesWon = 7;
 
   ThrowingBehaviour& Eggs() const { return *Player().GetComponent<ThrowingBehaviour>(); }
+
+  // Plays up to an egg in hand, with a runner stood where the throw passes its spine.
+  AIPlayer* TakeAnEggAimedAtARunner() {
+    GameDataX::Statistics::SetGamesWon(kEggLevelGamesWon);
+    GameDataX::Set(SettingsKeys::ShootingMode, 1);
+    StartGame();
+    PressPlay();
+    EXPECT_EQ(WaitForRoundPhase(), GameState::Hitting);
+    EXPECT_TRUE(StepUntil([&] { return Eggs().isActive; }, 20.0)) << "reached the nest";
+    Input::Script().Press(Input::Script().NextFrame(), kFinger);
+    Step();
+    Projectile* egg = Eggs().throwable.Get();
+    AIPlayer* target = Runner();
+    if (!egg || !target) return nullptr;
+    // This level gives some runners a shield, and the runners have not left their seats yet:
+    // a shielded one beside the thrower holds the hand inside its bubble.
+    for (AIPlayer* runner : ActiveAIs()) runner->SetShieldEnabled(false);
+    const Vec3 from = egg->GetTransform().Position();
+    StandInTheLine(*target, from, Aim::UnderTheCrosshair(nullptr, Vec2(0.0f), 18.0f, from));
+    return target;
+  }
 };
 
-// Off since main's runners (navigator, shields) came in: the egg no longer reaches the
-// runner stood in its line. Passed before that merge; the cause is not found yet.
-TEST_F(EggScenarioTest, DISABLED_AnEggThrownAtTheCrosshairKillsTheFirstRunnerItHits) {
-  GameDataX::Statistics::SetGamesWon(kEggLevelGamesWon);
-  GameDataX::Set(SettingsKeys::ShootingMode, 1);
-  StartGame();
-  PressPlay();
-  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
-  ASSERT_TRUE(StepUntil([&] { return Eggs().isActive; }, 20.0)) << "reached the nest";
+TEST_F(EggScenarioTest, AnEggThrownAtTheCrosshairKillsTheFirstRunnerItHits) {
+  AIPlayer* target = TakeAnEggAimedAtARunner();
+  ASSERT_NE(target, nullptr) << "a press takes an egg in hand";
   EXPECT_FALSE(Behaviour().Enabled()) << "no rifle in the egg level";
-
-  Input::Script().Press(Input::Script().NextFrame(), kFinger);
-  Step();
   Projectile* egg = Eggs().throwable.Get();
-  ASSERT_NE(egg, nullptr) << "a press takes an egg in hand";
   EXPECT_TRUE(egg->GetTransform().IsChildOf(*Eggs().hand->GetTransform().Parent()));
-  // Shields (this level gives some runners one) would take the egg on its way.
-  AIPlayer* target = Runner();
-  ASSERT_NE(target, nullptr);
-  const Vec3 from = egg->GetTransform().Position();
-  StandInTheLine(*target, from, Aim::UnderTheCrosshair(nullptr, Vec2(0.0f), 18.0f, from));
   Release();
   LetTheBulletsLand();
   EXPECT_FALSE(target->canDie) << "the egg took the runner out";
   EXPECT_EQ(Controller().diedAICount, 1);
   EXPECT_EQ(Eggs().remainingAmmo, HittingBehaviour::kRoundsPerRound) << "eggs use no ammunition";
+}
+
+TEST_F(EggScenarioTest, TheThrowersOwnShieldLetsItsEggOut) {
+  AIPlayer* target = TakeAnEggAimedAtARunner();
+  ASSERT_NE(target, nullptr);
+  Player().SetShieldEnabled(true);
+  Release();
+  LetTheBulletsLand();
+  EXPECT_FALSE(target->canDie) << "the egg passed the thrower's bubble";
+  EXPECT_TRUE(Player().shield->ActiveSelf()) << "and the shield is still worn";
 }
 
 }  // namespace

@@ -137,5 +137,22 @@ TEST_F(BodyTest, ForceModesChangeVelocityByTheirRules) {
   }
 }
 
+// A thrown egg's shell is switched off in the hand and on again where it is let go.
+TEST_F(BodyTest, AColliderSwitchedOnAfterItsBodyMovedSitsOnTheBody) {
+  GameObject& ball = Ball("Ball", {0.0f, 5.0f, 0.0f}, 0.2f);
+  ball.GetComponent<Rigidbody>()->SetKinematic(true);
+  Steps(1);
+  auto& shell = *ball.GetComponent<SphereCollider>();
+  shell.SetEnabled(false);
+  const Vec3 letGo{3.0f, 5.0f, 0.0f};
+  ball.GetTransform().SetPosition(letGo);
+  shell.SetEnabled(true);
+  Steps(1);
+  EXPECT_EQ(Physics::OverlapSphere(letGo, 0.05f, LayerMask::All()).size(), 1u);
+  // As far again past the body as the body had moved.
+  const Vec3 overshoot{6.0f, 5.0f, 0.0f};
+  EXPECT_TRUE(Physics::OverlapSphere(overshoot, 0.05f, LayerMask::All()).empty());
+}
+
 }  // namespace
 }  // namespace bp::test
