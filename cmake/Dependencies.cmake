@@ -5,6 +5,7 @@ find_package(fmt CONFIG REQUIRED)
 find_package(nlohmann_json CONFIG REQUIRED)
 find_package(glm CONFIG REQUIRED)
 find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
 # Bullet's own config file is broken on Debian; module mode works.
 find_package(Bullet REQUIRED)
 find_package(SDL2 CONFIG REQUIRED)

@@ -2,6 +2,7 @@
 // (same file set-up and pragmas, same SQL, statements prepared once), to show the store's
 // own overhead.
 
+#include "../support/ScratchFolder.h"
 #include "platform/store/SettingsDatabase.h"
 #include "platform/store/SettingsSchema.h"
 #include "platform/store/SqliteSettingsStore.h"
@@ -22,23 +23,12 @@ namespace schema = bp::settings_schema;
 
 constexpr const char* kKey = "money";
 
-// A fresh folder for one benchmark's file, removed afterwards.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "bottle-party-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path File() const { return path_ / "settings.db"; }
+using bp::bench::ScratchFolder;
 
- private:
-  fs::path path_;
-};
+// The settings file in a benchmark's scratch folder.
+fs::path SettingsFile(const ScratchFolder& folder) {
+  return folder.Path() / "settings.db";
+}
 
 // The raw side: one connection opened exactly as the store opens its file.
 class RawSettings {
@@ -94,7 +84,7 @@ class RawSettings {
 
 void StoreWriteInt(benchmark::State& state) {
   ScratchFolder folder;
-  auto store = bp::SqliteSettingsStore::Open(folder.File());
+  auto store = bp::SqliteSettingsStore::Open(SettingsFile(folder));
   std::int32_t value = 0;
   for (auto _ : state) benchmark::DoNotOptimize(store->SetInt(kKey, ++value));
   state.SetItemsProcessed(state.iterations());
@@ -102,7 +92,7 @@ void StoreWriteInt(benchmark::State& state) {
 
 void RawWriteInt(benchmark::State& state) {
   ScratchFolder folder;
-  RawSettings raw(folder.File());
+  RawSettings raw(SettingsFile(folder));
   std::int32_t value = 0;
   for (auto _ : state) raw.SetInt(kKey, ++value);
   state.SetItemsProcessed(state.iterations());
@@ -110,7 +100,7 @@ void RawWriteInt(benchmark::State& state) {
 
 void StoreReadInt(benchmark::State& state) {
   ScratchFolder folder;
-  auto store = bp::SqliteSettingsStore::Open(folder.File());
+  auto store = bp::SqliteSettingsStore::Open(SettingsFile(folder));
   store->SetInt(kKey, 42);
   for (auto _ : state) benchmark::DoNotOptimize(store->GetInt(kKey, 0));
   state.SetItemsProcessed(state.iterations());
@@ -118,7 +108,7 @@ void StoreReadInt(benchmark::State& state) {
 
 void RawReadInt(benchmark::State& state) {
   ScratchFolder folder;
-  RawSettings raw(folder.File());
+  RawSettings raw(SettingsFile(folder));
   raw.SetInt(kKey, 42);
   for (auto _ : state) benchmark::DoNotOptimize(raw.GetInt(kKey, 0));
   state.SetItemsProcessed(state.iterations());

@@ -8,8 +8,12 @@
 #include <string>
 
 #include "../support/RoundGame.h"
+#include "content/weapons/ShotEffects.h"
 #include "mechanics/Projectile.h"
+#include "mechanics/Rifle.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/UiService.h"
 
 namespace {
@@ -74,6 +78,55 @@ void BM_ShooterRoundFrameTenCharacters(benchmark::State& state) {
       " bullets in flight on average");
 }
 BENCHMARK(BM_ShooterRoundFrameTenCharacters)->Unit(benchmark::kMicrosecond);
+
+// Keeps `count` bullets in the air over the course, each flying on its own line so that
+// none meets another: a rifle moved to a new spot of a grid for each shot.
+class BulletCloud {
+ public:
+  explicit BulletCloud(std::size_t count) : count_(count) {
+    bp::GameObject& gun =
+        bp::FindFirst<TournamentController>()->Owner().GetScene().CreateObject("Cloud");
+    rifle_ = &gun.AddComponent<Rifle>();
+    rifle_->projectile = content::BuildBullet;
+  }
+  void TopUp() {
+    while (bp::FindAll<Projectile>().size() < count_) {
+      const int slot = next_++ % 400;
+      rifle_->GetTransform().SetPositionAndRotation(
+          {static_cast<float>(slot % 20) * 0.6f - 6.0f, 3.0f + static_cast<float>(slot / 20) * 0.4f,
+           2.0f},
+          bp::Euler(-20.0f, 0.0f, 0.0f));
+      rifle_->Shoot(false, Rifle::kDefaultForce, false);
+    }
+  }
+  std::size_t InFlight() const { return bp::FindAll<Projectile>().size(); }
+
+ private:
+  std::size_t count_;
+  Rifle* rifle_ = nullptr;
+  int next_ = 0;
+};
+
+void BM_ShootingFrameHundredBullets(benchmark::State& state) {
+  Game game;
+  game.StartRunningRound();
+  BulletCloud cloud(100);
+  cloud.TopUp();
+  for (auto _ : state) {
+    game.Step();
+    state.PauseTiming();
+    if (!game.RoundGoesOn()) {
+      if (!game.ReloadMain()) state.SkipWithError("Main was not rebuilt in one frame");
+      game.StartRunningRound();
+      cloud = BulletCloud(100);
+    }
+    cloud.TopUp();
+    state.ResumeTiming();
+  }
+  state.counters["bullets"] = static_cast<double>(cloud.InFlight());
+  state.SetLabel(std::to_string(LevelDataManager::characterCount) + " characters");
+}
+BENCHMARK(BM_ShootingFrameHundredBullets)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "characters/CharacterRoster.h"
 #include "characters/RunningBehaviour.h"
 #include "core/Provided.h"
+#include "mechanics/HittingBehaviours.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -71,6 +72,7 @@ void MainPlayer::Reset() {
   BasePlayer::Reset();
   SetNameVisible(true);
   SetRunningBehaviourEnabled(false);
+  HittingBehaviours::Stop(Owner());
 }
 
 void MainPlayer::OnGameStart() {
@@ -97,7 +99,14 @@ void MainPlayer::StopRunning() {
   SetRunningBehaviourEnabled(false);
 }
 
-void MainPlayer::StopHitting() {}
+void MainPlayer::StartHitting() {
+  BasePlayer::StartHitting();
+  HittingBehaviours::Start(Owner(), identity.movementSpeed);
+}
+
+void MainPlayer::StopHitting() {
+  HittingBehaviours::Stop(Owner());
+}
 
 void MainPlayer::SetRunningBehaviourEnabled(bool enabled) {
   if (auto* running = runningBehaviour.Get()) running->SetEnabled(enabled);

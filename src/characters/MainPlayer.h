@@ -37,6 +37,7 @@ class MainPlayer final : public BasePlayer, public bp::AnimationEventReceiver {
   void EquipIdentity() override;
   void OnGameStart() override;
   void StartRunning() override;
+  void StartHitting() override;
   void StopHitting() override;
   void StopRunning() override;
 

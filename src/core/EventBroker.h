@@ -5,8 +5,13 @@
 
 #include <functional>
 
+#include <stdexcept>
+
+#include "core/DestroyTrigger.h"
 #include "core/EngineEvents.h"
 #include "core/RxExtensions.h"
+#include "core/TypeName.h"
+#include "platform/engine/Find.h"
 #include "platform/rx/MessageBroker.h"
 
 namespace Core::Events {
@@ -41,6 +46,22 @@ class EventBroker {
   template <typename T>
   static bp::rx::Observable<T> SceneScoped(const bp::rx::Observable<T>& source) {
     return source.TakeUntil(Core::Rx::EngineEvents::SceneLoadedObservable());
+  }
+
+  // The stream, ending when the first live object with a C component (looked up at
+  // subscription) is destroyed; an error when there is none.
+  template <typename C, typename T>
+  static bp::rx::Observable<T> LifetimeParentAs(const bp::rx::Observable<T>& source) {
+    return bp::rx::Create<T>([source](bp::rx::Observer<T> observer) {
+      C* parent = bp::FindFirst<C>();
+      if (!parent) {
+        observer.OnError(std::make_exception_ptr(
+            std::runtime_error("LifetimeParentAs: the target object was not found: " +
+                               Core::Utils::FullTypeName<C>())));
+        return bp::rx::Subscription();
+      }
+      return source.TakeUntil(Core::Rx::DestroyedObservable(parent->Owner())).Subscribe(observer);
+    });
   }
 };
 

@@ -51,6 +51,11 @@ const std::vector<OptionSpec>& Specs() {
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.frames) && o.frames >= 0;
        }},
+      {"--tournaments", "N", "play by itself until N tournaments have ended, then quit",
+       [](GameOptions& o, const std::string& v) {
+         o.autoplay = true;
+         return ParseNumber(v, o.tournaments) && o.tournaments > 0;
+       }},
       {"--seed", "N", "seed every random draw with N",
        [](GameOptions& o, const std::string& v) {
          std::uint64_t seed = 0;
@@ -66,6 +71,16 @@ const std::vector<OptionSpec>& Specs() {
       {"--screenshot", "PATH", "with --frames N: save frame N as a PNG and quit",
        [](GameOptions& o, const std::string& v) {
          o.screenshotPath = v;
+         return !v.empty();
+       }},
+      {"--remote-config", "FILE|URL", "read the server variables from FILE or an http(s) URL",
+       [](GameOptions& o, const std::string& v) {
+         o.remoteConfig = v;
+         return !v.empty();
+       }},
+      {"--ads-config", "FILE", "ad network settings (default: ads_config.json in the data dir)",
+       [](GameOptions& o, const std::string& v) {
+         o.adsConfig = v;
          return !v.empty();
        }},
       {"--shots-every", "K", "with --screenshot: also save every K-th frame (PATH-<frame>.png)",

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,16 @@
 #include "platform/audio/SoundEffects.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
+#include "platform/sdk/AdsSettings.h"
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Attribution.h"
+#include "platform/sdk/CrossPromotion.h"
+#include "platform/sdk/Device.h"
+#include "platform/sdk/LocalAdNetwork.h"
 #include "platform/sdk/SocialSdk.h"
 #include "platform/store/OpenSettingsStore.h"
 #include "progress/GameDataX.h"
+#include "services/EventsAndAnalytics.h"
 
 namespace {
 
@@ -40,13 +48,45 @@ std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder, b
   return hasFolder ? bp::OpenSettingsStore(folder) : bp::MemoryFallbackStore();
 }
 
+// The ads config named on the command line, else the data folder's; without either, the
+// built-in test settings. A config that cannot be used turns advertisements off.
+std::optional<bp::sdk::AdsSettings> AdsSettingsFor(const game::GameOptions& options,
+                                                   const std::filesystem::path& folder) {
+  std::filesystem::path path = options.adsConfig;
+  if (path.empty() && !folder.empty()) path = folder / "ads_config.json";
+  std::error_code missing;
+  if (options.adsConfig.empty() && (path.empty() || !std::filesystem::exists(path, missing))) {
+    return bp::sdk::AdsSettings::BuiltInTest();
+  }
+  return bp::sdk::LoadAdsSettings(path);
+}
+
+// The outside services of this build, all local. Without usable ads settings there are no
+// advertisements; the rest runs on.
+void AddOutsideServices(content::scenes::GameSceneOptions& scenes, const game::GameOptions& options,
+                        const std::filesystem::path& folder, bp::SettingsStore& store,
+                        bool windowed) {
+  scenes.device = std::make_shared<bp::sdk::LocalDevice>(windowed);
+  scenes.crossPromotion = std::make_shared<bp::sdk::LocalCrossPromotion>();
+  auto settings = AdsSettingsFor(options, folder);
+  const std::filesystem::path attributionFile =
+      folder.empty() ? std::filesystem::path() : folder / "attribution.jsonl";
+  bp::sdk::AttributionRecord install;
+  install.network = settings ? settings->attributionNetwork : "Organic";
+  scenes.attribution = std::make_shared<bp::sdk::LocalAttribution>(attributionFile, install);
+  if (!settings) return;
+  if (!options.remoteConfig.empty()) settings->variablesSource = options.remoteConfig;
+  scenes.adNetwork = std::make_shared<bp::sdk::LocalAdNetwork>(*settings, &store);
+  scenes.adsSettings = *settings;
+}
+
 // The scenes' data and wiring; a bad data file throws content::DataError.
-content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, bool hasFolder,
-                                               bool autoplay) {
+content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
+                                               const bp::DataFolder& folder, bool hasFolder,
+                                               bp::SettingsStore& store, bool headless) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
-  // The consent panel comes with the privacy issue; the files stay on this machine.
-  const auto consent = [] { return true; };
+  const auto consent = [] { return EventsAndAnalytics::consentToAnalytics; };
   if (hasFolder) {
     scenes.analytics = std::make_shared<bp::sdk::LocalAnalyticsService>(
         folder.Path() / "analytics.jsonl", consent);
@@ -54,7 +94,9 @@ content::scenes::GameSceneOptions SceneOptions(const bp::DataFolder& folder, boo
         std::make_shared<bp::sdk::LocalSocialSdk>(folder.Path() / "social.jsonl", consent);
   }
   scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
-  scenes.autoplay = autoplay;
+  scenes.autoplay = headless || options.autoplay;
+  AddOutsideServices(scenes, options, hasFolder ? folder.Path() : std::filesystem::path(), store,
+                     !headless);
   return scenes;
 }
 
@@ -74,13 +116,15 @@ int Run(const game::GameOptions& options) {
   app.frameTime = kHeadlessFrameTime;
   app.seed = options.seed;
   const bool headless = options.headless || !bp::HasDisplay();
-  if (headless && app.frames == 0) app.frames = kHeadlessFrames;
+  // A count of tournaments ends the run by itself.
+  if (headless && app.frames == 0 && options.tournaments == 0) app.frames = kHeadlessFrames;
   bp::Application application(app);
   if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
-  content::scenes::RegisterGameScenes(
-      application.GetEngine().Scenes(),
-      SceneOptions(folder, hasFolder, headless || options.autoplay));
+  auto scenes = SceneOptions(options, folder, hasFolder, *store, headless);
+  scenes.tournaments = options.tournaments;
+  scenes.tournamentsPlayed = [&application] { application.RequestQuit(); };
+  content::scenes::RegisterGameScenes(application.GetEngine().Scenes(), std::move(scenes));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const auto started = std::chrono::steady_clock::now();
   const int code = application.Run();

@@ -2,9 +2,14 @@
 
 #include "core/ReferencePoints.h"
 #include "mechanics/GunPickup.h"
+#include "mechanics/ThrowableResource.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 #include "progress/GameDataX.h"
 
 using MainGame::Management::MinigameType;
@@ -56,8 +61,57 @@ bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
     bp::Log::Warning("[PrankToolSpawner] no tool template for {}", ToString(minigame));
     co_return;
   }
+  if (auto* marker = zone.Get()) marker->SetActive(true);
   tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
-  RefreshWeaponModel();
+  if (minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel) {
+    RefreshWeaponModel();
+  } else {
+    SettleOnTheGround(*tool);
+  }
+  const bp::Vec3 at = tool->GetTransform().Position();
+  if (onSpawnEffect) bp::Destroy(bp::Instantiate(onSpawnEffect, at), kSpawnEffectSeconds);
+  co_await bp::WaitSeconds(kZoneDelay);
+  if (auto* marker = zone.Get()) marker->GetTransform().SetPosition(at);
+  ActivateZone();
+}
+
+ThrowableResource* PrankToolSpawner::GeThrowableResource() {
+  auto* nest = tool.Get();
+  if (!nest) return nullptr;
+  SettleOnTheGround(*nest);
+  return nest->GetComponentInChildren<ThrowableResource>();
+}
+
+void PrankToolSpawner::SettleOnTheGround(bp::GameObject& placed) const {
+  if (auto* body = placed.GetComponent<bp::Rigidbody>()) body->SetKinematic(true);
+  bp::Transform& at = placed.GetTransform();
+  if (auto* finish = ReferencePoints::finishLine.Get()) {
+    bp::Vec3 target = finish->GetTransform().Position();
+    target.y = at.Position().y;
+    if (glm::distance(target, at.Position()) > 1e-4f) at.LookAt(target);
+  }
+  // Against everything but the characters standing round it.
+  const bp::LayerMask ground =
+      ~(bp::LayerMask::Of(bp::Layers::kPlayer) | bp::LayerMask::Of(bp::Layers::kRagdoll));
+  const auto hit = bp::Physics::Raycast(at.Position() + bp::Vec3(0.0f, 0.5f, 0.0f), -bp::axis::Up,
+                                        bp::Physics::kNoLimit, ground);
+  if (!hit) return;
+  float lift = at.LocalScale().y / 2.0f;
+  if (minigame_ == MinigameType::Golf) lift += at.LocalScale().y;
+  at.SetPosition(hit->point + bp::Vec3(0.0f, lift, 0.0f));
+}
+
+void PrankToolSpawner::ActivateZone() {
+  auto* marker = zone.Get();
+  if (!marker) return;
+  for (auto* particles : marker->GetComponentsInChildren<bp::ParticleSystem>()) particles->Play();
+}
+
+void PrankToolSpawner::DeactivateZone() {
+  auto* marker = zone.Get();
+  if (!marker) return;
+  for (auto* particles : marker->GetComponentsInChildren<bp::ParticleSystem>())
+    particles->Stop(true);
 }
 
 void PrankToolSpawner::RefreshWeaponModel() {

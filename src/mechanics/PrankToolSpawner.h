@@ -8,6 +8,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Routine.h"
 
+class ThrowableResource;
 class Weapon;
 
 class PrankToolSpawner final : public bp::Component {
@@ -25,6 +26,13 @@ class PrankToolSpawner final : public bp::Component {
   void RefreshWeaponModel();
   // Only in the rifle rounds, once the tool is there.
   void SetRifleModel(const Weapon* weapon);
+  // Settles the egg nest on the ground and hands out its eggs; null without a nest.
+  ThrowableResource* GeThrowableResource();
+  // On the ground under it, facing the finish; kinematic if it has a body.
+  void SettleOnTheGround(bp::GameObject& placed) const;
+  // The marker of the hitting spot; nothing without one.
+  void ActivateZone();
+  void DeactivateZone();
 
   // Set with the scene; a missing template spawns nothing.
   bp::Template gunTemplate;
@@ -32,10 +40,16 @@ class PrankToolSpawner final : public bp::Component {
   bp::Template eggNestTemplate;
   bp::Template golfBallTemplate;
   bp::Template pilatesBallTemplate;
+  // An effect at each new tool, and the marker round the spot (its particles play).
+  bp::Template onSpawnEffect;
+  bp::Ref<bp::GameObject> zone;
   float distanceFromBottle = 2.0f;  // metres
 
   // Seconds of game time between the finish line's appearance and the tool.
   static constexpr float kSpawnDelay = 2.0f;
+  // Seconds between the tool and its marker.
+  static constexpr float kZoneDelay = 0.5f;
+  static constexpr float kSpawnEffectSeconds = 2.0f;
 
  private:
   bp::Routine SpawnRoutine(MainGame::Management::MinigameType minigame);

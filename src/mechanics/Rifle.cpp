@@ -3,15 +3,23 @@
 #include <algorithm>
 
 #include "core/AudioManager.h"
+#include "mechanics/AimPoint.h"
 #include "mechanics/HittingBehaviour.h"
 #include "mechanics/Projectile.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
+
+void Rifle::OnStart() {
+  if (onlyModel || crosshair) return;
+  if (auto* mark = bp::FindObject(kCrosshairName)) {
+    crosshair = mark->GetComponent<bp::ui::RectTransform>();
+  }
+}
 
 Projectile* Rifle::Shoot(bool hasCooldown, float force, bool lookAtMiddleOfTheCamera) {
   if (onlyModel || !canFire || !projectile) return nullptr;
@@ -60,19 +68,9 @@ void Rifle::LockMuzzleAt(bp::Vec3 point, bool /*useLaser*/) {
 }
 
 bp::Vec3 Rifle::AimPoint() const {
-  const bp::Camera* camera = bp::Camera::Main();
-  if (!camera) {
-    const bp::Transform& from = MuzzleTransform();
-    return from.Position() + from.Forward() * unitsFrontOfTheCamForMiddle;
-  }
-  const bp::PixelSize pixels = camera->Pixels();
-  const bp::Vec2 anchored = crosshair ? crosshair->AnchoredPosition() : bp::Vec2(0.0f);
-  const float widthFactor = static_cast<float>(pixels.width) / kReferenceWidth;
-  const float heightFactor = static_cast<float>(pixels.height) / kReferenceHeight;
-  const bp::Vec3 screen{widthFactor * (middleOffset.x + kReferenceWidth / 2.0f + anchored.x),
-                        heightFactor * (middleOffset.y + kReferenceHeight / 2.0f + anchored.y),
-                        unitsFrontOfTheCamForMiddle};
-  return camera->ScreenToWorldPoint(screen);
+  const bp::Transform& from = MuzzleTransform();
+  return Aim::UnderTheCrosshair(crosshair.Get(), middleOffset, unitsFrontOfTheCamForMiddle,
+                                from.Position() + from.Forward() * unitsFrontOfTheCamForMiddle);
 }
 
 bp::Transform& Rifle::MuzzleTransform() const {

@@ -19,13 +19,14 @@ class Projectile;
 
 class Rifle final : public bp::Component, public IShootable {
  public:
-  // The screen the crosshair is laid out on.
-  static constexpr float kReferenceWidth = 1125.0f;
-  static constexpr float kReferenceHeight = 2436.0f;
   static constexpr float kDefaultForce = 5000.0f;
   // Seconds a muzzle flash stays, and its size against the gun.
   static constexpr float kMuzzleEffectSeconds = 1.0f;
   static constexpr float kMuzzleEffectScale = 0.33f;
+  // The shooting screen's crosshair, found by this name when the gun starts.
+  static constexpr const char* kCrosshairName = "Crosshair";
+
+  void OnStart() override;
 
   void LookAt(bp::Vec3 target) override { LockMuzzleAt(target, false); }
   // A cooled-down shot with the usual force, straight out of the muzzle.

@@ -6,8 +6,12 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
+#include "services/AdsEvent.h"
+#include "services/AnalyticsParts.h"
 
-namespace {
+namespace analytics_parts {
 
 using bp::sdk::Parameters;
 using Values = EventsAndAnalytics::RoundValues;
@@ -20,6 +24,20 @@ void AddStatistics(Parameters& p, const Values& v) {
   p.push_back({"game_finish_count", v.finishedGameCount});
   p.push_back({"rounds_played_total", v.roundsPlayed});
 }
+
+std::string DebugText(const std::string& name, const Parameters& parameters) {
+  std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
+  for (const auto& [key, value] : parameters) {
+    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", key, v); }, value);
+  }
+  return text;
+}
+
+}  // namespace analytics_parts
+
+namespace {
+
+using namespace analytics_parts;
 
 // The head shared by the round events: what was played, where and by whom.
 Parameters RoundHead(const Values& v, bool withLevel) {
@@ -35,14 +53,6 @@ void AddOutcome(Parameters& p, const Values& v) {
   p.push_back({"game_mode", v.spinningOutcome});
   p.push_back({"timer", v.duration});
   p.push_back({"miss_count", v.ShootingMissCount});
-}
-
-std::string DebugText(const std::string& name, const Parameters& parameters) {
-  std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
-  for (const auto& [key, value] : parameters) {
-    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", key, v); }, value);
-  }
-  return text;
 }
 
 }  // namespace
@@ -69,7 +79,20 @@ std::vector<bp::sdk::ServiceParameter> ToServiceParams(const bp::sdk::Parameters
 
 void EventsAndAnalytics::OnCreate() {
   ComponentSingleton::OnCreate();
+  if (Instance() != this) return;
+  consentToAnalytics = GameDataX::Get(SettingsKeys::GdprAnalytics);
   StartServices();
+  remoteConfigEvents_ = Core::Events::EventBroker::Subscribe<RemoteConfigFetched>(
+      [this](const RemoteConfigFetched& fetched) {
+        LogRemoteConfigFetchedEvent(fetched.shootingMode, fetched.infAmmoRound,
+                                    fetched.interstitialTimer, fetched.rvInterDelay,
+                                    fetched.minLevel);
+      });
+}
+
+void EventsAndAnalytics::OnDestroy() {
+  remoteConfigEvents_.Dispose();
+  ComponentSingleton::OnDestroy();
 }
 
 void EventsAndAnalytics::StartServices() {
@@ -103,6 +126,7 @@ void EventsAndAnalytics::StartServices() {
 }
 
 void EventsAndAnalytics::Send(const std::string& name, const Parameters& parameters) {
+  if (!consentToAnalytics) return;
   if (social) social->LogAppEvent(name, parameters);
   try {
     if (analytics) analytics->LogEvent(name, Analytics::Extensions::ToServiceParams(&parameters));
@@ -168,6 +192,93 @@ void EventsAndAnalytics::SendRoundEnd(const std::string& name, const RoundValues
   p.push_back({"resurrection_count", v.resurrectionCount});
   if (withKills) p.push_back({"kill_count", v.killCount});
   p.push_back({"shooting_mode", v.isSingleShootMode});
-  bp::Log::Info("{}", DebugText(name, p));
-  Send(name, p);
+  Report(name, p);
+}
+
+void EventsAndAnalytics::LogAdEvent(const Core::Ads::AdsEvent& adsEvent) {
+  if (!consentToAnalytics) return;
+  try {
+    Parameters p{{"placement", adsEvent.Placement()}, {"count", adsEvent.Count()}};
+    try {
+      using Stats = GameDataX::Statistics;
+      const int round = CurrentRound();
+      p.push_back({"level", Stats::GamesWon() * 1000 + round + 1000});
+      p.push_back({"game", Stats::GamesWon() + 1});
+      p.push_back({"round", round});
+      p.push_back({"game_win_count", Stats::GamesWon()});
+      p.push_back({"game_lose_count", Stats::GamesLost()});
+      p.push_back({"game_start_count", Stats::GamesStarted()});
+      p.push_back({"game_finish_count", Stats::GamesFinished()});
+      p.push_back({"shooting_mode", RemoteConfig::ShootingModeText()});
+      p.push_back({"inf_round_mode", RemoteConfig::AmmoInfRoundText()});
+      p.push_back({"interstitial_interval", std::to_string(RemoteConfig::interstitialTimer)});
+      p.push_back({"rv_inter_delay", std::to_string(RemoteConfig::rvInterDelay)});
+      p.push_back({"min_level_interstitial", std::to_string(RemoteConfig::minLevelInterstitial)});
+      p.push_back({"rating_popup_type", RemoteConfig::RatingPopUpText()});
+    } catch (const std::exception& error) {
+      bp::Log::Error("[EventsAndAnalytics] Ad event values: {}", error.what());
+    }
+    if (social) {
+      social->LogAppEvent(adsEvent.EventDigest(), p);
+      social->LogAppEvent(adsEvent.EventName(), p);
+    }
+    if (analytics) {
+      const auto converted = Analytics::Extensions::ToServiceParams(&p);
+      analytics->LogEvent(adsEvent.EventDigest(), converted);
+      analytics->LogEvent(adsEvent.EventName(), converted);
+    }
+  } catch (const std::exception& error) {
+    bp::Log::Warning("AdEvent Exception {}", error.what());
+  }
+}
+
+void EventsAndAnalytics::LogRemoteConfigFetchedEvent(const std::string& isSingleShootMode,
+                                                     const std::string& infAmmoRound,
+                                                     const std::string& interstitialTimer,
+                                                     const std::string& rvInterDelay,
+                                                     const std::string& minLevel) {
+  Parameters p{{"shooting_mode", isSingleShootMode},
+               {"inf_round_mode", infAmmoRound},
+               {"interstitial_interval", interstitialTimer},
+               {"rv_inter_delay", rvInterDelay},
+               {"min_level_interstitial", minLevel},
+               {"rating_popup_type", RemoteConfig::RatingPopUpText()}};
+  Report("remote_config_fetched", p);
+}
+
+void EventsAndAnalytics::LogGDPRShown() {
+  bp::Log::Info("[EventsAndAnalytics] GDPR_shown");
+  if (!consentToAnalytics) return;
+  if (social) social->LogAppEvent("GDPR_shown", std::nullopt);
+  try {
+    if (analytics) analytics->LogEvent("GDPR_shown", {});
+  } catch (const std::exception& error) {
+    bp::Log::Error("[EventsAndAnalytics] GDPR_shown not sent: {}", error.what());
+  }
+}
+
+void EventsAndAnalytics::LogGDPRSet() {
+  const bool analyticsOn = GameDataX::Get(SettingsKeys::GdprAnalytics);
+  Parameters p{{"gdpr_analytics", analyticsOn},
+               {"gdpr_ads", GameDataX::Get(SettingsKeys::GdprAds)}};
+  Report("GDPR_set", p);
+  consentToAnalytics = analyticsOn;
+}
+
+void EventsAndAnalytics::LogInstallAttribution(const bp::sdk::AttributionRecord& a) {
+  const auto field = [](const std::string& value) { return value.empty() ? "unknown" : value; };
+  Parameters p{{"adgroup", field(a.adgroup)},         {"adid", field(a.adid)},
+               {"campaign", field(a.campaign)},       {"creative", field(a.creative)},
+               {"network", field(a.network)},         {"clickLabel", field(a.clickLabel)},
+               {"trackerName", field(a.trackerName)}, {"trackerToken", field(a.trackerToken)}};
+  bp::Log::Info("{}", DebugText("attribution_changed", p));
+  if (!consentToAnalytics) return;
+  try {
+    if (analytics) {
+      analytics->LogEvent("attribution_changed", Analytics::Extensions::ToServiceParams(&p));
+    }
+  } catch (const std::exception& error) {
+    bp::Log::Error("[EventsAndAnalytics] attribution_changed not sent: {}", error.what());
+  }
+  if (social) social->LogAppEvent("attribution_changed", p);
 }

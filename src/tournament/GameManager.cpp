@@ -21,6 +21,7 @@ namespace MainGame::Management {
 
 void GameManager::OnCreate() {
   ComponentSingleton::OnCreate();
+  Core::Provided<HittingStage>::BySingleton<GameManager>();
   Core::Provided<IDifficultySource>::BySingleton<GameManager>();
   Core::Provided<TournamentTally>::BySingleton<GameManager>();
   GameDataX::WeaponProgress::CreateUnlocksIfAbsent();

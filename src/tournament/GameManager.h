@@ -8,12 +8,14 @@
 #include "characters/Difficulty.h"
 #include "core/ComponentSingleton.h"
 #include "core/GameServices.h"
+#include "mechanics/HittingStage.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
 namespace MainGame::Management {
 
 class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameManager>,
+                          public HittingStage,
                           public IDifficultySource,
                           public TournamentTally {
  public:
@@ -38,6 +40,13 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
 
   // Beginner to legendary, set with the scene.
   std::vector<Difficulty> difficulties;
+
+  // What the main player's hitting behaviours ask of the round.
+  void ShowHittingView(HittingView view) override;
+  void ShowShootingScreen() override;
+  void ToolPicked() override { TriggerGunPickedEvent(); }
+  MinigameType MinigameOfTheRound() const override;
+  bp::Event<>& AmmoRanOut() override { return OnAmmoRanOut; }
 
   bp::Event<> OnGameLoaded;
   bp::Event<> OnGunPicked;

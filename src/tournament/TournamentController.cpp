@@ -73,6 +73,7 @@ void TournamentController::OnCreate() {
   playerHolder = holder->PlayerHolder();
   uiManager = holder->UIManager();
   ListenToCharacters();
+  ListenToShots();
 }
 
 void TournamentController::ListenToCharacters() {
@@ -94,6 +95,8 @@ void TournamentController::ListenToCharacters() {
 void TournamentController::OnDestroy() {
   finishCheck.Stop();
   finishCheck = {};
+  lastBulletLanded.Dispose();
+  killCamRequested.Dispose();
 }
 
 std::vector<BasePlayer*> TournamentController::ActivePlayers() const {

@@ -14,6 +14,7 @@
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
+#include "platform/rx/Subscription.h"
 
 class AIPlayer;
 class BasePlayer;
@@ -66,6 +67,11 @@ class TournamentController final : public bp::Component {
   void StartTheFinishCheck();
   bp::Routine FinishCheck(float startDelay);
 
+  // The main player's ammunition ran out with the round open. The infinite-ammunition offer
+  // joins with the HUD; until then it counts as declined and the round ends by the kills.
+  void ShowAmmoRanOut();
+  void OnAmmoRanOut(float delay);
+
   std::vector<BasePlayer*> ActivePlayers() const;
   int RemainingAI() const { return static_cast<int>(ActivePlayers().size()) - 1; }
   bool IsTournamentWon() const;
@@ -81,12 +87,15 @@ class TournamentController final : public bp::Component {
   int crossedCount = 0;
   std::chrono::system_clock::time_point roundStartTime;
   bp::RoutineHandle finishCheck;
+  bool isAmmoRanOutShown = false;
 
   // Seconds between a decided round and the reload.
   static constexpr float kRoundEndDelay = 3.0f;
   static constexpr float kFinishCheckDelay = 3.0f;
   static constexpr float kFinishCheckInterval = 2.0f;
   static constexpr int kFinishCheckPolls = 1000;
+  // Real seconds the finish check lets a last bullet land before it calls the run-out.
+  static constexpr float kAmmoCheckGrace = 1.0f;
   // Seconds of real time before the podium, and between the podium and the leaderboard.
   static constexpr float kTournamentEndDelay = 2.0f;
   static constexpr float kLeaderboardDelay = 1.0f;
@@ -102,6 +111,9 @@ class TournamentController final : public bp::Component {
   void OnTournamentEnd(float delay);
   bp::Routine EndingRoutine(float delay);
   void ListenToCharacters();
+  void ListenToShots();
+  bp::Routine AmmoRanOutRoutine();
+  int MainPlayerAmmo() const;
 
   // Analytics: every event but the start ones is skipped while the bottle spins.
   EventsAndAnalytics* RoundEventSink() const;
@@ -119,4 +131,7 @@ class TournamentController final : public bp::Component {
   bp::Ref<MusicPlayer> musicPlayer;
   bp::Ref<PlayerHolder> playerHolder;
   bp::Ref<UIManager> uiManager;
+  bp::rx::Subscription lastBulletLanded;
+  bp::rx::Subscription killCamRequested;
+  bp::RoutineHandle ammoRanOut;
 };

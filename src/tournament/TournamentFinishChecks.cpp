@@ -107,12 +107,18 @@ bp::Routine TournamentController::FinishCheck(float startDelay) {
   bp::Log::Info("Finish Check Will start after{} seconds.", startDelay);
   co_await bp::WaitRealSeconds(startDelay);
   bp::Log::Info("Finish Check started.");
-  // The ammunition branch joins with the main player's weapon; until then a round the main
-  // player shoots is watched for runners through the finish only.
   for (int i = 0; i < kFinishCheckPolls; ++i) {
     const auto active = ActivePlayers();
     const int crossed = CrossedCount(active);
     const int runners = static_cast<int>(active.size()) - 1;
+    if (CurrentState() == GameState::Hitting && MainPlayerAmmo() == 0) {
+      co_await bp::WaitRealSeconds(kAmmoCheckGrace);
+      if (IsGameContinuing) {
+        ShowAmmoRanOut();
+        bp::Log::Info("Checked and found that ammo finished");
+        co_return;
+      }
+    }
     if (crossed >= runners) {
       NoOneShot();
       bp::Log::Info("Checked and found that everyone has crossed the line");

@@ -2,6 +2,7 @@
 
 #include "core/Map.h"
 #include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
 #include "tournament/TournamentController.h"
 
 using MainGame::Management::GameState;
@@ -36,7 +37,7 @@ Values Common() {
   v.spinningOutcome = Outcome();
   v.restartCount = Stats::RestartCount();
   v.resurrectionCount = TournamentController::ReviveCount;
-  v.isSingleShootMode = ShootingModeText(GameDataX::Get(SettingsKeys::ShootingMode));
+  v.isSingleShootMode = RemoteConfig::ShootingModeText();
   return v;
 }
 
@@ -59,16 +60,6 @@ Values RoundEnd(const TournamentController& controller, bool ending) {
 
 }  // namespace
 
-const char* ShootingModeText(int mode) {
-  switch (mode) {
-    case 0:
-      return "single_shoot_mode";
-    case 1:
-      return "multi_shoot_mode";
-    default:
-      return "hybrid_shoot_mode";
-  }
-}
 
 Values RoundStart() {
   return Common();

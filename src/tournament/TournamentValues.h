@@ -18,7 +18,4 @@ Values LevelFailed(const TournamentController& controller, bool ending);
 Values GameCompleted(const TournamentController& controller);
 Values GameFailed(const TournamentController& controller);
 
-// "single_shoot_mode", "multi_shoot_mode", or "hybrid_shoot_mode" for 2 and anything else.
-const char* ShootingModeText(int mode);
-
 }  // namespace tournament_values

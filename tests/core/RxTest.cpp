@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/EventBroker.h"
+#include "platform/engine/Destroy.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -143,6 +144,37 @@ TEST_F(RxEngineTest, SceneScopedStreamsEndAtTheNextSceneLoad) {
 
   EXPECT_EQ(received, 1);
   EXPECT_TRUE(completed);
+}
+
+// A component type that only marks the stream's parent object.
+class Parent final : public bp::Component {};
+
+TEST_F(RxEngineTest, LifetimeParentStreamsEndWhenTheParentObjectGoes) {
+  bp::GameObject& parent = Create("Parent");
+  parent.AddComponent<Parent>();
+  int received = 0;
+  bool completed = false;
+  auto subscription =
+      EventBroker::LifetimeParentAs<Parent>(EventBroker::AsObservable<Reward>(false))
+          .Subscribe([&](const Reward&) { ++received; }, {}, [&] { completed = true; });
+  EventBroker::Publish(Reward{});
+  EventBroker::Publish(Reward{});
+  bp::Destroy(parent);
+  Step();
+  EventBroker::Publish(Reward{});
+
+  EXPECT_EQ(received, 2);
+  EXPECT_TRUE(completed);
+}
+
+TEST_F(RxEngineTest, LifetimeParentStreamsFailWithoutTheParent) {
+  std::string error;
+  auto subscription =
+      EventBroker::LifetimeParentAs<Parent>(EventBroker::AsObservable<Reward>(false))
+          .Subscribe([](const Reward&) {},
+                     [&](std::exception_ptr e) { error = bp::rx::DescribeException(e); });
+  EXPECT_NE(error.find("target object was not found"), std::string::npos) << error;
+  EXPECT_NE(error.find("Parent"), std::string::npos) << error;
 }
 
 TEST_F(RxEngineTest, SceneLoadedStreamReportsEachLoadUntilDisposed) {

@@ -8,9 +8,9 @@ namespace {
 using Action = ParseResult::Action;
 
 TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
-  const ParseResult r = ParseCommandLine({"--headless", "--frames", "12", "--seed=42", "--data-dir",
-                                          "/tmp/x", "--window", "1080x2340", "--fullscreen",
-                                          "--screenshot", "out.png", "--shots-every", "30"});
+  const ParseResult r = ParseCommandLine(
+      {"--headless", "--frames", "12", "--seed=42", "--data-dir", "/tmp/x", "--window", "1080x2340",
+       "--fullscreen", "--screenshot", "out.png", "--shots-every", "30", "--tournaments", "20"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.fullscreen);
@@ -21,6 +21,8 @@ TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
   EXPECT_EQ(r.options.windowHeight, 2340);
   EXPECT_EQ(r.options.screenshotPath, "out.png");
   EXPECT_EQ(r.options.screenshotEvery, 30);
+  EXPECT_EQ(r.options.tournaments, 20);
+  EXPECT_TRUE(r.options.autoplay) << "a count of tournaments is played by the bot";
 }
 
 TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
@@ -40,6 +42,7 @@ TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
       {{"--data-dir", "--headless"}, "option --data-dir needs a value DIR"},
       {{"--screenshot", "--frames", "3"}, "option --screenshot needs a value PATH"},
       {{"--shots-every", "0"}, "'0' is not a valid K"},
+      {{"--tournaments", "0"}, "'0' is not a valid N"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

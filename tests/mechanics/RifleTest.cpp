@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShotFixture.h"
+#include "mechanics/AimPoint.h"
 #include "mechanics/HittingBehaviour.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
@@ -57,7 +58,7 @@ TEST_F(RifleTest, AimPointIsUnderTheCrosshairInFrontOfTheCamera) {
   EXPECT_NEAR(aimed.z, 7.0f, 1e-3f) << "ten metres ahead of the camera";
 
   // A crosshair moved right by a quarter of the reference width aims right of the centre.
-  crosshair.SetAnchoredPosition({Rifle::kReferenceWidth / 4.0f, 0.0f});
+  crosshair.SetAnchoredPosition({Aim::kReferenceWidth / 4.0f, 0.0f});
   const Vec3 quarter = camera.ScreenToWorldPoint(
       {pixels.width * 0.75f, pixels.height / 2.0f, rifle->unitsFrontOfTheCamForMiddle});
   EXPECT_NEAR(glm::distance(rifle->AimPoint(), quarter), 0.0f, 1e-3f);

@@ -2,30 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/EngineFixture.h"
-#include "support/RecordingServices.h"
+#include "AnalyticsFixture.h"
 
 namespace {
 
 using bp::sdk::Parameters;
 
-using bp::test::RecordingAnalytics;
-using bp::test::RecordingSocial;
-
-class EventsAndAnalyticsTest : public bp::test::EngineFixture {
+class EventsAndAnalyticsTest : public bp::test::AnalyticsFixture {
  protected:
-  EventsAndAnalyticsTest() {
-    engine.Components().BeginBuild();
-    events = &Create("Analytics").AddComponent<EventsAndAnalytics>();
-    events->analytics = analytics;
-    events->social = social;
-    engine.Components().EndBuild();
-  }
-  static std::vector<std::string> Names(const Parameters& parameters) {
-    std::vector<std::string> names;
-    for (const auto& p : parameters) names.push_back(p.name);
-    return names;
-  }
   static EventsAndAnalytics::RoundValues Round() {
     return {.minigame = "Shooting",
             .level = 1002,
@@ -45,10 +29,6 @@ class EventsAndAnalyticsTest : public bp::test::EngineFixture {
             .killCount = 2,
             .isSingleShootMode = "hybrid_shoot_mode"};
   }
-
-  std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
-  std::shared_ptr<RecordingSocial> social = std::make_shared<RecordingSocial>();
-  EventsAndAnalytics* events = nullptr;
 };
 
 TEST_F(EventsAndAnalyticsTest, StartUpActivatesTheSdkAndEnablesCollection) {

@@ -112,6 +112,14 @@ MapCatalog LoadMaps(const DataFile& file) {
     Place(catalog, std::move(map), entry);
   }
   if (catalog.maps.empty()) file.Root().Fail("maps", "must hold at least one shooting map");
+  // Without its own map a minigame level would play on a shooting course.
+  const std::pair<const std::optional<Map>*, const char*> minigames[] = {
+      {&catalog.footballMap, "football"},
+      {&catalog.golfMap, "golf"},
+      {&catalog.pilatesMap, "pilates"}};
+  for (const auto& [slot, kind] : minigames) {
+    if (!slot->has_value()) file.Root().Fail("maps", std::string("has no ") + kind + " map");
+  }
   return catalog;
 }
 

@@ -7,8 +7,12 @@
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "content/scenes/HomeScreen.h"
+#include "content/screens/AdPanel.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/Random.h"
 #include "platform/input/Input.h"
+#include "services/GDPRController.h"
+#include "services/RateUsPopup.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
@@ -23,11 +27,23 @@ std::string RoundLine(int round, const std::string& shooter, int level) {
   return fmt::format("round {}: {} shoots (level {})", round, shooter, level);
 }
 
+std::string TournamentLine(bool won, int game, int rounds, int kills) {
+  return fmt::format("tournament {}: game {}, {} rounds, {} kills", won ? "won" : "lost", game,
+                     rounds, kills);
+}
+
 void AutoplayBot::OnFrame() {
+  ReportPhase();
+  // An advertisement or a prompt covers the screen: a tap now would land on it.
+  if (AnswerAdvertisement() || AnswerPrompts()) {
+    tapQueued = false;
+    return;
+  }
   PressPlay();
   TapWhenReady();
   DodgeWhenWarned();
-  ReportPhase();
+  Shoot();
+  TallyTournaments();
 }
 
 void AutoplayBot::DodgeWhenWarned() {
@@ -71,17 +87,51 @@ void AutoplayBot::TapWhenReady() {
   script.Tap(script.NextFrame(), centre);
 }
 
+bool AutoplayBot::AnswerAdvertisement() {
+  const auto* panel = bp::FindFirst<content::screens::AdPanel>();
+  const auto& network = panel ? panel->network : nullptr;
+  if (!network || !network->Showing()) return false;
+  const bp::sdk::ShowingAd& ad = *network->Showing();
+  const bool rewarded = ad.format == bp::sdk::AdFormat::Rewarded;
+  if (decidedShownAt != ad.shownAt) {
+    decidedShownAt = ad.shownAt;
+    watchToTheEnd = !rewarded || bp::Random::Value() < 0.5f;
+  }
+  if (!watchToTheEnd || !rewarded || ad.rewardPaid) network->Close();
+  return true;
+}
+
+bool AutoplayBot::AnswerPrompts() {
+  if (auto* consent = GDPRController::Instance()) {
+    if (auto* panel = consent->firstPanel.Get(); panel && panel->ActiveSelf()) {
+      consent->AcceptAll();
+      return true;
+    }
+  }
+  auto* prompt = bp::FindFirst<RateUsPopup>();
+  if (!prompt) return false;
+  if (bp::Random::Value() < 0.5f) {
+    prompt->OnClickYes();
+  } else {
+    prompt->OnClickNo();
+  }
+  return true;
+}
+
 void AutoplayBot::ReportPhase() {
   const auto* minigames = MinigameManager::Instance();
   if (!minigames) return;
   if (reportedScene != minigames) {
     reportedScene = minigames;
     reportedState = GameState::BottleSpin;
+    tournamentKills += roundKills;
+    roundKills = 0;
   }
   const GameState state = minigames->currentState;
   if (state == reportedState) return;
   reportedState = state;
   if (state == GameState::BottleSpin) return;
+  tournamentRounds += 1;
   std::string shooter;
   if (state == GameState::Hitting) {
     if (const auto* main = bp::FindFirst<MainPlayer>()) shooter = main->Identity().name;

@@ -1,10 +1,15 @@
 #pragma once
 // The autoplay bot: presses play at the menu, taps when the bottle is ready, and prints one
-// line as each round's phase begins. In a running round the main player heads for the
-// finish by himself and the bot jumps when the target indicator shows an arrow; the AI
-// shooters decide the rest. Lives in Boot beside the scenes it watches.
+// line as each round's phase begins and one as each tournament ends. In the main player's
+// rifle rounds it aims at a runner (with a seeded, human-sized aim error) and fires through
+// the pointer; in a running round the main player heads for the finish by himself and the
+// bot jumps when the target indicator shows an arrow; the AI shooters decide the rest. It
+// answers the consent panel, the rating prompt and advertisements, and can stop the run
+// after a number of tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/GameState.h"
@@ -18,18 +23,52 @@ class AutoplayBot final : public bp::Component {
 
   // Where the lines go.
   std::FILE* output = stdout;
+  // With a count above 0: `done` is called once that many tournaments have ended.
+  int tournamentsToPlay = 0;
+  std::function<void()> done;
 
   // Frames the bot waits at the menu before it presses play.
   static constexpr int kMenuFrames = 30;
+  // Frames between pressing (the scope comes up) and releasing.
+  static constexpr int kHoldFrames = 36;
+  // Frames after a release before the next press.
+  static constexpr int kSettleFrames = 20;
+  // Largest aim error, in degrees either way.
+  static constexpr float kAimError = 2.5f;
 
  private:
   void PressPlay();
   void TapWhenReady();
   void DodgeWhenWarned();
   void ReportPhase();
+  // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
+  // closes an interstitial as soon as it may. True while one is on screen.
+  bool AnswerAdvertisement();
+  // Accepts all in the consent panel; answers the rating prompt by a seeded coin.
+  bool AnswerPrompts();
+
+  void Shoot();
+  void AimAtARunner();
+  void TallyTournaments();
 
   int menuFrames = 0;
   bool tapQueued = false;
+  // The advertisement decided on, and whether the bot watches it to the end.
+  std::optional<double> decidedShownAt;
+  bool watchToTheEnd = true;
+  // Frames left until the release of a held shot; 0 when no shot is held.
+  int holding = 0;
+  int settling = 0;
+  // Per tournament: rounds and kills so far; the finished count last seen.
+  int tournamentRounds = 0;
+  int tournamentKills = 0;
+  int roundKills = 0;
+  int tournamentsEnded = 0;
+  int gamesFinishedSeen = -1;
+  int gamesWonSeen = 0;
+  bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
+  // The round scene whose kills were counted into the last tournament's line.
+  const void* talliedScene = nullptr;
   // The phase last reported, per round scene.
   const void* reportedScene = nullptr;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
@@ -37,5 +76,7 @@ class AutoplayBot final : public bp::Component {
 
 // "round 2: Mia shoots (level 1002)".
 std::string RoundLine(int round, const std::string& shooter, int level);
+// "tournament won: game 3, 7 rounds, 4 kills".
+std::string TournamentLine(bool won, int game, int rounds, int kills);
 
 }  // namespace content::scenes

@@ -4,6 +4,8 @@
 #include "content/props/Gravestones.h"
 #include "content/scenes/AutoplayBot.h"
 #include "content/scenes/GameScenes.h"
+#include "content/screens/AdPanel.h"
+#include "content/screens/ServiceScreens.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
@@ -15,6 +17,8 @@
 #include "progress/GameDataX.h"
 #include "progress/WeaponContainer.h"
 #include "services/AdsController.h"
+#include "services/AttributionInitializer.h"
+#include "services/CrossPromoController.h"
 #include "services/EventsAndAnalytics.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
@@ -61,8 +65,8 @@ ReloadHooks LoaderHooks() {
       ended();
       return;
     }
-    ads->ShowInterstitialIfReady(placement, GameDataX::Statistics::RoundsPlayed(), nullptr,
-                                 std::move(ended));
+    ads->Await(ads->ShowInterstitialIfReady(placement, GameDataX::Statistics::RoundsPlayed()),
+               nullptr, std::move(ended));
   };
   return hooks;
 }
@@ -91,6 +95,34 @@ void AddMaps(bp::Scene& scene, const MapCatalog& catalog) {
   maps.pilatesMap = catalog.pilatesMap;
 }
 
+// Analytics first: the others report to it as they start.
+void AddServices(bp::Scene& scene, const GameSceneOptions& options) {
+  auto& analytics = scene.CreateObject("EventsAndAnalytics").AddComponent<EventsAndAnalytics>();
+  analytics.analytics = options.analytics;
+  analytics.social = options.social;
+  analytics.currentRound = [] { return TournamentController::Round; };
+  auto& ads = scene.CreateObject("AdsController").AddComponent<Core::Ads::AdsController>();
+  ads.network = options.adNetwork;
+  ads.sdkKey = options.adsSettings.sdkKey;
+  ads.adUnits = options.adsSettings.units;
+  auto& attribution =
+      scene.CreateObject("AttributionInitializer").AddComponent<AttributionInitializer>();
+  attribution.attribution = options.attribution;
+  attribution.appToken = options.adsSettings.attributionAppToken;
+  scene.CreateObject("CrossPromoController").AddComponent<CrossPromoController>().plugin =
+      options.crossPromotion;
+}
+
+// Over the round scene's canvases, and kept across its reloads.
+void AddServiceScreens(bp::Scene& scene, const GameSceneOptions& options) {
+  if (options.crossPromotion) {
+    content::screens::BuildCrossPromotionPanel(scene, options.crossPromotion);
+  }
+  content::screens::BuildRatingPrompt(scene, options.device);
+  content::screens::BuildConsentPanel(scene, options.attribution, options.device);
+  if (options.adNetwork) content::screens::BuildAdPanel(scene, options.adNetwork);
+}
+
 }  // namespace
 
 void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
@@ -100,14 +132,17 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   // Bullets fly through the walking capsules to the limbs inside, which they hit or pass.
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kBullet, true);
   TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
-  scene.CreateObject("AdsController").AddComponent<Core::Ads::AdsController>();
-  auto& analytics = scene.CreateObject("EventsAndAnalytics").AddComponent<EventsAndAnalytics>();
-  analytics.analytics = options.analytics;
-  analytics.social = options.social;
+  AddServices(scene, options);
+  AddServiceScreens(scene, options);
   AddRoster(scene, options.data);
   AddWeapons(scene, options.data.weapons);
   AddMaps(scene, options.data.maps);
-  if (options.autoplay) scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+  if (options.autoplay) {
+    auto& bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
+    bot.tournamentsToPlay = options.tournaments;
+    bot.done = options.tournamentsPlayed;
+    bot.output = options.botOutput;
+  }
   // Last: its creation asks for Main, which finds the services above.
   scene.CreateObject("SceneLoader").AddComponent<Core::SceneManagement::SceneLoader>().hooks =
       LoaderHooks();

@@ -4,15 +4,22 @@
 // round (game manager, tournament controller, minigame and state managers, the bottle,
 // the ten characters, the camera views, the round's screens, sound).
 
+#include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "content/scenes/GameData.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/sdk/AdsSettings.h"
 
 namespace bp {
 struct SoundBank;
 }
 namespace bp::sdk {
+class AttributionService;
+class Device;
+class LocalAdNetwork;
+class LocalCrossPromotion;
 class AnalyticsService;
 class SocialSdk;
 }  // namespace bp::sdk
@@ -24,10 +31,22 @@ struct GameSceneOptions {
   // The analytics sinks; null sends nothing.
   std::shared_ptr<bp::sdk::AnalyticsService> analytics;
   std::shared_ptr<bp::sdk::SocialSdk> social;
+  // The ad network and the key and units the game asks it for; no network: no ads.
+  std::shared_ptr<bp::sdk::LocalAdNetwork> adNetwork;
+  bp::sdk::AdsSettings adsSettings;
+  // The device, the attribution service and the cross-promotion; none: not in this build.
+  std::shared_ptr<bp::sdk::Device> device;
+  std::shared_ptr<bp::sdk::AttributionService> attribution;
+  std::shared_ptr<bp::sdk::LocalCrossPromotion> crossPromotion;
   // The synthesised effects and music; null plays silence.
   std::shared_ptr<const bp::SoundBank> sounds;
   // Presses play and taps the bottle; prints a line as each round's phase begins.
   bool autoplay = false;
+  // With autoplay: after this many finished tournaments (0: never), `tournamentsPlayed` runs.
+  int tournaments = 0;
+  std::function<void()> tournamentsPlayed;
+  // Where the bot's lines go.
+  std::FILE* botOutput = stdout;
 };
 
 // Registers Boot and Main. Boot's loader then adds Main on top of it.

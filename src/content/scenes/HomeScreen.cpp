@@ -8,6 +8,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
+#include "services/CrossPromoController.h"
+#include "services/RateUsPopup.h"
 #include "tournament/MapManager.h"
 #include "tournament/TournamentController.h"
 
@@ -25,7 +27,12 @@ void SetNamesVisible(bool visible) {
 void HomeScreen::OnStart() {
   if (auto* button = playButton.Get()) button->onClick.AddListener([this] { Play(); });
   RefreshTexts();
-  if (TournamentController::Round == 0) SetNamesVisible(false);
+  if (TournamentController::Round != 0) return;
+  SetNamesVisible(false);
+  SetCrossPromotionShown(true);
+  if (auto* prompt = bp::FindFirst<RateUsPopup>(true); prompt && RateUsPopup::ShouldShow()) {
+    prompt->EnablePopup();
+  }
 }
 
 void HomeScreen::OnFrame() {
@@ -50,6 +57,7 @@ void HomeScreen::Play() {
   if (!controller) return;
   played = true;
   SetNamesVisible(true);
+  SetCrossPromotionShown(false);
   controller->StartTheRound();
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "characters/MainPlayer.h"
 #include "content/scenes/MainSceneParts.h"
 #include "core/CourseLayout.h"
 #include "platform/engine/GameObject.h"
@@ -82,6 +83,28 @@ void Lights(bp::Scene& scene) {
   sun.GetTransform().SetRotation(bp::Euler(55.0f, -30.0f, 0.0f));
 }
 
+bp::GameObject* MainPlayerIn(bp::Scene& scene) {
+  for (const auto& object : scene.Objects()) {
+    if (object->GetComponent<MainPlayer>()) return object.get();
+  }
+  return nullptr;
+}
+
+// The scope and the over-the-shoulder view ride on the main player, so that his aim turns
+// them: the crosshair stays where the bullets go.
+void RideOnThePlayer(bp::GameObject& camera, CameraView view, bp::GameObject* player) {
+  if (!player) return;
+  bp::Transform& placed = camera.GetTransform();
+  placed.SetParent(&player->GetTransform(), false);
+  if (view == CameraView::ShootingFPS) {
+    placed.SetLocalPosition({0.18f, 1.85f, 0.15f});
+    placed.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+  } else {
+    placed.SetLocalPosition({0.7f, 2.4f, -2.4f});
+    placed.SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
+  }
+}
+
 }  // namespace
 
 void AddCameraViews(bp::Scene& scene) {
@@ -98,6 +121,9 @@ void AddCameraViews(bp::Scene& scene) {
     manager.virtualCameras.emplace_back(view, &virtualCamera);
     Pose(camera, view);
     if (IsTopDown(view)) virtualCamera.blendOut = 0.0f;
+    if (view == CameraView::ShootingFPS || view == CameraView::ShootingTPS) {
+      RideOnThePlayer(camera, view, MainPlayerIn(scene));
+    }
   }
 }
 

@@ -12,6 +12,8 @@
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/weapons/GunModels.h"
+#include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ThrowingBehaviour.h"
 #include "mechanics/WeaponHolder.h"
 #include "platform/anim/Rig.h"
 #include "platform/engine/GameObject.h"
@@ -25,13 +27,26 @@ namespace content::scenes {
 
 namespace {
 
-// The gun mount in the right hand, a model per catalogue weapon built when first carried.
-void AddWeaponHolder(bp::GameObject& character, const std::vector<GunRack::Model>& guns) {
+bp::GameObject* HandOf(bp::GameObject& character) {
   bp::Transform* bone = bp::rig::FindPart(character.GetTransform(), bp::rig::Part::HandR);
   bp::Transform* hand = bone ? bone->Find(kHandAnchor) : nullptr;
-  bp::Transform& parent = hand ? *hand : character.GetTransform();
+  return hand ? &hand->Object() : nullptr;
+}
+
+// The gun mount in the right hand, a model per catalogue weapon built when first carried.
+void AddWeaponHolder(bp::GameObject& character, const std::vector<GunRack::Model>& guns) {
+  bp::GameObject* hand = HandOf(character);
+  bp::Transform& parent = hand ? hand->GetTransform() : character.GetTransform();
   bp::GameObject& mount = character.GetScene().CreateObject("WeaponHolder", &parent);
   mount.AddComponent<WeaponHolder>().weaponMap.models = guns;
+}
+
+// Switched on when the main player becomes the shooter.
+void AddHittingBehaviours(bp::GameObject& player) {
+  player.AddComponent<ShootingBehaviour>().SetEnabled(false);
+  auto& eggs = player.AddComponent<ThrowingBehaviour>();
+  eggs.hand = HandOf(player);
+  eggs.SetEnabled(false);
 }
 
 template <typename Player>
@@ -52,6 +67,7 @@ void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>
   if constexpr (std::is_same_v<Player, MainPlayer>) {
     AddTargetIndicator(player);
     AddPlayerMarker(player);
+    AddHittingBehaviours(character);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "content/props/BottleCircle.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/weapons/EggNest.h"
 #include "content/weapons/GunModels.h"
 #include "core/AudioManager.h"
 #include "core/MusicPlayer.h"
@@ -40,7 +41,9 @@ std::vector<MinigameType> MinigameCycle() {
 void AddMinigames(bp::Scene& scene, const WeaponCatalog& weapons) {
   bp::GameObject& object = scene.CreateObject("Minigames");
   object.AddComponent<Core::StateManagement::StateManager>();
-  object.AddComponent<PrankToolSpawner>().gunTemplate = GunPickupTemplate(GunModels(weapons, true));
+  auto& spawner = object.AddComponent<PrankToolSpawner>();
+  spawner.gunTemplate = GunPickupTemplate(GunModels(weapons, true));
+  spawner.eggNestTemplate = BuildEggNest;
   object.AddComponent<MainGame::Management::MinigameManager>().minigamesOfLevels = MinigameCycle();
 }
 

@@ -4,6 +4,8 @@
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/screens/ScreenBuilder.h"
+#include "mechanics/Rifle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
@@ -20,55 +22,13 @@ namespace content::scenes {
 namespace {
 
 using Group = UIGroupController::Group;
-using bp::ui::HorizontalAlign;
-using bp::ui::VerticalAlign;
-
-const bp::ui::Color kInk = bp::ui::Rgba8(0x2B, 0x2D, 0x42);
-const bp::ui::Color kCoral = bp::ui::Rgba8(0xFF, 0x6B, 0x6B);
-const bp::ui::Color kCard = bp::ui::Rgba8(0xFF, 0xF3, 0xE4, 0xE8);
-
-// Reference units: 1125 × 2436, origin at the bottom left.
-constexpr float kWidth = 1125.0f;
-constexpr float kMiddle = kWidth / 2.0f;
-
-class ScreenBuilder {
- public:
-  explicit ScreenBuilder(bp::Scene& scene) : scene_(scene) {}
-
-  bp::GameObject& Element(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size,
-                          const std::string& name) {
-    return bp::ui::CreateElement(scene_, parent, {centre - size / 2.0f, centre + size / 2.0f},
-                                 name);
-  }
-
-  bp::GameObject& Stretched(bp::GameObject& parent, const std::string& name) {
-    bp::GameObject& element = Element(parent, bp::Vec2(0.0f), bp::Vec2(0.0f), name);
-    element.GetComponent<bp::ui::RectTransform>()->SetAnchors(bp::Vec2(0.0f), bp::Vec2(1.0f));
-    return element;
-  }
-
-  bp::ui::Text& Label(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size, std::string text,
-                      float fontSize, bp::ui::Color color = kInk) {
-    auto& label = Element(parent, centre, size, "Label").AddComponent<bp::ui::Text>();
-    label.SetText(std::move(text));
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
-    label.SetRaycastTarget(false);
-    return label;
-  }
-
-  bp::ui::Image& Card(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size, bp::ui::Color color,
-                      const std::string& name) {
-    auto& image = Element(parent, centre, size, name).AddComponent<bp::ui::Image>();
-    image.SetColor(color);
-    image.SetShape(bp::ui::UiShape::RoundedRectangle, std::min(size.x, size.y) / 2.0f);
-    return image;
-  }
-
- private:
-  bp::Scene& scene_;
-};
+using content::screens::kCard;
+using content::screens::kCoral;
+using content::screens::kInk;
+using content::screens::kMiddle;
+using content::screens::kWidth;
+using content::screens::ScreenBuilder;
+constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 
 // The title each plain screen shows until its own screen is built.
 const char* TitleOf(Group group) {
@@ -88,9 +48,30 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   b.Card(screen, {kMiddle, 1560.0f}, {760.0f, 260.0f}, kCard, "LevelCard");
   home.levelText = &b.Label(screen, {kMiddle, 1610.0f}, {760.0f, 110.0f}, "LEVEL 1", 84.0f);
   home.mapText = &b.Label(screen, {kMiddle, 1500.0f}, {760.0f, 80.0f}, "", 54.0f);
-  auto& face = b.Card(screen, {kMiddle, 420.0f}, {760.0f, 200.0f}, kCoral, "PlayButton");
-  home.playButton = &face.Owner().AddComponent<bp::ui::Button>();
-  b.Label(face.Owner(), {380.0f, 100.0f}, {760.0f, 200.0f}, "<b>PLAY</b>", 92.0f, bp::ui::kWhite);
+  home.playButton = &b.Button(screen, {kMiddle, 420.0f}, {760.0f, 200.0f}, kCoral, "<b>PLAY</b>",
+                              92.0f, bp::ui::kWhite)
+                         .button;
+}
+
+// A ring with a dot at the centre of the screen; the rifle aims under it.
+void Crosshair(ScreenBuilder& b, bp::GameObject& screen) {
+  bp::GameObject& mark = b.Element(screen, {kMiddle, 1218.0f}, {150.0f, 150.0f}, kCrosshairName);
+  auto* place = mark.GetComponent<bp::ui::RectTransform>();
+  place->SetAnchors(bp::Vec2(0.5f), bp::Vec2(0.5f));
+  place->SetPivot(bp::Vec2(0.5f));
+  place->SetAnchoredPosition(bp::Vec2(0.0f));
+  place->SetSizeDelta({150.0f, 150.0f});
+  auto& ring = mark.AddComponent<bp::ui::Image>();
+  ring.SetColor(bp::ui::Rgba8(0xFF, 0xFF, 0xFF, 0x70));
+  ring.SetShape(bp::ui::UiShape::Circle, 75.0f);
+  ring.SetRaycastTarget(false);
+  for (const bp::Vec2 tick : {bp::Vec2(75.0f, 20.0f), bp::Vec2(75.0f, 130.0f),
+                              bp::Vec2(20.0f, 75.0f), bp::Vec2(130.0f, 75.0f)}) {
+    const bool across = tick.y == 75.0f;
+    b.Card(mark, tick, across ? bp::Vec2(34.0f, 8.0f) : bp::Vec2(8.0f, 34.0f), kInk, "Tick")
+        .SetRaycastTarget(false);
+  }
+  b.Card(mark, {75.0f, 75.0f}, {18.0f, 18.0f}, kCoral, "Dot").SetRaycastTarget(false);
 }
 
 // Low in the middle, where a thumb rests: a fixed ring and the knob it holds.
@@ -123,6 +104,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       HomeScreenContent(b, screen);
     } else if (group == Group::Running) {
       RunningScreenContent(b, screen);
+    } else if (group == Group::Shooting) {
+      Crosshair(b, screen);
     } else if (group == Group::Leaderboard) {
       b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
       b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);

@@ -228,6 +228,8 @@ Rifle& BuildGun(bp::GameObject& root, const GunLook& look, bool onlyModel) {
   rifle.projectile = BuildBullet;
   rifle.muzzle = &muzzle;
   rifle.onlyModel = onlyModel;
+  // Where the runners are, so that the bullet crosses the line of sight near them.
+  rifle.unitsFrontOfTheCamForMiddle = 18.0f;
   return rifle;
 }
 

@@ -63,25 +63,31 @@ const std::vector<bp::Color>& PaintColors() {
 
 void BuildBullet(bp::GameObject& root) {
   root.SetName("Bullet");
-  root.SetLayer(bp::Layers::kBullet);
   AddTrail(root);
   bp::GameObject& slug = root.GetScene().CreateObject("Slug", &root.GetTransform());
   slug.GetTransform().SetLocalScale({0.09f, 0.09f, 0.22f});
   AddUnlit(slug, bp::PrimitiveShape::Sphere, bp::Color::White());
-  root.AddComponent<bp::SphereCollider>().SetRadius(kBulletRadius);
+  AddPaintProjectile(root, {kBulletRadius, false, kStrayBulletSeconds}, PaintColors())
+      .muzzleEffect = BuildMuzzleFlash;
+}
+
+Projectile& AddPaintProjectile(bp::GameObject& root, const PaintShot& shot,
+                               std::vector<bp::Color> colors) {
+  root.SetLayer(bp::Layers::kBullet);
+  root.AddComponent<bp::SphereCollider>().SetRadius(shot.radius);
   auto& body = root.AddComponent<bp::Rigidbody>();
-  body.SetUseGravity(false);
+  body.SetUseGravity(shot.falls);
   body.SetCollisionDetectionMode(bp::CollisionDetection::Continuous);
-  auto& bullet = root.AddComponent<Projectile>();
-  bullet.useDecal = true;
-  bullet.decalCube = BuildPaintDecal;
-  bullet.colors = PaintColors();
-  bullet.useImpactEffect = true;
-  bullet.impactEffect = BuildImpactPuff;
-  bullet.muzzleEffect = BuildMuzzleFlash;
+  auto& projectile = root.AddComponent<Projectile>();
+  projectile.useDecal = true;
+  projectile.decalCube = BuildPaintDecal;
+  projectile.colors = std::move(colors);
+  projectile.useImpactEffect = true;
+  projectile.impactEffect = BuildImpactPuff;
   auto& timer = root.AddComponent<SelfDestroyTimer>();
-  timer.timer = kStrayBulletSeconds;
+  timer.timer = shot.lostAfter;
   timer.startOnCreation = true;
+  return projectile;
 }
 
 void BuildPaintDecal(bp::GameObject& root) {

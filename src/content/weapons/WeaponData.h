@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/DataFile.h"
 #include "content/weapons/GunLook.h"
+#include "core/DataFile.h"
 #include "progress/Weapon.h"
 
 namespace content {

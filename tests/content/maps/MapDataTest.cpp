@@ -71,6 +71,10 @@ const Breakage kBreakages[] = {
      "maps.json: maps[1]: field 'kind' repeats a minigame"},
     {"no maps", [](nlohmann::json& j) { j["maps"] = nlohmann::json::array(); },
      "maps.json: root: field 'maps' must have at least 1 entries"},
+    {"no golf map", [](nlohmann::json& j) { j["maps"][7]["kind"] = "shooting"; },
+     "maps.json: root: field 'maps' has no golf map"},
+    {"no pilates map", [](nlohmann::json& j) { j["maps"][8]["kind"] = "shooting"; },
+     "maps.json: root: field 'maps' has no pilates map"},
 };
 
 class BrokenMapsTest : public ::testing::TestWithParam<Breakage> {};
@@ -98,13 +102,13 @@ std::string BreakageName(const ::testing::TestParamInfo<Breakage>& info) {
 INSTANTIATE_TEST_SUITE_P(Breakages, BrokenMapsTest, ::testing::ValuesIn(kBreakages), BreakageName);
 
 TEST(MapDataTest, MinigameMapsLeaveTheRotation) {
-  nlohmann::json json = ShippedMaps();
-  json["maps"][2]["kind"] = "golf";
-  const MapCatalog catalog = Load(json);
-  EXPECT_EQ(catalog.maps.size(), json["maps"].size() - 1);
+  const MapCatalog catalog = LoadMaps();
+  EXPECT_EQ(catalog.maps.size(), 6u) << "six shooting courses rotate";
+  ASSERT_TRUE(catalog.footballMap.has_value());
   ASSERT_TRUE(catalog.golfMap.has_value());
-  EXPECT_EQ(catalog.golfMap->nameInAnalytics, json["maps"][2]["nameInAnalytics"]);
-  EXPECT_FALSE(catalog.footballMap.has_value());
+  ASSERT_TRUE(catalog.pilatesMap.has_value());
+  EXPECT_EQ(catalog.golfMap->nameInAnalytics, "golf_course");
+  for (const Map& map : catalog.maps) EXPECT_EQ(map.kind, MapKind::Shooting) << map.name;
 }
 
 TEST(MapDataTest, HexColoursParseOnlyInFull) {

@@ -7,7 +7,10 @@
 #include "content/scenes/HomeScreen.h"
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/LocalAdNetwork.h"
 #include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
+#include "services/AdsController.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/GameManager.h"
 #include "tournament/LevelDataManager.h"
@@ -21,10 +24,12 @@ namespace bp::test {
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 
-ScenarioFixture::ScenarioFixture(bool autoplay) {
+ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork) {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
+  Core::Ads::AdsController::ResetStatics();
+  RemoteConfig::ResetStatics();
   GameDataX::PlayerData::CurrentMap.reset();
   social->initialized = true;
   content::scenes::GameSceneOptions options;
@@ -32,6 +37,7 @@ ScenarioFixture::ScenarioFixture(bool autoplay) {
   options.analytics = analytics;
   options.social = social;
   options.autoplay = autoplay;
+  options.adNetwork = std::move(adNetwork);
   content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
 }
 
@@ -39,6 +45,8 @@ ScenarioFixture::~ScenarioFixture() {
   engine.Scenes().UnloadAll();
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
+  Core::Ads::AdsController::ResetStatics();
+  RemoteConfig::ResetStatics();
   GameDataX::PlayerData::CurrentMap.reset();
   GameDataX::SetStore(nullptr);
 }

@@ -4,6 +4,7 @@
 // mechanics will (characters moved by their controllers, AI players killed through Die).
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,18 @@
 #include "support/RecordingServices.h"
 
 class TournamentController;
+namespace bp::sdk {
+class LocalAdNetwork;
+}  // namespace bp::sdk
 
 namespace bp::test {
 
 class ScenarioFixture : public EngineFixture {
  protected:
-  // With autoplay the game's own bot presses play and taps, as in a headless run.
-  explicit ScenarioFixture(bool autoplay = false);
+  // With autoplay the game's own bot presses play and taps, as in a headless run. With an
+  // ad network, our local one sits in Boot; none: advertisements are off.
+  explicit ScenarioFixture(bool autoplay = false,
+                           std::shared_ptr<sdk::LocalAdNetwork> adNetwork = nullptr);
   ~ScenarioFixture() override;
 
   // Steps until `done` holds; false when `maxSeconds` of game time pass first.

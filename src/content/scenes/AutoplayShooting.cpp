@@ -1,0 +1,130 @@
+// The autoplay bot's own play: the rifle rounds, and the count of finished tournaments.
+
+#include <cmath>
+
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
+#include "content/scenes/AutoplayBot.h"
+#include "mechanics/ShootingBehaviour.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Random.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "progress/GameDataX.h"
+#include "tournament/PlayerHolder.h"
+#include "tournament/TournamentController.h"
+
+namespace content::scenes {
+
+namespace {
+
+// Chest height of a standing runner above its feet, in metres.
+constexpr float kChestHeight = 1.3f;
+// Metres per second of a rifle bullet, and seconds from the release to the shot.
+constexpr float kBulletSpeed = 66.0f;
+constexpr float kShotDelay = 0.08f;
+
+// The runner nearest to the shooter that can still be hit, or null.
+const AIPlayer* NearestRunner(const bp::Vec3 from) {
+  const AIPlayer* nearest = nullptr;
+  float best = 0.0f;
+  const auto* roster = PlayerHolder::Instance();
+  if (!roster) return nullptr;
+  for (const BasePlayer* player : roster->ActivePlayers()) {
+    const auto* ai = dynamic_cast<const AIPlayer*>(player);
+    if (!ai || !ai->CanDie() || ai->IsShooter()) continue;
+    const float distance = glm::distance(ai->GetTransform().Position(), from);
+    if (!nearest || distance < best) {
+      nearest = ai;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+bp::Vec2 ScreenCentre() {
+  return {static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
+          static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
+}
+
+}  // namespace
+
+void AutoplayBot::Shoot() {
+  auto* player = bp::FindFirst<MainPlayer>();
+  auto* rifle = player ? player->GetComponent<ShootingBehaviour>() : nullptr;
+  auto& script = bp::Input::Script();
+  if (!rifle || !rifle->IsActiveAndEnabled() || !rifle->isActive) {
+    // A round that ended under a held finger lets go, or the next tap would not count.
+    if (holding > 0) script.Release(script.NextFrame());
+    holding = 0;
+    return;
+  }
+  if (holding > 0) {
+    // Keeps the aim on the runner while the scope comes up, then lets go.
+    AimAtARunner();
+    if (--holding == 0) {
+      script.Release(script.NextFrame());
+      settling = kSettleFrames;
+    }
+    return;
+  }
+  // A press before the shot has left would call it off.
+  if (settling > 0) {
+    --settling;
+    return;
+  }
+  if (!rifle->ShootingCondition() || rifle->remainingAmmo <= 0) return;
+  if (!NearestRunner(player->GetTransform().Position())) return;
+  script.Press(script.NextFrame(), ScreenCentre());
+  holding = kHoldFrames;
+}
+
+void AutoplayBot::AimAtARunner() {
+  auto* player = bp::FindFirst<MainPlayer>();
+  if (!player) return;
+  bp::Transform& body = player->GetTransform();
+  const AIPlayer* runner = NearestRunner(body.Position());
+  if (!runner) return;
+  // From the scope, leading the runner by the bullet's flight.
+  const bp::Camera* scope = bp::Camera::Main();
+  const bp::Vec3 eye = scope ? scope->GetTransform().Position()
+                             : body.Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
+  bp::Vec3 target = runner->GetTransform().Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
+  const float flight = glm::distance(target, eye) / kBulletSpeed + kShotDelay;
+  target += runner->GetTransform().Forward() * runner->MovementSpeed() * flight;
+  const bp::Vec3 to = target - eye;
+  // The error is drawn once per shot, when the scope has just come up.
+  if (holding == kHoldFrames - 1) {
+    aimError = {bp::Random::Range(-kAimError, kAimError), bp::Random::Range(-kAimError, kAimError)};
+  }
+  const float yaw = glm::degrees(std::atan2(to.x, to.z)) + aimError.y;
+  const float pitch =
+      -glm::degrees(std::atan2(to.y, glm::length(bp::Vec2(to.x, to.z)))) + aimError.x;
+  body.SetEulerAnglesWorld({pitch, yaw, 0.0f});
+}
+
+void AutoplayBot::TallyTournaments() {
+  const auto* controller = bp::FindFirst<TournamentController>();
+  if (controller && controller != talliedScene) roundKills = controller->diedAICount;
+  const int finished = GameDataX::Statistics::GamesFinished();
+  const int won = GameDataX::Statistics::GamesWon();
+  if (gamesFinishedSeen < 0) {
+    gamesFinishedSeen = finished;
+    gamesWonSeen = won;
+    return;
+  }
+  if (finished == gamesFinishedSeen) return;
+  const bool wonIt = won > gamesWonSeen;
+  gamesFinishedSeen = finished;
+  gamesWonSeen = won;
+  std::fprintf(
+      output, "%s\n",
+      TournamentLine(wonIt, finished, tournamentRounds, tournamentKills + roundKills).c_str());
+  std::fflush(output);
+  tournamentRounds = tournamentKills = roundKills = 0;
+  talliedScene = controller;
+  tournamentsEnded += 1;
+  if (tournamentsToPlay > 0 && tournamentsEnded >= tournamentsToPlay && done) done();
+}
+
+}  // namespace content::scenes

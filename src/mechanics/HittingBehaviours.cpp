@@ -1,0 +1,44 @@
+#include "mechanics/HittingBehaviours.h"
+
+#include "core/Provided.h"
+#include "mechanics/HittingStage.h"
+#include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ThrowingBehaviour.h"
+#include "platform/engine/GameObject.h"
+
+using MainGame::Management::MinigameType;
+
+namespace HittingBehaviours {
+
+HittingBehaviour* For(bp::GameObject& player, MinigameType minigame) {
+  switch (minigame) {
+    case MinigameType::Shooting:
+    case MinigameType::BossLevel:
+      return player.GetComponent<ShootingBehaviour>();
+    case MinigameType::EggThrowing:
+      return player.GetComponent<ThrowingBehaviour>();
+    case MinigameType::FootballKicking:
+    case MinigameType::Golf:
+    case MinigameType::PilatesKicking:
+      break;
+  }
+  return nullptr;
+}
+
+void Start(bp::GameObject& player, float movementSpeed) {
+  const HittingStage* stage = Core::Provided<HittingStage>::Get();
+  const MinigameType minigame = stage ? stage->MinigameOfTheRound() : MinigameType::Shooting;
+  HittingBehaviour* behaviour = For(player, minigame);
+  if (!behaviour) return;
+  behaviour->movementSpeed = movementSpeed;
+  behaviour->SetEnabled(true);
+}
+
+void Stop(bp::GameObject& player) {
+  if (auto* shooting = player.GetComponent<ShootingBehaviour>()) {
+    shooting->StopDelayedUnfocus();
+    shooting->SetEnabled(false);
+  }
+}
+
+}  // namespace HittingBehaviours

@@ -1,0 +1,34 @@
+#pragma once
+// The device as the game asks it things: network reachability, opening an address in the
+// browser or the store. The local device opens only http(s) addresses, through the
+// desktop's opener without a shell, or just logs them where there is no desktop.
+
+#include <string>
+
+namespace bp::sdk {
+
+class Device {
+ public:
+  virtual ~Device() = default;
+  virtual bool IsOnline() const = 0;
+  virtual void OpenUrl(const std::string& address) = 0;
+};
+
+class LocalDevice final : public Device {
+ public:
+  // `launchBrowser`: hand addresses to xdg-open (a windowed run); else only log them.
+  explicit LocalDevice(bool launchBrowser, bool online = true)
+      : launchBrowser_(launchBrowser), online_(online) {}
+
+  bool IsOnline() const override { return online_; }
+  void OpenUrl(const std::string& address) override;
+
+  // http:// or https:// followed by printable characters without blanks or quotes.
+  static bool IsOpenableAddress(const std::string& address);
+
+ private:
+  bool launchBrowser_;
+  bool online_;
+};
+
+}  // namespace bp::sdk

@@ -1,0 +1,25 @@
+#pragma once
+// Shows and hides the cross-promotion panel: with the home screen, never over the consent
+// panel or the rating prompt.
+
+#include <memory>
+
+#include "core/ComponentSingleton.h"
+#include "platform/sdk/CrossPromotion.h"
+
+class CrossPromoController final
+    : public Core::Utils::tamsel::ComponentSingleton<CrossPromoController> {
+ public:
+  void OnCreate() override;
+  void Show();
+  void Hide();
+
+  // Set with the scene; none: there is no cross-promotion in this build.
+  std::shared_ptr<bp::sdk::CrossPromotion> plugin;
+
+  // Left, top, width and height in percent of the screen, tilted.
+  static constexpr bp::sdk::PromotionRect kPlacement{7.5f, 17.5f, 30.0f, 30.0f, -10.0f};
+};
+
+// Shows or hides the cross-promotion when there is one.
+void SetCrossPromotionShown(bool shown);

@@ -1,0 +1,48 @@
+// The game manager as the stage of the main player's hitting behaviours: their camera
+// views and the shooting screen.
+
+#include "core/DependencyHolder.h"
+#include "tournament/CameraManager.h"
+#include "tournament/GameManager.h"
+#include "tournament/MinigameManager.h"
+#include "ui/UIManager.h"
+
+namespace MainGame::Management {
+
+namespace {
+
+Core::CameraView ViewOf(HittingView view) {
+  switch (view) {
+    case HittingView::FollowCam:
+      return Core::CameraView::FollowCam;
+    case HittingView::ShootingUnfocused:
+      return Core::CameraView::ShootingUnfocused;
+    case HittingView::ShootingFPS:
+      return Core::CameraView::ShootingFPS;
+    case HittingView::ShootingTPS:
+      return Core::CameraView::ShootingTPS;
+    case HittingView::BallCam:
+      return Core::CameraView::BallCam;
+  }
+  return Core::CameraView::FollowCam;
+}
+
+}  // namespace
+
+void GameManager::ShowHittingView(HittingView view) {
+  auto* holder = DependencyHolder::Instance();
+  if (auto* cameras = holder ? holder->CameraManager() : nullptr) {
+    cameras->ActivateCamera(ViewOf(view));
+  }
+}
+
+void GameManager::ShowShootingScreen() {
+  if (auto* ui = uiManager.Get()) ui->ActivateGroup(UIGroupController::Group::Shooting);
+}
+
+MinigameType GameManager::MinigameOfTheRound() const {
+  const auto* minigames = MinigameManager::Instance();
+  return minigames ? minigames->currentMinigame : MinigameType::Shooting;
+}
+
+}  // namespace MainGame::Management

@@ -1,0 +1,125 @@
+// The same seed and the same inputs play the same game: the bot's result lines and the
+// analytics streams match line by line, except the wall-clock time of each event.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/scenes/GameScenes.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/SocialSdk.h"
+#include "platform/store/MemorySettingsStore.h"
+#include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
+#include "services/AdsController.h"
+#include "support/TempDir.h"
+#include "tournament/LevelDataManager.h"
+#include "tournament/TournamentController.h"
+
+namespace bp::test {
+namespace {
+
+// Game seconds of each autoplayed run: several rounds, rifle rounds among them.
+constexpr int kFrames = 60 * 75;
+
+struct Played {
+  std::vector<std::string> botLines;
+  std::vector<std::string> analytics;
+  std::vector<std::string> social;
+};
+
+// Each line with the text of its "time" field blanked.
+std::vector<std::string> LinesWithoutTimes(const std::filesystem::path& file) {
+  static const std::string kTime = "\"time\":\"";
+  std::vector<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t start = line.find(kTime);
+    if (start != std::string::npos) {
+      const std::size_t from = start + kTime.size();
+      line.erase(from, line.find('"', from) - from);
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> LinesOf(std::FILE* file) {
+  std::vector<std::string> lines;
+  std::rewind(file);
+  std::string line;
+  for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+    if (c != '\n') {
+      line += static_cast<char>(c);
+      continue;
+    }
+    lines.push_back(line);
+    line.clear();
+  }
+  return lines;
+}
+
+void ResetTournament() {
+  TournamentController::ResetStatics();
+  LevelDataManager::ResetStatics();
+  Core::Ads::AdsController::ResetStatics();
+  RemoteConfig::ResetStatics();
+  GameDataX::PlayerData::CurrentMap.reset();
+}
+
+Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder) {
+  MemorySettingsStore store;
+  GameDataX::SetStore(&store);
+  ResetTournament();
+  std::FILE* bot = std::tmpfile();
+  {
+    Engine engine(EngineConfig{std::make_shared<ManualClock>(), seed});
+    engine.AddService<CameraBrain>();
+    content::scenes::GameSceneOptions options;
+    options.data = content::scenes::LoadGameData();
+    const auto consent = [] { return true; };
+    options.analytics =
+        std::make_shared<sdk::LocalAnalyticsService>(folder / "analytics.jsonl", consent);
+    options.social = std::make_shared<sdk::LocalSocialSdk>(folder / "social.jsonl", consent);
+    options.autoplay = true;
+    options.botOutput = bot;
+    content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
+    engine.Scenes().LoadSceneAsync("Boot");
+    engine.Run(kFrames, 1.0 / 60.0);
+    engine.Scenes().UnloadAll();
+  }
+  ResetTournament();
+  GameDataX::SetStore(nullptr);
+  Played played{LinesOf(bot), LinesWithoutTimes(folder / "analytics.jsonl"),
+                LinesWithoutTimes(folder / "social.jsonl")};
+  std::fclose(bot);
+  return played;
+}
+
+TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
+  TempDir first;
+  TempDir second;
+  const Played a = PlaySeeded(7, first.Path());
+  const Played b = PlaySeeded(7, second.Path());
+  ASSERT_GE(a.botLines.size(), 3u) << "several rounds were played";
+  ASSERT_FALSE(a.analytics.empty());
+  EXPECT_EQ(a.botLines, b.botLines);
+  ASSERT_EQ(a.analytics.size(), b.analytics.size());
+  for (std::size_t i = 0; i < a.analytics.size(); ++i) {
+    EXPECT_EQ(a.analytics[i], b.analytics[i]) << "analytics line " << i;
+  }
+  EXPECT_EQ(a.social, b.social);
+
+  // The seed is what decides: another one plays another game.
+  TempDir third;
+  const Played c = PlaySeeded(8, third.Path());
+  EXPECT_NE(a.botLines, c.botLines);
+}
+
+}  // namespace
+}  // namespace bp::test

@@ -1,0 +1,65 @@
+#include "content/screens/AdPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using bp::sdk::AdFormat;
+using bp::sdk::ShowingAd;
+using content::screens::AdPanel;
+
+TEST(AdPanelTextTest, CountdownCloseAndProgressFollowTheAdvertisement) {
+  const ShowingAd rewarded{AdFormat::Rewarded, "r", "Revive", 10.0, 10.0, 15.0, false};
+  const ShowingAd paid{AdFormat::Rewarded, "r", "Revive", 10.0, 10.0, 15.0, true};
+  const ShowingAd interstitial{AdFormat::Interstitial, "i", "GameEnd", 10.0, 12.0, 15.0, false};
+  struct Case {
+    const char* name;
+    const ShowingAd& ad;
+    double now;
+    const char* countdown;
+    const char* close;
+    double progress;
+  };
+  for (const Case& c :
+       {Case{"rewarded at start", rewarded, 10.0, "Reward in 5 s", "CLOSE (no reward)", 0.0},
+        Case{"rewarded mid-way", rewarded, 12.2, "Reward in 3 s", "CLOSE (no reward)", 0.44},
+        Case{"rewarded paid", paid, 15.5, "Reward earned!", "<b>CLOSE</b>", 1.0},
+        Case{"interstitial waiting", interstitial, 11.5, "Close in 1 s", "<b>CLOSE</b>", 0.75},
+        Case{"interstitial closable", interstitial, 12.0, "", "<b>CLOSE</b>", 1.0}}) {
+    EXPECT_EQ(AdPanel::CountdownText(c.ad, c.now), c.countdown) << c.name;
+    EXPECT_EQ(AdPanel::CloseText(c.ad), c.close) << c.name;
+    EXPECT_NEAR(AdPanel::Progress(c.ad, c.now), c.progress, 1e-9) << c.name;
+  }
+}
+
+class AdPanelTest : public bp::test::EngineFixture {};
+
+TEST_F(AdPanelTest, ShowsWhileAnAdvertisementIsOnScreenAndItsCloseButtonOnceItMayClose) {
+  auto settings = bp::sdk::AdsSettings::BuiltInTest();
+  settings.interstitialCloseSeconds = 1.0;
+  auto network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
+  engine.Components().BeginBuild();
+  AdPanel& panel = content::screens::BuildAdPanel(*scene, network);
+  engine.Components().EndBuild();
+  network->Initialize({});
+  Step(60);
+  network->Load(AdFormat::Interstitial, settings.units.interstitial);
+  Step(60);
+  EXPECT_FALSE(panel.panel->ActiveSelf());
+  network->Show(AdFormat::Interstitial, settings.units.interstitial, "GameEnd");
+  Step(30);
+  EXPECT_TRUE(panel.panel->ActiveSelf());
+  EXPECT_FALSE(panel.closeButton->Owner().ActiveSelf());
+  Step(40);
+  EXPECT_TRUE(panel.closeButton->Owner().ActiveSelf());
+  panel.closeButton->onClick.Invoke();
+  Step();
+  EXPECT_FALSE(network->Showing());
+  EXPECT_FALSE(panel.panel->ActiveSelf());
+}
+
+}  // namespace

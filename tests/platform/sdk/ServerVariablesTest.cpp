@@ -1,0 +1,104 @@
+#include "platform/sdk/ServerVariables.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "support/LocalHttpServer.h"
+#include "platform/sdk/DocumentFetch.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+namespace bp::test {
+namespace {
+
+using namespace std::chrono_literals;
+using sdk::FetchDocument;
+using sdk::JsonServerVariables;
+
+TEST(ServerVariablesTest, TextsAndNumbersAnswerAndAnythingElseHasNoValue) {
+  ScopedLogCapture log;
+  const auto variables = JsonServerVariables::Parse(
+      R"({"shooting_mode": 1, "rv_inter_delay": "20", "ratio": 0.5, "whole": 30.0,
+          "flag": true, "list": [1]})",
+      "test");
+  struct Case {
+    const char* name;
+    const char* answer;
+  };
+  for (const Case& c :
+       {Case{"shooting_mode", "1"}, Case{"rv_inter_delay", "20"}, Case{"ratio", "0.5"},
+        Case{"whole", "30"}, Case{"flag", "dflt"}, Case{"list", "dflt"}, Case{"missing", "dflt"}}) {
+    EXPECT_EQ(variables.GetVariable(c.name, "dflt"), c.answer) << c.name;
+  }
+  EXPECT_EQ(log->Count(LogLevel::Warning, "\"flag\""), 1);
+}
+
+TEST(ServerVariablesTest, ADocumentThatIsNotAnObjectHasNoValuesAndSaysSoOnce) {
+  for (const char* document : {"[1, 2]", "not json", "", "\"text\"", "{\"a\": 1"}) {
+    ScopedLogCapture log;
+    const auto variables = JsonServerVariables::Parse(document, "origin.json");
+    EXPECT_EQ(variables.Count(), 0u) << document;
+    EXPECT_EQ(log->Count(LogLevel::Warning, "origin.json"), 1) << document;
+  }
+}
+
+TEST(DocumentFetchTest, ReadsFromALocalHttpServer) {
+  LocalHttpServer server({200, R"({"interstitial_timer": 25})"});
+  const auto result = FetchDocument(server.Url(), 2000ms);
+  ASSERT_TRUE(result.document) << result.failure;
+  EXPECT_EQ(JsonServerVariables::Parse(*result.document, "server")
+                .GetVariable("interstitial_timer", "15"),
+            "25");
+  EXPECT_EQ(server.Requests(), 1);
+}
+
+TEST(DocumentFetchTest, NoUsableAnswerIsNoDocumentWithTheReason) {
+  struct Case {
+    const char* name;
+    HttpResponse response;
+    const char* reason;
+  };
+  for (const Case& c : {Case{"error status", {500, "{}", 0ms}, "HTTP status 500"},
+                        Case{"too slow", {200, "{}", 1500ms}, "Timeout"}}) {
+    LocalHttpServer server(c.response);
+    const auto result = FetchDocument(server.Url(), 300ms);
+    EXPECT_FALSE(result.document) << c.name;
+    EXPECT_NE(result.failure.find(c.reason), std::string::npos) << c.name << ": " << result.failure;
+  }
+}
+
+TEST(DocumentFetchTest, ReadsAFileAndReportsAMissingOne) {
+  TempDir dir;
+  std::ofstream(dir.Path() / "v.json") << R"({"a": "b"})";
+  EXPECT_EQ(FetchDocument((dir.Path() / "v.json").string(), 100ms).document, R"({"a": "b"})");
+  const auto missing = FetchDocument((dir.Path() / "none.json").string(), 100ms);
+  EXPECT_FALSE(missing.document);
+  EXPECT_FALSE(missing.failure.empty());
+}
+
+class AsyncFetchTest : public EngineFixture {};
+
+TEST_F(AsyncFetchTest, TheResultArrivesOnTheMainThreadAtALaterFrame) {
+  LocalHttpServer server({200, R"({"x": 1})", 50ms});
+  std::optional<sdk::FetchResult> result;
+  const std::thread::id mainThread = std::this_thread::get_id();
+  bool onMainThread = false;
+  sdk::DocumentFetch fetch(server.Url(), 2000ms, [&](sdk::FetchResult r) {
+    onMainThread = std::this_thread::get_id() == mainThread;
+    result = std::move(r);
+  });
+  EXPECT_FALSE(result);
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!result && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+    Step();
+  }
+  ASSERT_TRUE(result);
+  EXPECT_TRUE(onMainThread);
+  EXPECT_EQ(result->document, R"({"x": 1})");
+}
+
+}  // namespace
+}  // namespace bp::test
