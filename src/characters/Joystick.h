@@ -9,7 +9,11 @@ class Joystick final : public bp::Component {
   // -1 (full left) to 1 (full right).
   float Horizontal() const;
   void SetHorizontal(float value);
+  // Held by a finger (or the mouse) on the widget: that gesture steers, it is no swipe.
+  bool IsGrabbed() const { return grabbed; }
+  void SetGrabbed(bool value) { grabbed = value; }
 
  private:
   float horizontal = 0.0f;
+  bool grabbed = false;
 };

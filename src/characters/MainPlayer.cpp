@@ -4,6 +4,7 @@
 
 #include "characters/AnimatorConstants.h"
 #include "characters/CharacterRoster.h"
+#include "characters/Joystick.h"
 #include "characters/RunningBehaviour.h"
 #include "core/Provided.h"
 #include "mechanics/HittingBehaviours.h"
@@ -70,7 +71,8 @@ void MainPlayer::EquipIdentity() {
 
 void MainPlayer::Reset() {
   BasePlayer::Reset();
-  SetNameVisible(true);
+  // Once out of the round his card stays down.
+  SetNameVisible(canDie);
   SetRunningBehaviourEnabled(false);
   HittingBehaviours::Stop(Owner());
 }
@@ -139,13 +141,21 @@ void MainPlayer::Cheer() {
   }
 }
 
+bool MainPlayer::CanSteer() const {
+  const auto* running = runningBehaviour.Get();
+  return canDie && running && running->Enabled();
+}
+
 void MainPlayer::ReadSwipe() {
   if (bp::Input::PointerDown()) {
+    // The widget hears the press before the frame's components run.
+    const auto* stick = GetComponent<Joystick>();
+    gestureSteers = stick && stick->IsGrabbed();
     startPos = bp::Input::PointerPosition();
     direction = bp::Vec2(0.0f);
   } else if (bp::Input::PointerHeld()) {
     direction = bp::Input::PointerPosition() - startPos;
-  } else if (bp::Input::PointerUp()) {
+  } else if (bp::Input::PointerUp() && !gestureSteers) {
     const float threshold = static_cast<float>(bp::Input::ScreenHeight()) / 20.0f;
     if (direction.y > threshold) {
       Dodge(kJump);

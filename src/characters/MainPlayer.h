@@ -45,6 +45,8 @@ class MainPlayer final : public BasePlayer, public bp::AnimationEventReceiver {
   void UpdateIdentity();
   // The finish line reached while an AI shoots: safe for the round, cheering at the camera.
   void OnFinishCrossed();
+  // Running under the player's control and still in the round: the joystick shows.
+  bool CanSteer() const;
   // Plays a dodge of `type` (kRoll or kJump) when dodging is available.
   void Dodge(int type);
   // The warning of an AI's shot: targeted or not, the lock marker when `isHit` (shown after
@@ -77,4 +79,7 @@ class MainPlayer final : public BasePlayer, public bp::AnimationEventReceiver {
   void ReadSwipe();
   void SetRunningBehaviourEnabled(bool enabled);
   void Cheer();
+
+  // The current gesture began on the joystick: it steers and never dodges.
+  bool gestureSteers = false;
 };

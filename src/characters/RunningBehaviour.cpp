@@ -1,5 +1,7 @@
 #include "characters/RunningBehaviour.h"
 
+#include <algorithm>
+
 #include "characters/AnimatorConstants.h"
 #include "characters/BasePlayer.h"
 #include "characters/Joystick.h"
@@ -7,6 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CharacterController.h"
+#include "progress/GameDataX.h"
 
 void RunningBehaviour::OnCreate() {
   animator = GetComponent<bp::Animator>();
@@ -17,6 +20,7 @@ void RunningBehaviour::OnEnable() {
   if (const auto* player = GetComponent<BasePlayer>()) {
     movementSpeed = player->Identity().movementSpeed;
   }
+  steerScale = GameDataX::Constants::Sensitivity / GameDataX::Constants::DefaultSensitivity;
   finishTransform = ReferencePoints::finishLine;
   FaceFinish(0.0f);
   isActive = true;
@@ -35,7 +39,7 @@ void RunningBehaviour::OnFrame() {
     controller->SimpleMove(GetTransform().Forward() * movementSpeed);
   }
   const Joystick* stick = joystick.Get();
-  FaceFinish(stick ? stick->Horizontal() : 0.0f);
+  FaceFinish(stick ? std::clamp(stick->Horizontal() * steerScale, -1.0f, 1.0f) : 0.0f);
 }
 
 void RunningBehaviour::FaceFinish(float steer) {

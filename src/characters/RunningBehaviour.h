@@ -1,6 +1,7 @@
 #pragma once
 // The main player's run while an AI shoots: forward at the identity's speed, heading for
-// the finish line turned by the joystick, up to 60 degrees either way.
+// the finish line turned by the joystick, up to 60 degrees either way. The sensitivity
+// setting scales the stick: the default leaves it as it is.
 
 #include "platform/engine/Component.h"
 
@@ -25,6 +26,8 @@ class RunningBehaviour final : public bp::Component {
   bp::Ref<bp::CharacterController> characterController;
   bp::Ref<bp::GameObject> finishTransform;
   float movementSpeed = 1.0f;  // units per second
+  // The stick's share per unit of its travel, from the sensitivity setting when enabled.
+  float steerScale = 1.0f;
 
  private:
   void SetRunning(bool running);

@@ -57,8 +57,9 @@ class GameDataX {
   class Constants {
    public:
     // In memory only.
-    static inline float Sensitivity = 3.0f;  // aiming sensitivity multiplier
-    static inline int MapCount = 0;          // regular maps; set by the map manager
+    static constexpr float DefaultSensitivity = 3.0f;
+    static inline float Sensitivity = DefaultSensitivity;  // aiming sensitivity multiplier
+    static inline int MapCount = 0;                        // regular maps; set by the map manager
 
     static constexpr int DefaultDPI = 100;  // assumed when the device reports 0
     static constexpr float SlowedTimeScale = 0.33f;

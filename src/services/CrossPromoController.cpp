@@ -20,9 +20,14 @@ void CrossPromoController::Hide() {
 void SetCrossPromotionShown(bool shown) {
   auto* controller = CrossPromoController::Instance();
   if (!controller) return;
-  if (shown) {
+  if (shown && controller->onHomeScreen) {
     controller->Show();
-  } else {
+  } else if (!shown) {
     controller->Hide();
   }
+}
+
+void SetCrossPromotionHomeScreen(bool up) {
+  if (auto* controller = CrossPromoController::Instance()) controller->onHomeScreen = up;
+  SetCrossPromotionShown(up);
 }

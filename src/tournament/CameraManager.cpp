@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Time.h"
+#include "platform/tween/Ease.h"
 #include "progress/GameDataX.h"
 
 namespace Core {
@@ -71,6 +72,28 @@ bp::Routine CameraManager::NarrowLens(bp::VirtualCamera& camera) {
                                  lens->fieldOfView - kZoomSpeed * bp::Time::RealDelta());
     co_await bp::NextFrame();
   }
+}
+
+void CameraManager::Zoom(bp::VirtualCamera& camera, float amount, float duration) {
+  zoomAmount = amount;
+  zoomCompletion = 0.0f;
+  fovZoomRoutine.Stop();
+  fovZoomRoutine = StartRoutine(EaseLens(camera, duration));
+}
+
+bp::Routine CameraManager::EaseLens(bp::VirtualCamera& camera, float duration) {
+  bp::Ref<bp::VirtualCamera> lens = &camera;
+  const float start = camera.fieldOfView;
+  const float end = start - zoomAmount;
+  // A zero duration lands at once rather than dividing by it.
+  while (lens && zoomCompletion < 1.0f && duration > 0.0f) {
+    lens->fieldOfView =
+        start + (end - start) * bp::tween::Evaluate(bp::tween::Ease::InOutExpo, zoomCompletion);
+    zoomCompletion += bp::Time::Delta() / duration;
+    co_await bp::NextFrame();
+  }
+  if (lens) lens->fieldOfView = end;
+  zoomCompletion = 1.0f;
 }
 
 }  // namespace Core

@@ -45,6 +45,9 @@ class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<Camer
   bp::VirtualCamera* ActiveCamera() const { return activeCam.Get(); }
   // Slows time and narrows the zoomer's lens onto `target` (its "Hip" child if it has one).
   void ZoomInSlowMotionTo(bp::Transform& target);
+  // Narrows `camera`'s field of view by `amount` degrees (widens when negative) over
+  // `duration` seconds, eased in and out; a new zoom replaces one under way.
+  void Zoom(bp::VirtualCamera& camera, float amount, float duration);
 
   // Set with the scene; the first entry is the view at start.
   std::vector<VirtualCameraPair> virtualCameras;
@@ -54,10 +57,15 @@ class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<Camer
 
  private:
   bp::Routine NarrowLens(bp::VirtualCamera& camera);
+  bp::Routine EaseLens(bp::VirtualCamera& camera, float duration);
 
   std::map<CameraView, bp::Ref<bp::VirtualCamera>> cameraDict;
   bp::Ref<bp::VirtualCamera> activeCam;
   bp::RoutineHandle zoomRoutine;
+  // The field-of-view zoom's state.
+  float zoomAmount = 0.0f;
+  float zoomCompletion = 0.0f;
+  bp::RoutineHandle fovZoomRoutine;
 };
 
 }  // namespace Core

@@ -9,6 +9,7 @@
 #include "platform/engine/Layers.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Colliders.h"
+#include "progress/GameDataX.h"
 #include "support/EngineFixture.h"
 
 namespace bp::test {
@@ -17,6 +18,7 @@ namespace {
 struct SteerCase {
   const char* what;
   float stick;
+  float sensitivity;
   float degreesRight;  // of the line to the finish
 };
 
@@ -40,7 +42,10 @@ class RunningBehaviourTest : public EngineFixture, public ::testing::WithParamIn
     running->SetEnabled(false);
     Step();
   }
-  ~RunningBehaviourTest() override { ReferencePoints::finishLine.Reset(); }
+  ~RunningBehaviourTest() override {
+    ReferencePoints::finishLine.Reset();
+    GameDataX::Constants::Sensitivity = GameDataX::Constants::DefaultSensitivity;
+  }
 
   GameObject* runner = nullptr;
   RunningBehaviour* running = nullptr;
@@ -49,6 +54,7 @@ class RunningBehaviourTest : public EngineFixture, public ::testing::WithParamIn
 
 TEST_P(RunningBehaviourTest, TheStickTurnsTheRunAwayFromTheFinishLine) {
   const SteerCase& c = GetParam();
+  GameDataX::Constants::Sensitivity = c.sensitivity;
   running->movementSpeed = 3.0f;
   running->SetEnabled(true);
   stick->SetHorizontal(c.stick);
@@ -69,10 +75,12 @@ TEST_P(RunningBehaviourTest, TheStickTurnsTheRunAwayFromTheFinishLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stick, RunningBehaviourTest,
-                         ::testing::Values(SteerCase{"centred", 0.0f, 0.0f},
-                                           SteerCase{"full_right", 1.0f, 60.0f},
-                                           SteerCase{"half_left", -0.5f, -30.0f},
-                                           SteerCase{"beyond_the_rim_is_full", 3.0f, 60.0f}),
+                         ::testing::Values(SteerCase{"centred", 0.0f, 3.0f, 0.0f},
+                                           SteerCase{"full_right", 1.0f, 3.0f, 60.0f},
+                                           SteerCase{"half_left", -0.5f, 3.0f, -30.0f},
+                                           SteerCase{"beyond_the_rim_is_full", 3.0f, 3.0f, 60.0f},
+                                           SteerCase{"keen_half_left_is_full", -0.5f, 6.0f, -60.0f},
+                                           SteerCase{"gentle_full_right", 1.0f, 1.5f, 30.0f}),
                          [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -74,4 +74,19 @@ TEST_F(CameraManagerTest, ZoomOnATargetWithoutAHipLooksAtTheTarget) {
   EXPECT_EQ(cameras.GetCamera(CameraView::ZoomerCam)->LookAt(), &target.GetTransform());
 }
 
+TEST_F(CameraManagerTest, FieldOfViewZoomEasesInAndOutAndComesBack) {
+  auto& cameras = Cameras();
+  auto& lens = *cameras.GetCamera(CameraView::FollowCam);
+  cameras.Zoom(lens, 10.0f, 0.5f);
+  Step(3);
+  EXPECT_GT(lens.fieldOfView, 39.9f) << "eased in: hardly moved at first";
+  Step(12);
+  EXPECT_NEAR(lens.fieldOfView, 35.0f, 2.0f) << "half way at half time, within a frame";
+  Step(20);
+  EXPECT_FLOAT_EQ(lens.fieldOfView, 30.0f);
+  cameras.Zoom(lens, -10.0f, 0.5f);
+  Step(35);
+  EXPECT_FLOAT_EQ(lens.fieldOfView, 40.0f) << "zooming back lands where it began";
+}
+
 }  // namespace

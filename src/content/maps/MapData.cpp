@@ -8,14 +8,6 @@
 namespace content {
 namespace {
 
-bp::Color ColorField(const DataEntry& entry, const std::string& field) {
-  bp::Color color;
-  if (!ParseHexColor(entry.String(field), color)) {
-    entry.Fail(field, "must be a colour written \"#RRGGBB\"");
-  }
-  return color;
-}
-
 MapPalette ReadPalette(const DataEntry& entry) {
   MapPalette p;
   p.ground = ColorField(entry, "ground");
@@ -99,6 +91,14 @@ bool ParseHexColor(const std::string& text, bp::Color& color) {
   if (error != std::errc() || last != end) return false;
   color = bp::Color::Hex(rgb);
   return true;
+}
+
+bp::Color ColorField(const DataEntry& entry, const std::string& field) {
+  bp::Color color;
+  if (!ParseHexColor(entry.String(field), color)) {
+    entry.Fail(field, "must be a colour written \"#RRGGBB\"");
+  }
+  return color;
 }
 
 MapCatalog LoadMaps(const DataFile& file) {

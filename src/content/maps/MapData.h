@@ -30,5 +30,7 @@ std::filesystem::path MapsFilePath();
 
 // "#RRGGBB" as a colour; false for anything else.
 bool ParseHexColor(const std::string& text, bp::Color& color);
+// The entry's "#RRGGBB" field; anything else fails the entry, naming the field.
+bp::Color ColorField(const DataEntry& entry, const std::string& field);
 
 }  // namespace content

@@ -1,6 +1,8 @@
 // What the characters carry beyond the rig: the shield bubble, the main player's target
 // indicator and the marker that points him out round the bottle, and his running gear.
 
+#include <cmath>
+
 #include "characters/BasePlayer.h"
 #include "characters/Joystick.h"
 #include "characters/MainPlayer.h"
@@ -12,6 +14,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Colliders.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenService.h"
 
 namespace content::scenes {
 
@@ -27,7 +31,25 @@ void ShieldHitEffect(bp::GameObject& root) {
   bp::Destroy(root, 0.4f);
 }
 
+// A puff of pale smoke where a fallen body is taken away.
+void DeathEffect(bp::GameObject& root) {
+  PropKit kit;
+  constexpr int kPuffs = 6;
+  for (int i = 0; i < kPuffs; ++i) {
+    const float turn = glm::two_pi<float>() * static_cast<float>(i) / kPuffs;
+    kit.Part(root.GetTransform(), "Puff", PrimitiveShape::Sphere, bp::Color::Hex(0xF2F4F8),
+             {{0.4f * std::cos(turn), 0.3f, 0.4f * std::sin(turn)}, bp::Vec3(0.45f)});
+  }
+  root.GetTransform().SetLocalScale(bp::Vec3(0.3f));
+  bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.0f), 0.35f);
+  bp::Destroy(root, 0.5f);
+}
+
 }  // namespace
+
+void AddDeathEffect(BasePlayer& player) {
+  player.onDeathEffect = DeathEffect;
+}
 
 void AddShield(BasePlayer& player) {
   bp::GameObject& character = player.Owner();

@@ -29,7 +29,7 @@ void HomeScreen::OnStart() {
   RefreshTexts();
   if (TournamentController::Round != 0) return;
   SetNamesVisible(false);
-  SetCrossPromotionShown(true);
+  SetCrossPromotionHomeScreen(true);
   if (auto* prompt = bp::FindFirst<RateUsPopup>(true); prompt && RateUsPopup::ShouldShow()) {
     prompt->EnablePopup();
   }
@@ -57,7 +57,7 @@ void HomeScreen::Play() {
   if (!controller) return;
   played = true;
   SetNamesVisible(true);
-  SetCrossPromotionShown(false);
+  SetCrossPromotionHomeScreen(false);
   controller->StartTheRound();
 }
 

@@ -64,6 +64,7 @@ void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>
   Player& player = character.AddComponent<Player>();
   player.index = index;
   AddShield(player);
+  AddDeathEffect(player);
   if constexpr (std::is_same_v<Player, MainPlayer>) {
     AddTargetIndicator(player);
     AddPlayerMarker(player);

@@ -16,6 +16,8 @@ void AddCameraViews(bp::Scene& scene);
 void AddCharacters(bp::Scene& scene, const WeaponCatalog& weapons);
 // The name over a character's head; before its player component, which looks it up.
 void AddNameLabel(bp::GameObject& character);
+// The puff left where a fallen body is taken away.
+void AddDeathEffect(BasePlayer& player);
 // The shield bubble every character may wear, hidden until a role uses it.
 void AddShield(BasePlayer& player);
 // The main player's warning of an AI's shot, and the marker over him at the bottle.

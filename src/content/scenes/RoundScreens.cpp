@@ -92,6 +92,7 @@ void RunningScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   handle->SetAnchoredPosition(bp::Vec2(0.0f));
   handle->SetSizeDelta(bp::Vec2(150.0f));
   widget.knob = handle;
+  widget.shown = &base.Owner().AddComponent<bp::ui::CanvasGroup>();
 }
 
 void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {

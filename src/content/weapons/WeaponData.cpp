@@ -8,14 +8,6 @@ namespace content {
 
 namespace {
 
-bp::Color ColorField(const DataEntry& entry, const std::string& field) {
-  bp::Color color;
-  if (!ParseHexColor(entry.String(field), color)) {
-    entry.Fail(field, "must be a colour written \"#RRGGBB\"");
-  }
-  return color;
-}
-
 GunLook ReadLook(const DataEntry& entry) {
   GunLook look;
   if (!ParseGunFrame(entry.String("frame"), look.frame)) {

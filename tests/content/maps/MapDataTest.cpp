@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "content/maps/MapData.h"
+#include "support/BrokenDataFile.h"
 
 namespace content {
 namespace {
 
 nlohmann::json ShippedMaps() {
-  std::ifstream in(MapsFilePath());
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str());
+  return bp::test::ReadShippedJson(MapsFilePath());
 }
 
 MapCatalog Load(const nlohmann::json& json) {
@@ -33,11 +28,8 @@ TEST(MapDataTest, ShippedFileHoldsThreeDistinctShootingMaps) {
   EXPECT_EQ(catalog.maps[0].palette.ground, bp::Color::Hex(0x7ED957));
 }
 
-struct Breakage {
-  const char* what;
-  void (*breakIt)(nlohmann::json& json);
-  const char* message;
-};
+using bp::test::Breakage;
+using bp::test::BreakageName;
 
 const Breakage kBreakages[] = {
     {"missing field", [](nlohmann::json& j) { j["maps"][1].erase("nameInAnalytics"); },
@@ -80,23 +72,8 @@ const Breakage kBreakages[] = {
 class BrokenMapsTest : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenMapsTest, FailsNamingTheEntryAndField) {
-  nlohmann::json json = ShippedMaps();
-  GetParam().breakIt(json);
-  try {
-    Load(json);
-    FAIL() << GetParam().what << " was accepted";
-  } catch (const DataError& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
-        << error.what();
-  }
-}
-
-std::string BreakageName(const ::testing::TestParamInfo<Breakage>& info) {
-  std::string name = info.param.what;
-  for (char& c : name) {
-    if (c == ' ') c = '_';
-  }
-  return name;
+  bp::test::ExpectRefused(GetParam(), ShippedMaps(),
+                          [](const nlohmann::json& json) { Load(json); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, BrokenMapsTest, ::testing::ValuesIn(kBreakages), BreakageName);

@@ -7,13 +7,24 @@
 
 #include "ScenarioFixture.h"
 #include "characters/AnimatorConstants.h"
+#include "characters/Joystick.h"
+#include "content/scenes/JoystickWidget.h"
+#include "core/DependencyHolder.h"
 #include "mechanics/Projectile.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "tournament/CameraManager.h"
 #include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
 
 namespace bp::test {
 namespace {
@@ -54,7 +65,87 @@ class ShooterScenarioTest : public ScenarioFixture {
   }
 
   std::vector<Projectile*> Bullets() const { return FindAll<Projectile>(); }
+
+  content::scenes::JoystickWidget& Widget() const {
+    auto* widget = FindFirst<content::scenes::JoystickWidget>(true);
+    BP_ASSERT(widget, "the running screen has its joystick");
+    return *widget;
+  }
+  bool WidgetShown() const {
+    const ui::CanvasGroup& group = *Widget().shown;
+    return group.Alpha() > 0.0f && group.BlocksRaycasts();
+  }
+  Vec2 WidgetCentre() const {
+    return Widget().GetComponent<ui::RectTransform>()->Frame().ScreenBounds().Center();
+  }
+
+  // The pointer reaches the screens as the game's platform wires it.
+  static void FeedTheScreens() {
+    InputService& input = Input::Service();
+    ui::Events().SetPointerSource([&input] {
+      const ButtonState& pointer = input.Pointer();
+      return ui::PointerState{input.PointerPosition(), pointer.down, pointer.held, pointer.up,
+                              false};
+    });
+  }
+
+  // Presses at `from` and swipes a tenth of the screen up and to the right.
+  void Swipe(Vec2 from) {
+    const Vec2 to = from + Vec2(60.0f, Input::ScreenHeight() / 10.0f);
+    ScriptedInput& script = Input::Script();
+    const int first = script.NextFrame();
+    script.Press(first, from).Drag(first + 1, first + 8, to).Release(first + 9);
+  }
 };
+
+TEST_F(ShooterScenarioTest, ASwipeOnTheJoystickSteersButOnlyOneOffItDodges) {
+  EnterAShootersRound();
+  FeedTheScreens();
+  MainPlayer& player = Player();
+  const Joystick& stick = *player.GetComponent<Joystick>();
+  ASSERT_TRUE(WidgetShown());
+
+  Swipe(WidgetCentre());
+  Step(5);
+  EXPECT_TRUE(stick.IsGrabbed());
+  EXPECT_GT(stick.Horizontal(), 0.0f) << "the drag steers";
+  Step(20);
+  EXPECT_FALSE(stick.IsGrabbed());
+  EXPECT_EQ(player.animator->GetInteger(AnimatorConstants::DodgeType), 0);
+  EXPECT_FALSE(player.isDodging);
+
+  Swipe(Vec2(Input::ScreenWidth() / 2.0f, Input::ScreenHeight() * 0.6f));
+  EXPECT_TRUE(StepUntil([&] { return player.isDodging; }, 1.0)) << "a swipe off it dodges";
+}
+
+TEST_F(ShooterScenarioTest, OutOfTheRoundHisJoystickAndNameCardStayDown) {
+  AIPlayer& shooter = EnterAShootersRound();
+  MainPlayer& player = Player();
+  ASSERT_TRUE(WidgetShown());
+
+  // Another screen over the run hides it while he could still steer.
+  UIManager& ui = *DependencyHolder::Instance()->UIManager();
+  ui.ActivateGroup(UIGroupController::Group::Leaderboard);
+  Step(1);
+  EXPECT_FALSE(WidgetShown());
+  ui.ActivateGroup(UIGroupController::Group::Running);
+  Step(1);
+  ASSERT_TRUE(WidgetShown());
+
+  // Held and steering when the hit comes: the stick lets go.
+  Joystick& stick = *player.GetComponent<Joystick>();
+  stick.SetGrabbed(true);
+  stick.SetHorizontal(0.7f);
+  ScriptPlan(shooter, {kHit});
+  ASSERT_TRUE(StepUntil([&] { return !player.canDie; }, 20.0));
+  Step(2);
+  EXPECT_FALSE(WidgetShown());
+  EXPECT_FALSE(stick.IsGrabbed());
+  EXPECT_FLOAT_EQ(stick.Horizontal(), 0.0f);
+  const ui::Canvas* card = player.nameText->Owner().GetComponentInParent<ui::Canvas>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_FALSE(card->Owner().ActiveSelf());
+}
 
 TEST_F(ShooterScenarioTest, AMissFliesPastAndThePlannedHitKills) {
   AIPlayer& shooter = EnterAShootersRound();
@@ -108,6 +199,17 @@ TEST_F(ShooterScenarioTest, AShieldStopsExactlyOneBullet) {
   EXPECT_FALSE(MainPlayer::HasShield());
   ASSERT_TRUE(WaitForShots(shooter, 2));
   EXPECT_TRUE(StepUntil([&] { return !player.canDie; }, 2.0));
+}
+
+TEST_F(ShooterScenarioTest, AFallenRunnerIsTakenAwayInAPuff) {
+  EnterAShootersRound();
+  AIPlayer* victim = Runner();
+  ASSERT_NE(victim, nullptr);
+  const Ref<GameObject> body = &victim->Owner();
+  victim->Die();
+  ASSERT_TRUE(StepUntil([&] { return !body || !body->ActiveSelf(); }, 10.0));
+  ASSERT_TRUE(body) << "still the same round";
+  EXPECT_NE(FindObject("Puff"), nullptr);
 }
 
 TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {

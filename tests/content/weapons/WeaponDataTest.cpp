@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "content/weapons/WeaponData.h"
+#include "support/BrokenDataFile.h"
 
 namespace content {
 namespace {
 
 nlohmann::json ShippedWeapons() {
-  std::ifstream in(WeaponsFilePath());
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str());
+  return bp::test::ReadShippedJson(WeaponsFilePath());
 }
 
 WeaponCatalog Load(const nlohmann::json& json) {
@@ -35,11 +31,8 @@ TEST(WeaponDataTest, ShippedFileHoldsTheWholeCatalogueInUnlockOrder) {
   }
 }
 
-struct Breakage {
-  const char* what;
-  void (*breakIt)(nlohmann::json& json);
-  const char* message;
-};
+using bp::test::Breakage;
+using bp::test::BreakageName;
 
 const Breakage kBreakages[] = {
     {"missing field", [](nlohmann::json& j) { j["weapons"][4].erase("icon"); },
@@ -70,23 +63,8 @@ const Breakage kBreakages[] = {
 class BrokenWeaponsTest : public ::testing::TestWithParam<Breakage> {};
 
 TEST_P(BrokenWeaponsTest, StopsNamingFileEntryAndField) {
-  nlohmann::json json = ShippedWeapons();
-  GetParam().breakIt(json);
-  try {
-    Load(json);
-    FAIL() << GetParam().what << " was accepted";
-  } catch (const DataError& error) {
-    EXPECT_NE(std::string(error.what()).find(GetParam().message), std::string::npos)
-        << error.what();
-  }
-}
-
-std::string BreakageName(const ::testing::TestParamInfo<Breakage>& info) {
-  std::string name = info.param.what;
-  for (char& c : name) {
-    if (c == ' ') c = '_';
-  }
-  return name;
+  bp::test::ExpectRefused(GetParam(), ShippedWeapons(),
+                          [](const nlohmann::json& json) { Load(json); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Breakages, BrokenWeaponsTest, ::testing::ValuesIn(kBreakages),
