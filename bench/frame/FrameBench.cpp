@@ -1,6 +1,7 @@
 // A frame of the game as a player sees it in the default 540 × 1170 window: the round's
-// ten characters running on the course, drawn by the GL renderer with 4× multisampling
-// into an offscreen context (on a machine without a GPU, Mesa's software renderer).
+// ten characters running on the course, drawn by the GL renderer into an offscreen context
+// (on a machine without a GPU, Mesa's software renderer, which smooths edges with the post
+// pass's edge filter; BP_ANTIALIASING=msaa measures 4× multisampling instead).
 // `bench_frame --screenshot=PATH` writes one such frame instead of measuring.
 
 #include <benchmark/benchmark.h>

@@ -26,7 +26,7 @@ class GlFixture : public OffscreenContextHolder, public EngineFixture {
   void SetUp() override {
     if (!context) GTEST_SKIP() << contextError;
     std::string error;
-    auto renderer = GlRenderer::Create({.offscreen = true, .samples = 4}, error);
+    auto renderer = GlRenderer::Create(rendererOptions, error);
     ASSERT_NE(renderer, nullptr) << error;
     service = &engine.AddService<RenderService>(std::move(renderer), PixelSize{kWidth, kHeight});
   }
@@ -39,6 +39,8 @@ class GlFixture : public OffscreenContextHolder, public EngineFixture {
     return image;
   }
 
+  // A derived fixture may change them before SetUp.
+  GlRendererOptions rendererOptions{.offscreen = true, .samples = 4};
   static constexpr int kWidth = 180;
   static constexpr int kHeight = 390;
   RenderService* service = nullptr;

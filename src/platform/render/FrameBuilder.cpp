@@ -84,7 +84,11 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
                 camera->clearFlags, camera->backgroundColor};
   const Sun* sun = FirstEnabled<Sun>();
   frame.sun = SunOf(sun, *camera);
-  AddMeshes(frame, *camera, sun ? kShadowMapSize / std::max(sun->shadowDistance, 1.0f) : 0.0f);
+  // The shadow filter blurs over 4 x 4 texels, so a caster's outline may be off by two.
+  constexpr float kShadowOutlineTexels = 2.0f;
+  AddMeshes(
+      frame, *camera,
+      sun ? kShadowMapSize / std::max(sun->shadowDistance, 1.0f) / kShadowOutlineTexels : 0.0f);
   AddParticles(frame, *camera);
   AddRibbons(frame, *camera);
   SortTransparent(frame);

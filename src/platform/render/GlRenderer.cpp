@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/GlShaders.h"
@@ -35,6 +36,21 @@ int ClampSamples(int wanted) {
   return wanted > 1 ? std::min(wanted, static_cast<int>(most)) : 0;
 }
 
+std::string_view RendererName() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name ? name : "";
+}
+
+// Settles how edges are smoothed and drops multisampling where the edge filter replaces it.
+GlRendererOptions Settled(GlRendererOptions options) {
+  const char* forced = std::getenv(kAntialiasingVariable);
+  options.antialiasing =
+      ChooseAntialiasing(options.antialiasing, RendererName(), forced ? forced : "");
+  options.samples =
+      options.antialiasing == Antialiasing::EdgeFilter ? 0 : ClampSamples(options.samples);
+  return options;
+}
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::string& error) {
@@ -46,13 +62,15 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::s
                       : std::nullopt;
   auto sky = shadow ? gl::Program::Build("sky", s::kFullScreenVertex, s::kSkyFragment, error)
                     : std::nullopt;
-  auto post = sky ? gl::Program::Build("post", s::kFullScreenVertex, s::kPostFragment, error)
+  options = Settled(options);
+  const bool edgeFilter = options.antialiasing == Antialiasing::EdgeFilter;
+  auto post = sky ? gl::Program::Build("post", s::kFullScreenVertex, s::kPostFragment, error,
+                                       edgeFilter ? "#define EDGE_FILTER\n" : "")
                   : std::nullopt;
   auto ribbon = post ? gl::Program::Build("ribbon", s::kRibbonVertex, s::kRibbonFragment, error)
                      : std::nullopt;
   auto ui = ribbon ? gl::UiPass::Create(error) : std::nullopt;
   if (!ui) return nullptr;
-  options.samples = ClampSamples(options.samples);
   Programs programs{std::move(*lit), std::move(*unlit), std::move(*shadow),
                     std::move(*sky), std::move(*post),  std::move(*ribbon)};
   return std::make_unique<GlRenderer>(Passkey{}, options, std::move(programs), std::move(*ui));
@@ -242,6 +260,9 @@ void GlRenderer::DrawPost(const RenderFrame& frame) {
   programs_.post.Set("uContrast", std::clamp(grading.contrast, -100.0f, 100.0f));
   programs_.post.Set("uExposure", grading.postExposure);
   programs_.post.Set("uFilter", grading.colorFilter.Rgb());
+  if (options_.antialiasing == Antialiasing::EdgeFilter)
+    programs_.post.Set("uTexel", Vec2{1.0f / static_cast<float>(frame.width),
+                                      1.0f / static_cast<float>(frame.height)});
   glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
   glBindTexture(GL_TEXTURE_2D, target_.SceneTexture());
   glBindVertexArray(emptyArray_.Id());

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/Antialiasing.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlGeometry.h"
 #include "platform/render/GlProgram.h"
@@ -26,6 +27,8 @@ struct GlRendererOptions {
   bool offscreen = false;
   // Multisampling of the scene (clamped to what the driver offers; 0 or 1 turns it off).
   int samples = 4;
+  // Made definite by Create, from the renderer and the environment.
+  Antialiasing antialiasing = Antialiasing::Auto;
 };
 
 class GlRenderer final : public Renderer {
@@ -58,6 +61,8 @@ class GlRenderer final : public Renderer {
   GlRenderer(Passkey, GlRendererOptions options, Programs programs, gl::UiPass ui);
   // Makes the frame surfaces for frames of this size; false when the GPU cannot.
   bool CanDraw(PixelSize size);
+  // How this renderer smooths edges: never Auto.
+  Antialiasing Smoothing() const { return options_.antialiasing; }
   // Glyph-atlas pages sent to the GPU so far.
   int UiAtlasUploads() const { return ui_.AtlasTextures().Uploads(); }
 

@@ -129,8 +129,37 @@ uniform float uContrast;
 uniform float uExposure;
 uniform vec3 uFilter;
 layout(location = 0) out vec4 oColor;
+#ifdef EDGE_FILTER
+uniform vec2 uTexel;
+const vec3 kToLuma = vec3(0.299, 0.587, 0.114);
+float Luma(vec2 uv) { return dot(texture(uScene, uv).rgb, kToLuma); }
+// Blends along an edge, found by the luma of the four diagonal neighbours; flat areas and
+// faint edges keep their pixel, so textures and text stay sharp.
+vec3 Scene(vec2 uv) {
+  vec3 centre = texture(uScene, uv).rgb;
+  float nw = Luma(uv + vec2(-1.0, -1.0) * uTexel);
+  float ne = Luma(uv + vec2(1.0, -1.0) * uTexel);
+  float sw = Luma(uv + vec2(-1.0, 1.0) * uTexel);
+  float se = Luma(uv + vec2(1.0, 1.0) * uTexel);
+  float m = dot(centre, kToLuma);
+  float lo = min(m, min(min(nw, ne), min(sw, se)));
+  float hi = max(m, max(max(nw, ne), max(sw, se)));
+  if (hi - lo < max(0.0312, hi * 0.125)) return centre;
+  vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -8.0, 8.0) * uTexel;
+  vec3 near = 0.5 * (texture(uScene, uv - along / 6.0).rgb + texture(uScene, uv + along / 6.0).rgb);
+  vec3 far = 0.5 * near + 0.25 * (texture(uScene, uv - along * 0.5).rgb +
+                                  texture(uScene, uv + along * 0.5).rgb);
+  float farLuma = dot(far, kToLuma);
+  // The wide blend ran past the edge's ends when it leaves the neighbourhood's range.
+  return farLuma < lo || farLuma > hi ? near : far;
+}
+#else
+vec3 Scene(vec2 uv) { return texture(uScene, uv).rgb; }
+#endif
 void main() {
-  vec3 c = texture(uScene, vNdc * 0.5 + 0.5).rgb * exp2(uExposure) * uFilter;
+  vec3 c = Scene(vNdc * 0.5 + 0.5) * exp2(uExposure) * uFilter;
   c = (c - 0.5) * (1.0 + uContrast / 100.0) + 0.5;
   float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
   c = mix(vec3(luma), c, 1.0 + uSaturation / 100.0);

@@ -96,6 +96,19 @@ TEST_F(FrameBuilderTest, PrimitivesTakeTheDetailOfTheirSizeOnScreen) {
   EXPECT_NE(large.batches[1].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 0).get());
 }
 
+// The 60 m shadow box in a 2048-texel map gives a ball 1.76 m across a radius of 30 texels:
+// the finest detail to within one texel, the middle one to within the two the shadow's blur
+// hides.
+TEST_F(FrameBuilderTest, ShadowCastersMayBeCoarserThanTheBlurShows) {
+  AddSun();
+  Ball("Near", {0.0f, 2.0f, -7.0f}, 1.76f);
+  const RenderFrame frame = Build();
+  ASSERT_EQ(frame.batches.size(), 1u);
+  ASSERT_EQ(frame.shadowBatches.size(), 1u);
+  EXPECT_EQ(frame.batches[0].mesh, PrimitiveMesh(PrimitiveShape::Sphere).get());
+  EXPECT_EQ(frame.shadowBatches[0].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 1).get());
+}
+
 TEST_F(FrameBuilderTest, ARendererGivenItsOwnMeshKeepsIt) {
   MeshRenderer& renderer = Ball("Custom", {0.0f, 2.0f, 90.0f});
   const MeshPtr own = MakeSphere(5, 3);

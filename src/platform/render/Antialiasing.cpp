@@ -1,0 +1,41 @@
+#include "platform/render/Antialiasing.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+
+namespace bp {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  std::ranges::transform(lower, lower.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+}  // namespace
+
+std::optional<Antialiasing> ParseAntialiasing(std::string_view name) {
+  const std::string lower = Lower(name);
+  if (lower == "msaa") return Antialiasing::Multisample;
+  if (lower == "fxaa") return Antialiasing::EdgeFilter;
+  return std::nullopt;
+}
+
+bool IsSoftwareRenderer(std::string_view glRenderer) {
+  constexpr std::array<std::string_view, 3> kRasterisers = {"llvmpipe", "softpipe", "swrast"};
+  const std::string lower = Lower(glRenderer);
+  return std::ranges::any_of(
+      kRasterisers, [&](std::string_view name) { return lower.find(name) != std::string::npos; });
+}
+
+Antialiasing ChooseAntialiasing(Antialiasing asked, std::string_view glRenderer,
+                                std::string_view override) {
+  if (const auto forced = ParseAntialiasing(override)) return *forced;
+  if (asked != Antialiasing::Auto) return asked;
+  return IsSoftwareRenderer(glRenderer) ? Antialiasing::EdgeFilter : Antialiasing::Multisample;
+}
+
+}  // namespace bp
