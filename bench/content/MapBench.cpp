@@ -6,11 +6,11 @@
 #include <epoxy/gl.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "../support/BenchMain.h"
 #include "../support/OffscreenRun.h"
 #include "content/maps/MapData.h"
 #include "content/maps/MapPreview.h"
@@ -114,19 +114,8 @@ int WriteScreenshots(const std::filesystem::path& folder) {
 }  // namespace content::bench
 
 int main(int argc, char** argv) {
-  constexpr const char* kScreenshots = "--screenshots=";
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], kScreenshots, std::strlen(kScreenshots)) == 0) {
-      try {
-        return content::bench::WriteScreenshots(argv[i] + std::strlen(kScreenshots));
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-      }
-    }
-  }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bp::bench::RunBenchmarksOrScreenshot(
+      argc, argv,
+      [](const std::string& folder) { return content::bench::WriteScreenshots(folder); },
+      "--screenshots=");
 }

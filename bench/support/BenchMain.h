@@ -4,19 +4,34 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
+#include <exception>
+#include <optional>
 #include <string>
 
 namespace bp::bench {
 
+// `write(value)`'s exit code when `flag` (as "--name=") is given, nothing otherwise. An
+// error thrown while writing is printed and gives 1.
 template <typename Write>
-int RunBenchmarksOrScreenshot(int argc, char** argv, Write write) {
-  constexpr const char* kScreenshot = "--screenshot=";
+std::optional<int> RunScreenshotFlag(int argc, char** argv, const char* flag, Write write) {
   for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], kScreenshot, std::strlen(kScreenshot)) == 0) {
-      return write(std::string(argv[i] + std::strlen(kScreenshot)));
+    if (std::strncmp(argv[i], flag, std::strlen(flag)) != 0) continue;
+    try {
+      return write(std::string(argv[i] + std::strlen(flag)));
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 1;
     }
   }
+  return std::nullopt;
+}
+
+template <typename Write>
+int RunBenchmarksOrScreenshot(int argc, char** argv, Write write,
+                              const char* flag = "--screenshot=") {
+  if (auto written = RunScreenshotFlag(argc, argv, flag, write)) return *written;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

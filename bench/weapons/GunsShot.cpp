@@ -2,10 +2,10 @@
 // `bench_weapons --screenshots=DIR` writes DIR/guns.png (1080 × 2340, offscreen).
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "../support/BenchMain.h"
 #include "../support/OffscreenRun.h"
 #include "content/weapons/GunModels.h"
 #include "platform/engine/Scene.h"
@@ -59,17 +59,11 @@ int WriteScreenshots(const std::filesystem::path& folder) {
 }  // namespace content::bench
 
 int main(int argc, char** argv) {
-  constexpr const char* kScreenshots = "--screenshots=";
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], kScreenshots, std::strlen(kScreenshots)) == 0) {
-      try {
-        return content::bench::WriteScreenshots(argv[i] + std::strlen(kScreenshots));
-      } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-      }
-    }
-  }
+  const auto written =
+      bp::bench::RunScreenshotFlag(argc, argv, "--screenshots=", [](const std::string& folder) {
+        return content::bench::WriteScreenshots(folder);
+      });
+  if (written) return *written;
   std::fprintf(stderr, "usage: bench_weapons --screenshots=DIR\n");
   return 2;
 }
