@@ -2,6 +2,7 @@
 // views and the shooting screen.
 
 #include "core/DependencyHolder.h"
+#include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
 #include "tournament/MinigameManager.h"
@@ -43,6 +44,10 @@ void GameManager::ShowShootingScreen() {
 MinigameType GameManager::MinigameOfTheRound() const {
   const auto* minigames = MinigameManager::Instance();
   return minigames ? minigames->currentMinigame : MinigameType::Shooting;
+}
+
+bool GameManager::MainPlayerShoots() const {
+  return BottleSpinner::state == GameState::Hitting;
 }
 
 }  // namespace MainGame::Management

@@ -1,0 +1,119 @@
+// The main player's kicks through the real scenes: the ball level's first round is his,
+// he walks up to the ball, a press shows the arc and a release kicks the real ball.
+
+#include <gtest/gtest.h>
+
+#include "ScenarioFixture.h"
+#include "characters/CharacterControllerNavigator.h"
+#include "mechanics/Ball.h"
+#include "mechanics/BallKickingBehaviour.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/CameraBrain.h"
+#include "platform/render/LineRenderer.h"
+#include "progress/GameDataX.h"
+#include "tournament/TournamentController.h"
+
+namespace bp::test {
+namespace {
+
+using MainGame::Management::GameState;
+
+constexpr Vec2 kFinger{270.0f, 585.0f};
+// In the hybrid mode's cycle, the football level.
+constexpr int kFootballGamesWon = 8;
+
+class BallScenarioTest : public ScenarioFixture {
+ protected:
+  // The view drives the main camera, which the ball's aim follows.
+  BallScenarioTest() { engine.AddService<CameraBrain>(); }
+
+  BallKickingBehaviour& Kicking() const { return *Player().GetComponent<BallKickingBehaviour>(); }
+
+  void ReachTheBall() {
+    GameDataX::Statistics::SetGamesWon(kFootballGamesWon);
+    GameDataX::Set(SettingsKeys::ShootingMode, 2);
+    StartGame();
+    PressPlay();
+    ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+    ASSERT_TRUE(StepUntil([&] { return Kicking().isActive; }, 20.0)) << "reached the ball";
+    // Until the ball view has come in behind the ball.
+    Step(90);
+    ASSERT_NE(Kicking().ball.Get(), nullptr);
+  }
+
+  // Stops `runner` `metres` ahead of the ball on its line of flight and `aside` metres to
+  // its right.
+  static void StandBy(AIPlayer& runner, const Ball& ball, float metres, float aside = 0.0f) {
+    runner.StopRunning();
+    runner.SetShieldEnabled(false);
+    if (auto* legs = runner.GetComponent<CharacterControllerNavigator>()) legs->SetEnabled(false);
+    if (auto* walk = runner.GetComponent<CharacterController>()) walk->SetEnabled(false);
+    Vec3 along = ball.GetTransform().Forward();
+    along.y = 0.0f;
+    along = glm::normalize(along);
+    const Vec3 right = glm::cross(axis::Up, along);
+    Vec3 at = ball.GetTransform().Position() + along * metres + right * aside;
+    at.y = runner.GetTransform().Position().y;
+    runner.GetTransform().SetPosition(at);
+  }
+
+  // The runners out of the ball's way, but for the first `kept`, which the test places.
+  std::vector<AIPlayer*> ClearTheWay(const Ball& ball, std::size_t kept) {
+    std::vector<AIPlayer*> runners = ActiveAIs();
+    for (std::size_t i = kept; i < runners.size(); ++i) {
+      StandBy(*runners[i], ball, 6.0f, 8.0f + 2.0f * static_cast<float>(i));
+    }
+    return runners;
+  }
+
+  void Press() {
+    Input::Script().Press(Input::Script().NextFrame(), kFinger);
+    Step();
+  }
+  void Release() {
+    Input::Script().Release(Input::Script().NextFrame());
+    Step();
+  }
+};
+
+TEST_F(BallScenarioTest, OneKickTakesOutTwoRunnersAndANewBallComes) {
+  ReachTheBall();
+  Ball& ball = *Kicking().ball;
+  std::vector<AIPlayer*> runners = ClearTheWay(ball, 2);
+  ASSERT_GE(runners.size(), 2u);
+  StandBy(*runners[0], ball, 4.0f);
+  StandBy(*runners[1], ball, 7.0f);
+  Press();
+  EXPECT_TRUE(ball.lineRenderer->Enabled()) << "the arc shows while the finger is down";
+  Release();
+  ASSERT_TRUE(StepUntil([&] { return ball.IsLaunched(); }, 1.0));
+  EXPECT_FALSE(ball.lineRenderer->Enabled());
+  Step(60);
+
+  EXPECT_FALSE(runners[0]->canDie);
+  EXPECT_FALSE(runners[1]->canDie) << "the ball flew on through the first";
+  EXPECT_EQ(Controller().diedAICount, 2);
+  EXPECT_TRUE(ball.IsHitAnyTarget());
+  EXPECT_NE(Kicking().ball.Get(), &ball) << "a fresh ball at the spot";
+  EXPECT_EQ(Kicking().state, HittingBehaviour::State::ReadyToShoot);
+  EXPECT_EQ(Kicking().remainingAmmo, HittingBehaviour::kRoundsPerRound) << "kicks are free";
+}
+
+TEST_F(BallScenarioTest, ABallAtRestOnTheGrassSparesARunnerWhoWalksIntoIt) {
+  ReachTheBall();
+  Ball& ball = *Kicking().ball;
+  AIPlayer* runner = ClearTheWay(ball, 0).front();
+  Press();
+  Release();
+  ASSERT_TRUE(StepUntil([&] { return ball.IsLaunched(); }, 1.0));
+  ASSERT_TRUE(StepUntil([&] { return !ball.canKill; }, 6.0)) << "lifeless after a second's roll";
+  StandBy(*runner, ball, 0.0f);
+  Step(30);
+  EXPECT_TRUE(runner->canDie);
+  EXPECT_EQ(Controller().diedAICount, 0);
+}
+
+}  // namespace
+}  // namespace bp::test
