@@ -112,7 +112,13 @@ bp::Routine Ball::ShowPath() {
 }
 
 void Ball::OnFixedStep() {
-  if (auto* body = rigidbody.Get(); body && isLaunched_) previousVelocity_ = body->Velocity();
+  auto* body = rigidbody.Get();
+  if (!body || !isLaunched_) return;
+  if (ploughSteps_ > 0) {
+    --ploughSteps_;
+    body->SetVelocity(ploughVelocity_);
+  }
+  previousVelocity_ = body->Velocity();
 }
 
 void Ball::OnCollisionEnter(const bp::Collision& collision) {
@@ -152,7 +158,9 @@ void Ball::Eliminate(IDestroyable& victim) {
   victim.Die();
   ThrowLimbsClear();
   // The solver bounced it off the limb it hit; it goes on as it came.
-  if (auto* body = rigidbody.Get()) body->SetVelocity(previousVelocity_);
+  ploughVelocity_ = previousVelocity_;
+  ploughSteps_ = kPloughSteps;
+  if (auto* body = rigidbody.Get()) body->SetVelocity(ploughVelocity_);
 }
 
 void Ball::ThrowLimbsClear() {

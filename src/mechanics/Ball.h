@@ -29,6 +29,8 @@ class Ball final : public bp::Component, public IShootable {
   // Limbs this close to a hit are thrown clear, with this much force per metre away.
   static constexpr float kPushRadius = 2.0f;
   static constexpr float kPushForce = 3000.0f;
+  // Physics steps after a kill in which the fallen body cannot slow the ball.
+  static constexpr int kPloughSteps = 6;
 
   void OnCreate() override;
   void OnFixedStep() override;
@@ -72,8 +74,11 @@ class Ball final : public bp::Component, public IShootable {
   bp::RoutineHandle beforeShooting;
   bp::RoutineHandle pathRoutine;
   bp::RoutineHandle timerRoutine;
-  // The flight before this step's contacts: a ball that takes a runner out flies on.
+  // The flight before this step's contacts: a ball that takes a runner out flies on
+  // through the body at that speed.
   bp::Vec3 previousVelocity_{0.0f};
+  bp::Vec3 ploughVelocity_{0.0f};
+  int ploughSteps_ = 0;
   bool isHitAnyTarget_ = false;
   bool isLaunched_ = false;
 };

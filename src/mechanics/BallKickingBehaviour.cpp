@@ -25,6 +25,9 @@ constexpr float kSensitivityMultiplier = 0.75f;
 constexpr float kStandRight = 0.4f;
 constexpr float kStanceTurn = 30.0f;
 constexpr float kFireTriggerSeconds = 0.175f;
+// The ball view's place behind the ball, left of the kicker, so that he hides neither the
+// ball nor its arc: metres back, up and to the left.
+constexpr bp::Vec3 kViewBehindTheBall{-1.0f, 1.5f, -3.6f};
 
 bool InGolf() {
   const auto* stage = Core::Provided<HittingStage>::Get();
@@ -52,9 +55,9 @@ void BallKickingBehaviour::OnArrived() {
     bp::GameObject* tool = PrankToolSpawner::tool.Get();
     ball = tool ? tool->GetComponent<Ball>() : nullptr;
   }
-  if (!ballCam) {
-    bp::GameObject* view = bp::FindObject(content::camera_anchor::kBallCam);
-    ballCam = view ? view->GetComponent<bp::VirtualCamera>() : nullptr;
+  // The course has an anchor of the same name: the view is the one with a camera.
+  for (bp::VirtualCamera* view : bp::FindAll<bp::VirtualCamera>()) {
+    if (!ballCam && view->Owner().Name() == content::camera_anchor::kBallCam) ballCam = view;
   }
   isActive = true;
   auto* stage = Stage();
@@ -74,9 +77,22 @@ void BallKickingBehaviour::OnArrived() {
     body->SetBool(AnimBoolAIM, true);
   }
   if (auto* view = ballCam.Get()) {
+    PlaceTheViewBehindTheBall(view->GetTransform());
     FaceTheViewDownTheCourse(view->GetTransform());
     initialRotation = view->GetTransform().EulerAnglesWorld();
   }
+}
+
+void BallKickingBehaviour::PlaceTheViewBehindTheBall(bp::Transform& view) const {
+  const Ball* kicked = ball.Get();
+  const bp::GameObject* finish = ReferencePoints::finishLine.Get();
+  if (!kicked || !finish) return;
+  const bp::Vec3 at = kicked->GetTransform().Position();
+  bp::Vec3 along = finish->GetTransform().Position() - at;
+  along.y = 0.0f;
+  if (glm::length(along) < 1e-4f) return;
+  const bp::Quat course = bp::LookRotation(along);
+  view.SetPosition(at + course * kViewBehindTheBall);
 }
 
 // Its yaw towards the finish, then tilted by twice the finish's elevation seen from the ball.

@@ -32,6 +32,7 @@ class BallKickingBehaviour final : public HittingBehaviour {
 
  private:
   void OnArrived();
+  void PlaceTheViewBehindTheBall(bp::Transform& view) const;
   void FaceTheViewDownTheCourse(bp::Transform& view) const;
   bp::Routine GettingReady();
 

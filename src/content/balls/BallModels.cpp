@@ -31,8 +31,10 @@ bp::Gradient Dashes(bp::Color color, int points) {
   for (int i = 0; i < points; ++i) {
     alphas.push_back({i % 2 == 0 ? 0.95f : 0.0f, static_cast<float>(i) / (points - 1)});
   }
-  bp::Gradient dashes;
-  dashes.SetKeys({{color, 0.0f}, {color, 1.0f}}, std::move(alphas));
+  std::vector<bp::ColorKey> colors(2, bp::ColorKey{color, 0.0f});
+  colors[1].time = 1.0f;
+  bp::Gradient dashes(color, color);
+  dashes.SetKeys(std::move(colors), std::move(alphas));
   return dashes;
 }
 
@@ -40,8 +42,8 @@ void AddArc(bp::GameObject& root, bp::Color color) {
   bp::GameObject& arc = root.GetScene().CreateObject("Arc", &root.GetTransform());
   auto& line = arc.AddComponent<bp::LineRenderer>();
   line.useWorldSpace = false;
-  line.startWidth = 0.09f;
-  line.endWidth = 0.05f;
+  line.startWidth = 0.12f;
+  line.endWidth = 0.2f;
   line.colorGradient = Dashes(color, Ball::kArcResolution + 1);
   line.SetEnabled(false);
 }

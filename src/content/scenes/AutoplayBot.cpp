@@ -43,6 +43,7 @@ void AutoplayBot::OnFrame() {
   TapWhenReady();
   DodgeWhenWarned();
   Shoot();
+  Kick();
   TallyTournaments();
 }
 

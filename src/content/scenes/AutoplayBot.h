@@ -2,10 +2,11 @@
 // The autoplay bot: presses play at the menu, taps when the bottle is ready, and prints one
 // line as each round's phase begins and one as each tournament ends. In the main player's
 // rifle rounds it aims at a runner (with a seeded, human-sized aim error) and fires through
-// the pointer; in a running round the main player heads for the finish by himself and the
-// bot jumps when the target indicator shows an arrow; the AI shooters decide the rest. It
-// answers the consent panel, the rating prompt and advertisements, and can stop the run
-// after a number of tournaments. Lives in Boot beside the scenes it watches.
+// the pointer; in the ball rounds it kicks the ball at one the same way; in a running round
+// the main player heads for the finish by himself and the bot jumps when the target
+// indicator shows an arrow; the AI shooters decide the rest. It answers the consent panel,
+// the rating prompt and advertisements, and can stop the run after a number of
+// tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
@@ -14,6 +15,9 @@
 
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
+
+class AIPlayer;
+class BallKickingBehaviour;
 
 namespace content::scenes {
 
@@ -49,6 +53,9 @@ class AutoplayBot final : public bp::Component {
 
   void Shoot();
   void AimAtARunner();
+  // The ball rounds (AutoplayBalls.cpp): press, aim the ball at a runner, release.
+  void Kick();
+  void AimTheBall(BallKickingBehaviour& kicker);
   void TallyTournaments();
 
   int menuFrames = 0;
@@ -67,12 +74,20 @@ class AutoplayBot final : public bp::Component {
   int gamesFinishedSeen = -1;
   int gamesWonSeen = 0;
   bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
+  // Frames left until the release of a held kick; its yaw error in degrees.
+  int kickHolding = 0;
+  float kickError = 0.0f;
   // The round scene whose kills were counted into the last tournament's line.
   const void* talliedScene = nullptr;
   // The phase last reported, per round scene.
   const void* reportedScene = nullptr;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
 };
+
+// The runner nearest to `from` that can still be hit, or null.
+const AIPlayer* NearestRunner(bp::Vec3 from);
+// Where the bot presses.
+bp::Vec2 ScreenCentre();
 
 // "round 2: Mia shoots (level 1002)".
 std::string RoundLine(int round, const std::string& shooter, int level);

@@ -24,7 +24,8 @@ constexpr float kChestHeight = 1.3f;
 constexpr float kBulletSpeed = 66.0f;
 constexpr float kShotDelay = 0.08f;
 
-// The runner nearest to the shooter that can still be hit, or null.
+}  // namespace
+
 const AIPlayer* NearestRunner(const bp::Vec3 from) {
   const AIPlayer* nearest = nullptr;
   float best = 0.0f;
@@ -46,8 +47,6 @@ bp::Vec2 ScreenCentre() {
   return {static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
           static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
 }
-
-}  // namespace
 
 void AutoplayBot::Shoot() {
   auto* player = bp::FindFirst<MainPlayer>();

@@ -1,0 +1,103 @@
+// The autoplay bot's ball rounds: it picks the runner nearest the ball, leads it by the
+// ball's flight, turns the ball view towards it (with a seeded yaw error) and lifts the ball
+// just enough to meet it at the chest, then lets go.
+
+#include "characters/AIPlayer.h"
+#include "characters/MainPlayer.h"
+#include "content/scenes/AutoplayBot.h"
+#include "mechanics/Ball.h"
+#include "mechanics/BallKickingBehaviour.h"
+#include "mechanics/LaunchArc.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/Random.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/VirtualCamera.h"
+
+namespace content::scenes {
+
+namespace {
+
+// Frames between the press (the arc shows) and the release.
+constexpr int kKickHoldFrames = 24;
+// Largest yaw error of a kick, in degrees either way.
+constexpr float kKickError = 2.0f;
+// Metres above the ball where it should meet the runner.
+constexpr float kMeetHeight = 0.8f;
+constexpr float kPitchStep = 0.1f;
+
+// The height of a kick of `pitch` degrees when it has come `distance` metres.
+float HeightAt(float pitch, float distance, float speed) {
+  const bp::Vec3 launch = bp::ForwardOf(bp::Euler(pitch, 0.0f, 0.0f)) * speed;
+  const bp::Vec3 velocity = launch * KickFactor(launch);
+  if (velocity.z <= 0.0f) return 0.0f;
+  const float t = distance / velocity.z;
+  return velocity.y * t + 0.5f * bp::Physics::Gravity().y * t * t;
+}
+
+// The kick's pitch whose flight meets the runner at chest height, within the kick's range.
+float PitchToMeet(float distance, float speed) {
+  float best = Ball::kLowestPitch;
+  float bestMiss = std::abs(HeightAt(best, distance, speed) - kMeetHeight);
+  for (float pitch = Ball::kLowestPitch; pitch >= Ball::kHighestPitch; pitch -= kPitchStep) {
+    const float miss = std::abs(HeightAt(pitch, distance, speed) - kMeetHeight);
+    if (miss < bestMiss) {
+      best = pitch;
+      bestMiss = miss;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+void AutoplayBot::Kick() {
+  auto* player = bp::FindFirst<MainPlayer>();
+  auto* kicker = player ? player->GetComponent<BallKickingBehaviour>() : nullptr;
+  auto& script = bp::Input::Script();
+  if (!kicker || !kicker->IsActiveAndEnabled() || !kicker->isActive) {
+    if (kickHolding > 0) script.Release(script.NextFrame());
+    kickHolding = 0;
+    return;
+  }
+  if (kickHolding > 0) {
+    AimTheBall(*kicker);
+    if (--kickHolding == 0) script.Release(script.NextFrame());
+    return;
+  }
+  const Ball* ball = kicker->ball.Get();
+  if (!ball || !kicker->ShootingCondition() || !NearestRunner(ball->GetTransform().Position())) {
+    return;
+  }
+  script.Press(script.NextFrame(), ScreenCentre());
+  kickHolding = kKickHoldFrames;
+  kickError = bp::Random::Range(-kKickError, kKickError);
+}
+
+void AutoplayBot::AimTheBall(BallKickingBehaviour& kicker) {
+  Ball* ball = kicker.ball.Get();
+  bp::VirtualCamera* view = kicker.ballCam.Get();
+  if (!ball || !view) return;
+  bp::Transform& kicked = ball->GetTransform();
+  const AIPlayer* runner = NearestRunner(kicked.Position());
+  if (!runner) return;
+  bp::Vec3 target = runner->GetTransform().Position();
+  const float flight = glm::distance(target, kicked.Position()) / ball->forceMultiplier;
+  target += runner->GetTransform().Forward() * runner->MovementSpeed() * flight;
+  bp::Vec3 to = target - kicked.Position();
+  to.y = 0.0f;
+  if (glm::length(to) < 1e-3f) return;
+  // The ball takes its yaw from the view, and keeps the pitch it is given.
+  bp::Vec3 eye = view->GetTransform().EulerAnglesWorld();
+  // Within the turn a drag may give the view.
+  const float initial = kicker.initialRotation.y;
+  eye.y = bp::ClampAngle(bp::EulerAngles(bp::LookRotation(to)).y + kickError,
+                         initial - BallKickingBehaviour::kYawRange,
+                         initial + BallKickingBehaviour::kYawRange);
+  view->GetTransform().SetEulerAnglesWorld(eye);
+  bp::Vec3 euler = kicked.EulerAnglesWorld();
+  euler.x = PitchToMeet(glm::length(to), ball->forceMultiplier);
+  kicked.SetEulerAnglesWorld(euler);
+}
+
+}  // namespace content::scenes
