@@ -11,12 +11,14 @@
 #include <vector>
 
 class CharacterControllerNavigator;
+class IShootable;
 class MainPlayer;
 
 class AIPlayer final : public BasePlayer {
  public:
   void OnCreate() override;
   void OnStart() override;
+  void OnFixedStep() override;
 
   void Reset() override;
   void Die() override;
@@ -59,6 +61,17 @@ class AIPlayer final : public BasePlayer {
   float shootingTimer = 0.0f;
   bp::RoutineHandle shootRoutine;
 
+  // Aiming a tool (AIPlayerKicking.cpp): seconds per kick, from the identity; how fast the
+  // aim point closes on its goal (per second); the aim point and the targets.
+  float shootingInterval = 0.5f;
+  float aimSpeed = 50.0f;
+  float difficultyMultiplier = 1.0f;
+  bp::Vec3 prevAimPos{0.0f};
+  bp::Ref<BasePlayer> aimTarget;
+  bp::Ref<BasePlayer> prevTarget;
+  // Extra seconds of aiming per kick when the circle is full.
+  static constexpr float kFullCircleAimDelay = 0.5f;
+
   // Metres of the main player's way to the finish per planned bullet.
   static constexpr float kMetresPerBullet = 3.5f;
   // Seconds before the lock marker of a planned hit pops up.
@@ -78,6 +91,15 @@ class AIPlayer final : public BasePlayer {
   void PlanShots();
   void WarnOfShot(MainPlayer& main, std::size_t shot, int& targetState, float& waiting);
   void FireShot(MainPlayer* main, std::size_t shot);
+  // The length of the round's course, in metres.
+  static float MapLength();
+  // The round's level kind is played with a rifle (or a ball).
+  static bool InARifleLevel();
+  static bool InABallLevel();
+  // The ball levels: kicks at a target at a time until none is left.
+  bp::Routine KickAtTargets();
+  void AimAt(const BasePlayer& target, bp::Vec3 offset, IShootable* tool);
+  float AimError(float offsetY) const;
   // One frame after death: the walkers go and the ragdoll is thrown.
   bp::Routine FallAway();
   bp::Vec3 FallDirection() const;

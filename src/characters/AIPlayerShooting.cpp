@@ -29,11 +29,6 @@ bool IsDodgeAvailable() {
   return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
 }
 
-float MapLength() {
-  const auto& map = GameDataX::PlayerData::CurrentMap;
-  return map ? map->mapLength : content::Map{}.mapLength;
-}
-
 MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
   for (const auto& player : players) {
     if (auto* main = dynamic_cast<MainPlayer*>(player.Get())) return main;
@@ -42,6 +37,11 @@ MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
 }
 
 }  // namespace
+
+float AIPlayer::MapLength() {
+  const auto& map = GameDataX::PlayerData::CurrentMap;
+  return map ? map->mapLength : content::Map{}.mapLength;
+}
 
 void AIPlayer::StartHitting() {
   BasePlayer::StartHitting();
@@ -52,7 +52,9 @@ void AIPlayer::StartHitting() {
     }
   }
   const bp::GameObject* tool = PrankToolSpawner::tool.Get();
-  const bp::Vec3 spot = tool ? tool->GetTransform().Position() : GetTransform().Position();
+  bp::Vec3 spot = tool ? tool->GetTransform().Position() : GetTransform().Position();
+  // With a tool instead of a gun, halfway between the seat and the tool.
+  if (tool && !InARifleLevel()) spot += (GetTransform().Position() - spot) * 0.5f;
   auto* walker = navigator.Get();
   if (!walker) return;
   walker->GoToPosition(spot, [this] { shootRoutine = StartRoutine(Shoot()); });
@@ -117,11 +119,17 @@ bp::Routine AIPlayer::Shoot() {
   }
   DrawDifficulty();
   PlanShots();
-  if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) tool->SetActive(false);
+  if (bp::GameObject* tool = PrankToolSpawner::tool.Get(); tool && InARifleLevel()) {
+    tool->SetActive(false);
+  }
   state = State::Hitting;
   shootingTimer = 0.0f;
   if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::AimingBool, true);
   co_await bp::WaitSeconds(std::max(0.0f, MapLength() / 30.0f - 0.5f));
+  if (InABallLevel()) {
+    co_await KickAtTargets();
+    co_return;
+  }
 
   MainPlayer* main = MainOf(targets);
   int targetState = 0;

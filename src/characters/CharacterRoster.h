@@ -26,6 +26,9 @@ class CharacterRoster {
 class TournamentTally {
  public:
   virtual int DieOrReviveCount() const = 0;
+  // The AI shooters' kills in this round, and the revives of this tournament.
+  virtual int AIKillsThisRound() const = 0;
+  virtual int RevivesThisTournament() const = 0;
 
  protected:
   ~TournamentTally() = default;

@@ -70,6 +70,14 @@ int GameManager::DieOrReviveCount() const {
   return TournamentController::ReviveCount + TournamentController::DieCount;
 }
 
+int GameManager::AIKillsThisRound() const {
+  return TournamentController::aiKillCountPerRound;
+}
+
+int GameManager::RevivesThisTournament() const {
+  return TournamentController::ReviveCount;
+}
+
 void GameManager::LoadTheMenu() {
   if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::HighVolume);
   if (auto* roster = playerHolder.Get()) roster->OnNewGameStart();

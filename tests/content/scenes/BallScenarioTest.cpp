@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ScenarioFixture.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "mechanics/Ball.h"
 #include "mechanics/BallKickingBehaviour.h"
+#include "mechanics/PrankToolSpawner.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,6 +26,10 @@ using MainGame::Management::GameState;
 constexpr Vec2 kFinger{270.0f, 585.0f};
 // In the hybrid mode's cycle, the football level.
 constexpr int kFootballGamesWon = 8;
+
+Vec3 Flat(Vec3 v) {
+  return {v.x, 0.0f, v.z};
+}
 
 class BallScenarioTest : public ScenarioFixture {
  protected:
@@ -113,6 +120,38 @@ TEST_F(BallScenarioTest, ABallAtRestOnTheGrassSparesARunnerWhoWalksIntoIt) {
   Step(30);
   EXPECT_TRUE(runner->canDie);
   EXPECT_EQ(Controller().diedAICount, 0);
+}
+
+TEST_F(BallScenarioTest, AnAIShooterKicksFromHalfwayToTheBallAtTheTargetItAims) {
+  GameDataX::Statistics::SetGamesWon(kFootballGamesWon);
+  GameDataX::Set(SettingsKeys::ShootingMode, 2);
+  StartGame();
+  PressPlay();
+  ASSERT_TRUE(PlayUntilAnAIShoots());
+  AIPlayer* shooter = TournamentController::CurrentShooterAI.Get();
+  ASSERT_NE(shooter, nullptr);
+  const Vec3 seat = shooter->GetTransform().Position();
+  ASSERT_TRUE(StepUntil([&] { return shooter->shootRoutine.IsRunning(); }, 20.0));
+  Ref<GameObject> tool = PrankToolSpawner::tool;
+  ASSERT_TRUE(tool);
+  const Vec3 spot = tool->GetTransform().Position();
+  EXPECT_NEAR(glm::distance(Flat(shooter->GetTransform().Position()), Flat((seat + spot) * 0.5f)),
+              0.0f, 0.3f)
+      << "halfway between its seat and the ball";
+
+  Ref<Ball> kicked = tool->GetComponent<Ball>();
+  ASSERT_TRUE(StepUntil([&] { return kicked && kicked->IsLaunched(); }, 10.0));
+  Step(1, 0.02);
+  ASSERT_TRUE(kicked && shooter->aimTarget);
+  const Vec3 flight = Flat(kicked->rigidbody->Velocity());
+  const Vec3 towards = Flat(shooter->aimTarget->GetTransform().Position() - spot);
+  EXPECT_GT(glm::dot(glm::normalize(flight), glm::normalize(towards)), std::cos(15.0f * kDegToRad))
+      << "kicked at its target, give or take its aim error";
+  EXPECT_GT(shooter->shootingTimer, 0.0f);
+  ASSERT_TRUE(StepUntil([&] { return PrankToolSpawner::tool.Get() != tool.Get(); }, 1.0));
+  const Ball* next = PrankToolSpawner::tool->GetComponent<Ball>();
+  ASSERT_NE(next, nullptr) << "a new ball on the spot for the next kick";
+  EXPECT_FALSE(next->IsLaunched());
 }
 
 }  // namespace
