@@ -11,6 +11,7 @@
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/CameraBrain.h"
@@ -106,6 +107,30 @@ TEST_F(BallScenarioTest, OneKickTakesOutTwoRunnersAndANewBallComes) {
   EXPECT_NE(Kicking().ball.Get(), &ball) << "a fresh ball at the spot";
   EXPECT_EQ(Kicking().state, HittingBehaviour::State::ReadyToShoot);
   EXPECT_EQ(Kicking().remainingAmmo, HittingBehaviour::kRoundsPerRound) << "kicks are free";
+}
+
+// A drag right turns the ball view (and the ball's heading with it); a drag up lifts the
+// ball, never past its steepest kick.
+TEST_F(BallScenarioTest, DraggingTurnsTheViewAndLiftsTheBallWithinItsLimits) {
+  ReachTheBall();
+  Ball& ball = *Kicking().ball;
+  Transform& view = Kicking().ballCam->GetTransform();
+  const float viewYaw = view.EulerAnglesWorld().y;
+  Press();
+  ScriptedInput& script = Input::Script();
+  script.Drag(script.NextFrame(), script.NextFrame() + 20, kFinger + Vec2(250.0f, 0.0f));
+  Step(22);
+  EXPECT_GT(DeltaAngle(viewYaw, view.EulerAnglesWorld().y), 3.0f);
+  EXPECT_NEAR(DeltaAngle(view.EulerAnglesWorld().y, ball.GetTransform().EulerAnglesWorld().y), 0.0f,
+              1.0f)
+      << "the ball heads where the view looks";
+  const float pitch = DeltaAngle(0.0f, ball.GetTransform().EulerAnglesWorld().x);
+  script.Drag(script.NextFrame(), script.NextFrame() + 40, kFinger + Vec2(250.0f, 2000.0f));
+  Step(42);
+  const float lifted = DeltaAngle(0.0f, ball.GetTransform().EulerAnglesWorld().x);
+  EXPECT_LT(lifted, pitch - 1.0f) << "tilted up";
+  EXPECT_GE(lifted, Ball::kHighestPitch - 0.01f);
+  Release();
 }
 
 TEST_F(BallScenarioTest, ABallAtRestOnTheGrassSparesARunnerWhoWalksIntoIt) {
