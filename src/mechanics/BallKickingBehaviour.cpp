@@ -1,5 +1,6 @@
 #include "mechanics/BallKickingBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CourseLayout.h"
@@ -27,7 +28,7 @@ constexpr float kStanceTurn = 30.0f;
 constexpr float kFireTriggerSeconds = 0.175f;
 // The ball view's place behind the ball, left of the kicker, so that he hides neither the
 // ball nor its arc: metres back, up and to the left.
-constexpr bp::Vec3 kViewBehindTheBall{-1.0f, 1.5f, -3.6f};
+constexpr bp::Vec3 kViewBehindTheBall{-0.3f, 1.6f, -3.4f};
 
 bool InGolf() {
   const auto* stage = Core::Provided<HittingStage>::Get();
@@ -120,14 +121,23 @@ void BallKickingBehaviour::OnTouchBegin() {
 
 void BallKickingBehaviour::DoRotations() {
   Ball* aimed = ball.Get();
-  bp::VirtualCamera* view = ballCam.Get();
-  if (!aimed || !view) return;
-  bp::Transform& eye = view->GetTransform();
-  eye.RotateAround(eye.Position(), eye.Up(), rotationVector.y);
+  // The kicked ball is gone from the spot; the next one is aimed.
+  if (!aimed || aimed->IsLaunched() || !ballCam) return;
+  TurnTheView(rotationVector.y);
   bp::Transform& kicked = aimed->GetTransform();
   kicked.RotateAround(kicked.Position(), kicked.Right(), rotationVector.x);
+}
+
+// Round the ball, so that it stays in sight however far the view turns.
+void BallKickingBehaviour::TurnTheView(float degrees) {
+  Ball* aimed = ball.Get();
+  bp::VirtualCamera* view = ballCam.Get();
+  if (!aimed || aimed->IsLaunched() || !view) return;
+  bp::Transform& eye = view->GetTransform();
+  const float turned = bp::DeltaAngle(initialRotation.y, eye.EulerAnglesWorld().y);
+  const float step = std::clamp(turned + degrees, -kYawRange, kYawRange) - turned;
+  eye.RotateAround(aimed->GetTransform().Position(), bp::axis::Up, step);
   bp::Vec3 euler = eye.EulerAnglesWorld();
-  euler.y = bp::ClampAngle(euler.y, initialRotation.y - kYawRange, initialRotation.y + kYawRange);
   euler.z = 0.0f;
   eye.SetEulerAnglesWorld(euler);
 }

@@ -21,6 +21,9 @@ class BallKickingBehaviour final : public HittingBehaviour {
   bool ShootingCondition() const override { return state == State::ReadyToShoot; }
 
   void GetNewBall();
+  // Turns the ball view (and with it the ball's heading) by `degrees` of yaw, within
+  // kYawRange of where it started.
+  void TurnTheView(float degrees);
 
   bp::Ref<Ball> ball;
   bp::Ref<bp::VirtualCamera> ballCam;

@@ -22,6 +22,8 @@ namespace {
 constexpr int kKickHoldFrames = 24;
 // Largest yaw error of a kick, in degrees either way.
 constexpr float kKickError = 2.0f;
+// The bot kicks down the course: at most this far either side of it, in degrees.
+constexpr float kKickSpread = 30.0f;
 // Metres above the ball where it should meet the runner.
 constexpr float kMeetHeight = 0.8f;
 constexpr float kPitchStep = 0.1f;
@@ -88,13 +90,10 @@ void AutoplayBot::AimTheBall(BallKickingBehaviour& kicker) {
   to.y = 0.0f;
   if (glm::length(to) < 1e-3f) return;
   // The ball takes its yaw from the view, and keeps the pitch it is given.
-  bp::Vec3 eye = view->GetTransform().EulerAnglesWorld();
-  // Within the turn a drag may give the view.
   const float initial = kicker.initialRotation.y;
-  eye.y = bp::ClampAngle(bp::EulerAngles(bp::LookRotation(to)).y + kickError,
-                         initial - BallKickingBehaviour::kYawRange,
-                         initial + BallKickingBehaviour::kYawRange);
-  view->GetTransform().SetEulerAnglesWorld(eye);
+  const float wanted = bp::ClampAngle(bp::EulerAngles(bp::LookRotation(to)).y + kickError,
+                                      initial - kKickSpread, initial + kKickSpread);
+  kicker.TurnTheView(bp::DeltaAngle(view->GetTransform().EulerAnglesWorld().y, wanted));
   bp::Vec3 euler = kicked.EulerAnglesWorld();
   euler.x = PitchToMeet(glm::length(to), ball->forceMultiplier);
   kicked.SetEulerAnglesWorld(euler);
