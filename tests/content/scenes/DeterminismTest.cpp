@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -72,10 +73,13 @@ void ResetTournament() {
   GameDataX::PlayerData::CurrentMap.reset();
 }
 
-Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder) {
+// From a store that has won `gamesWon` tournaments, so that the level of that place in the
+// cycle is played.
+Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int gamesWon = 0) {
   MemorySettingsStore store;
   GameDataX::SetStore(&store);
   ResetTournament();
+  GameDataX::Statistics::SetGamesWon(gamesWon);
   std::FILE* bot = std::tmpfile();
   {
     Engine engine(EngineConfig{std::make_shared<ManualClock>(), seed});
@@ -119,6 +123,22 @@ TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
   TempDir third;
   const Played c = PlaySeeded(8, third.Path());
   EXPECT_NE(a.botLines, c.botLines);
+}
+
+// The kicks go through the physics: the ball level plays the same way twice too.
+TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
+  constexpr int kFootballGamesWon = 8;
+  TempDir first;
+  TempDir second;
+  const Played a = PlaySeeded(7, first.Path(), kFootballGamesWon);
+  const Played b = PlaySeeded(7, second.Path(), kFootballGamesWon);
+  const bool football = std::any_of(a.analytics.begin(), a.analytics.end(), [](const auto& line) {
+    return line.find("FootballKicking") != std::string::npos;
+  });
+  ASSERT_TRUE(football) << "the football level was played";
+  EXPECT_EQ(a.botLines, b.botLines);
+  EXPECT_EQ(a.analytics, b.analytics);
+  EXPECT_EQ(a.social, b.social);
 }
 
 }  // namespace
