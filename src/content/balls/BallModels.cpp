@@ -97,9 +97,10 @@ void BuildGolfBall(bp::GameObject& root) {
   bp::Transform& at = root.GetTransform();
   kit.Part(at, "GolfBall.Shell", bp::PrimitiveShape::Sphere, bp::Color::Hex(0xFDFDFD), {});
   // The spawner lifts a golf ball by its own height: the tee fills the gap and stays behind.
+  // (A cylinder is two units tall.)
   bp::GameObject& tee = kit.Group(at, "GolfBall.Tee", {0.0f, -0.5f, 0.0f});
   kit.Part(tee.GetTransform(), "GolfBall.TeePeg", bp::PrimitiveShape::Cylinder,
-           bp::Color::Hex(0xE8483B), {{0.0f, -0.5f, 0.0f}, {0.22f, 1.0f, 0.22f}});
+           bp::Color::Hex(0xE8483B), {{0.0f, -0.5f, 0.0f}, {0.22f, 0.5f, 0.22f}});
   kit.Part(tee.GetTransform(), "GolfBall.TeeCup", bp::PrimitiveShape::Cone,
            bp::Color::Hex(0xE8483B),
            {{0.0f, -0.08f, 0.0f}, {0.6f, 0.16f, 0.6f}, {180.0f, 0.0f, 0.0f}});
