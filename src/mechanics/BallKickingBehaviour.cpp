@@ -28,7 +28,7 @@ constexpr float kStanceTurn = 30.0f;
 constexpr float kFireTriggerSeconds = 0.175f;
 // The ball view's place behind the ball, left of the kicker, so that he hides neither the
 // ball nor its arc: metres back, up and to the left.
-constexpr bp::Vec3 kViewBehindTheBall{-0.3f, 1.6f, -3.4f};
+constexpr bp::Vec3 kViewBehindTheBall{-0.3f, 2.3f, -5.2f};
 
 bool InGolf() {
   const auto* stage = Core::Provided<HittingStage>::Get();
