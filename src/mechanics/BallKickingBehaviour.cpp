@@ -26,8 +26,8 @@ constexpr float kSensitivityMultiplier = 0.75f;
 constexpr float kStandRight = 0.4f;
 constexpr float kStanceTurn = 30.0f;
 constexpr float kFireTriggerSeconds = 0.175f;
-// The ball view's place behind the ball, left of the kicker, so that he hides neither the
-// ball nor its arc: metres back, up and to the left.
+// The ball view's place from the ball, in the course's frame (right, up, forward): a little
+// to the left of the kicker and high behind him, so that the field shows past him.
 constexpr bp::Vec3 kViewBehindTheBall{-0.3f, 2.3f, -5.2f};
 
 bool InGolf() {
