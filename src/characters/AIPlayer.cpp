@@ -65,6 +65,8 @@ void AIPlayer::EquipIdentity() {
   Owner().SetName(identity.name);
   BasePlayer::EquipIdentity();
   RefreshMovementSpeed();
+  shootingInterval = identity.shootingInterval;
+  if (SeatPlacement::seatCount == 10) shootingInterval += kCrowdAimDelay;
 }
 
 void AIPlayer::RefreshMovementSpeed() {

@@ -22,10 +22,13 @@ class CharacterRoster {
   ~CharacterRoster() = default;
 };
 
-// The tournament's tally that an AI shooter aims by: the main player's deaths plus revives.
+// The tournament's tally that an AI shooter aims by: the main player's deaths plus revives,
+// the revives alone, and the AI players shot by AI shooters in this round.
 class TournamentTally {
  public:
   virtual int DieOrReviveCount() const = 0;
+  virtual int ReviveCount() const = 0;
+  virtual int AIKillsThisRound() const = 0;
 
  protected:
   ~TournamentTally() = default;

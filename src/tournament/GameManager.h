@@ -37,6 +37,8 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
                                   int legendaryProb) const;
   const Difficulty& GetDifficulty(const DifficultyWeights& weights) const override;
   int DieOrReviveCount() const override;
+  int ReviveCount() const override;
+  int AIKillsThisRound() const override;
 
   // Beginner to legendary, set with the scene.
   std::vector<Difficulty> difficulties;

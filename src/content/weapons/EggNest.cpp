@@ -2,6 +2,7 @@
 
 #include "content/props/PropKit.h"
 #include "content/weapons/ShotEffects.h"
+#include "mechanics/EggThrower.h"
 #include "mechanics/ThrowableResource.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -34,6 +35,8 @@ void BuildEggNest(bp::GameObject& root) {
     kit.Part(at, "Nest.Egg", bp::PrimitiveShape::Sphere, kShell, {egg, {0.16f, 0.2f, 0.16f}});
   }
   root.AddComponent<ThrowableResource>().throwableTemplate = BuildEgg;
+  // After the supply, which it takes its eggs from.
+  root.AddComponent<EggThrower>();
 }
 
 void BuildEgg(bp::GameObject& root) {
