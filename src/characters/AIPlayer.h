@@ -105,8 +105,10 @@ class AIPlayer final : public BasePlayer {
   void PlanShots();
   void WarnOfShot(MainPlayer& main, std::size_t shot, int& targetState, float& waiting);
   void FireShot(MainPlayer* main, std::size_t shot);
-  // One frame after death: the walkers go and the ragdoll is thrown.
+  // One frame after death: a headshot's bonus, then the walkers go and the ragdoll is thrown.
   bp::Routine FallAway();
+  // The main player shot and hit the head or the backside.
+  bool WasShotThereByTheMainPlayer() const;
   bp::Vec3 FallDirection() const;
 
   bp::RoutineHandle cheering;
