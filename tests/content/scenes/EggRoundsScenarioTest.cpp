@@ -76,29 +76,49 @@ class AIEggScenarioTest : public ScenarioFixture {
     target->GetTransform().SetPosition(
         {nest.x, target->GetTransform().Position().y, nest.z + 8.0f});
     shooter.targets = {Ref<BasePlayer>(target)};
+    // It may be aiming at someone already.
+    shooter.aimTarget = target;
     // The main player waits off the course, out of the eggs' way, so the round goes on.
     if (auto* legs = Player().GetComponent<RunningBehaviour>()) legs->SetEnabled(false);
     Player().GetTransform().SetPosition(nest + Vec3(8.0f, 0.0f, -2.0f));
     shooter.prevAimPos = target->GetTransform().Position() + Vec3(0.0f, AIPlayer::kAimHeight, 0.0f);
+    stood = target;
+    standsAt = target->GetTransform().Position();
     return *target;
   }
 
-  // Steps while the shooter throws `eggs` eggs, counting them as they appear.
+  // Steps while the shooter throws `eggs` more eggs, counting them as they appear.
   int WatchThrows(int eggs) {
     int thrown = 0;
-    std::vector<const Projectile*> seen;
+    // One may be in the air already, thrown before the target was stood.
+    const std::vector<Projectile*> before = FindAll<Projectile>();
+    std::vector<const Projectile*> seen(before.begin(), before.end());
+    const int already = static_cast<int>(seen.size());
     StepUntil(
         [&] {
+          PinTheTarget();
           for (const Projectile* egg : FindAll<Projectile>()) {
             if (std::find(seen.begin(), seen.end(), egg) == seen.end()) seen.push_back(egg);
           }
-          thrown = static_cast<int>(seen.size());
+          thrown = static_cast<int>(seen.size()) - already;
           return thrown >= eggs;
         },
         20.0);
-    Step(60);
+    int landing = 60;
+    StepUntil([&] { return PinTheTarget() && --landing == 0; }, 2.0);
     return thrown;
   }
+
+  // A stopped runner still drifts on: it is held where it was stood, alive or not.
+  bool PinTheTarget() {
+    if (AIPlayer* target = stood.Get(); target && target->canDie) {
+      target->GetTransform().SetPosition(standsAt);
+    }
+    return true;
+  }
+
+  Ref<AIPlayer> stood;
+  Vec3 standsAt{0.0f};
 };
 
 TEST_F(AIEggScenarioTest, TheNestIsTheShootersToolAndItsEggsFlyAtTheAimPoint) {
