@@ -5,12 +5,14 @@
 #include "characters/AIPlayerThrowing.h"
 
 #include "characters/AIPlayer.h"
+#include "characters/AnimatorConstants.h"
 #include "characters/CharacterRoster.h"
 #include "core/Map.h"
 #include "core/Provided.h"
 #include "core/ReferencePoints.h"
 #include "mechanics/IShootable.h"
 #include "mechanics/PrankToolSpawner.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -88,6 +90,7 @@ bp::Routine AIPlayer::AimTheTool() {
     }
     IShootable* tool = AIPlayerThrowing::ToolOfTheRound();
     if (!tool) co_return;
+    if (auto* body = animator.Get()) body->SetTrigger(AnimatorConstants::ShootTrigger);
     tool->Shoot();
   }
 }
