@@ -18,6 +18,10 @@
 
 class AIPlayer;
 class ThrowingBehaviour;
+class TournamentController;
+namespace MainGame::Management {
+class MinigameManager;
+}
 
 namespace content::scenes {
 
@@ -81,10 +85,11 @@ class AutoplayBot final : public bp::Component {
   int gamesFinishedSeen = -1;
   int gamesWonSeen = 0;
   bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
-  // The round scene whose kills were counted into the last tournament's line.
-  const void* talliedScene = nullptr;
-  // The phase last reported, per round scene.
-  const void* reportedScene = nullptr;
+  // The round scene whose kills were counted into the last tournament's line, and the one
+  // whose phase was last reported: handles, since a new scene's services may sit where the
+  // old ones were in memory.
+  bp::Ref<TournamentController> talliedScene;
+  bp::Ref<MainGame::Management::MinigameManager> reportedScene;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
 };
 

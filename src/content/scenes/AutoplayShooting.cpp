@@ -125,8 +125,8 @@ void AutoplayBot::AimAtARunner() {
 }
 
 void AutoplayBot::TallyTournaments() {
-  const auto* controller = bp::FindFirst<TournamentController>();
-  if (controller && controller != talliedScene) roundKills = controller->diedAICount;
+  auto* controller = bp::FindFirst<TournamentController>();
+  if (controller && talliedScene.Get() != controller) roundKills = controller->diedAICount;
   const int finished = GameDataX::Statistics::GamesFinished();
   const int won = GameDataX::Statistics::GamesWon();
   if (gamesFinishedSeen < 0) {
