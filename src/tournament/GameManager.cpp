@@ -70,12 +70,12 @@ int GameManager::DieOrReviveCount() const {
   return TournamentController::ReviveCount + TournamentController::DieCount;
 }
 
-int GameManager::AIKillsThisRound() const {
-  return TournamentController::aiKillCountPerRound;
+int GameManager::ReviveCount() const {
+  return TournamentController::ReviveCount;
 }
 
-int GameManager::RevivesThisTournament() const {
-  return TournamentController::ReviveCount;
+int GameManager::AIKillsThisRound() const {
+  return TournamentController::aiKillCountPerRound;
 }
 
 void GameManager::LoadTheMenu() {

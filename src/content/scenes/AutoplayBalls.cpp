@@ -1,16 +1,12 @@
-// The autoplay bot's ball rounds: it picks the runner nearest the ball, leads it by the
-// ball's flight, turns the ball view towards it (with a seeded yaw error) and lifts the ball
-// just enough to meet it at the chest, then lets go.
+// The autoplay bot's ball rounds: it leads the runner nearest the ball by the ball's flight,
+// turns the ball view towards it (with the shot's seeded yaw error) and lifts the ball just
+// enough to meet it at the chest.
 
 #include "characters/AIPlayer.h"
-#include "characters/MainPlayer.h"
 #include "content/scenes/AutoplayBot.h"
 #include "mechanics/Ball.h"
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/LaunchArc.h"
-#include "platform/engine/Find.h"
-#include "platform/engine/Random.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/VirtualCamera.h"
 
@@ -18,10 +14,6 @@ namespace content::scenes {
 
 namespace {
 
-// Frames between the press (the arc shows) and the release.
-constexpr int kKickHoldFrames = 24;
-// Largest yaw error of a kick, in degrees either way.
-constexpr float kKickError = 2.0f;
 // The bot kicks down the course: at most this far either side of it, in degrees.
 constexpr float kKickSpread = 30.0f;
 // Metres above the ball where it should meet the runner.
@@ -53,29 +45,6 @@ float PitchToMeet(float distance, float speed) {
 
 }  // namespace
 
-void AutoplayBot::Kick() {
-  auto* player = bp::FindFirst<MainPlayer>();
-  auto* kicker = player ? player->GetComponent<BallKickingBehaviour>() : nullptr;
-  auto& script = bp::Input::Script();
-  if (!kicker || !kicker->IsActiveAndEnabled() || !kicker->isActive) {
-    if (kickHolding > 0) script.Release(script.NextFrame());
-    kickHolding = 0;
-    return;
-  }
-  if (kickHolding > 0) {
-    AimTheBall(*kicker);
-    if (--kickHolding == 0) script.Release(script.NextFrame());
-    return;
-  }
-  const Ball* ball = kicker->ball.Get();
-  if (!ball || !kicker->ShootingCondition() || !NearestRunner(ball->GetTransform().Position())) {
-    return;
-  }
-  script.Press(script.NextFrame(), ScreenCentre());
-  kickHolding = kKickHoldFrames;
-  kickError = bp::Random::Range(-kKickError, kKickError);
-}
-
 void AutoplayBot::AimTheBall(BallKickingBehaviour& kicker) {
   Ball* ball = kicker.ball.Get();
   bp::VirtualCamera* view = kicker.ballCam.Get();
@@ -83,15 +52,13 @@ void AutoplayBot::AimTheBall(BallKickingBehaviour& kicker) {
   bp::Transform& kicked = ball->GetTransform();
   const AIPlayer* runner = NearestRunner(kicked.Position());
   if (!runner) return;
-  bp::Vec3 target = runner->GetTransform().Position();
-  const float flight = glm::distance(target, kicked.Position()) / ball->forceMultiplier;
-  target += runner->GetTransform().Forward() * runner->MovementSpeed() * flight;
-  bp::Vec3 to = target - kicked.Position();
+  bp::Vec3 to = LeadPoint(*runner, kicked.Position(), ball->forceMultiplier) - kicked.Position();
   to.y = 0.0f;
+  DrawAimError(kKickHoldFrames);
   if (glm::length(to) < 1e-3f) return;
   // The ball takes its yaw from the view, and keeps the pitch it is given.
   const float initial = kicker.initialRotation.y;
-  const float wanted = bp::ClampAngle(bp::EulerAngles(bp::LookRotation(to)).y + kickError,
+  const float wanted = bp::ClampAngle(bp::EulerAngles(bp::LookRotation(to)).y + aimError.y,
                                       initial - kKickSpread, initial + kKickSpread);
   kicker.TurnTheView(bp::DeltaAngle(view->GetTransform().EulerAnglesWorld().y, wanted));
   bp::Vec3 euler = kicked.EulerAnglesWorld();

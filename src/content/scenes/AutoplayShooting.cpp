@@ -1,11 +1,14 @@
-// The autoplay bot's own play: the rifle rounds, and the count of finished tournaments.
+// The autoplay bot's own play: pressing and releasing the main player's tool, aiming the
+// rifle, and the count of finished tournaments.
 
 #include <cmath>
 
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "content/scenes/AutoplayBot.h"
+#include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ThrowingBehaviour.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
@@ -20,9 +23,22 @@ namespace {
 
 // Chest height of a standing runner above its feet, in metres.
 constexpr float kChestHeight = 1.3f;
-// Metres per second of a rifle bullet, and seconds from the release to the shot.
-constexpr float kBulletSpeed = 66.0f;
+// Seconds from the release to the shot.
 constexpr float kShotDelay = 0.08f;
+
+bp::Vec2 ScreenCentre() {
+  return {static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
+          static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
+}
+
+// The main player's tool once he has reached it: the rifle, the eggs or a ball.
+HittingBehaviour* ToolInHand(MainPlayer* player) {
+  if (!player) return nullptr;
+  for (HittingBehaviour* tool : player->Owner().GetComponents<HittingBehaviour>()) {
+    if (tool->IsActiveAndEnabled() && tool->isActive) return tool;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -43,16 +59,19 @@ const AIPlayer* NearestRunner(const bp::Vec3 from) {
   return nearest;
 }
 
-bp::Vec2 ScreenCentre() {
-  return {static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
-          static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
+bp::Vec3 LeadPoint(const AIPlayer& runner, bp::Vec3 from, float speed) {
+  const bp::Vec3 chest = runner.GetTransform().Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
+  const float flight = glm::distance(chest, from) / speed + kShotDelay;
+  return chest + runner.GetTransform().Forward() * runner.MovementSpeed() * flight;
 }
 
 void AutoplayBot::Shoot() {
   auto* player = bp::FindFirst<MainPlayer>();
-  auto* rifle = player ? player->GetComponent<ShootingBehaviour>() : nullptr;
+  HittingBehaviour* tool = ToolInHand(player);
+  auto* eggs = dynamic_cast<ThrowingBehaviour*>(tool);
+  auto* kicker = dynamic_cast<BallKickingBehaviour*>(tool);
   auto& script = bp::Input::Script();
-  if (!rifle || !rifle->IsActiveAndEnabled() || !rifle->isActive) {
+  if (!tool) {
     // A round that ended under a held finger lets go, or the next tap would not count.
     if (holding > 0) script.Release(script.NextFrame());
     holding = 0;
@@ -60,7 +79,13 @@ void AutoplayBot::Shoot() {
   }
   if (holding > 0) {
     // Keeps the aim on the runner while the scope comes up, then lets go.
-    AimAtARunner();
+    if (throwing && eggs) {
+      AimAnEgg(*eggs);
+    } else if (kicker) {
+      AimTheBall(*kicker);
+    } else {
+      AimAtARunner();
+    }
     if (--holding == 0) {
       script.Release(script.NextFrame());
       settling = kSettleFrames;
@@ -72,10 +97,17 @@ void AutoplayBot::Shoot() {
     --settling;
     return;
   }
-  if (!rifle->ShootingCondition() || rifle->remainingAmmo <= 0) return;
+  if (!tool->ShootingCondition() || tool->remainingAmmo <= 0) return;
   if (!NearestRunner(player->GetTransform().Position())) return;
   script.Press(script.NextFrame(), ScreenCentre());
-  holding = kHoldFrames;
+  throwing = eggs != nullptr;
+  holding = throwing ? kEggHoldFrames : (kicker ? kKickHoldFrames : kHoldFrames);
+}
+
+void AutoplayBot::DrawAimError(int holdFrames) {
+  // Drawn once per shot, when the press has just taken effect.
+  if (holding != holdFrames - 1) return;
+  aimError = {bp::Random::Range(-kAimError, kAimError), bp::Random::Range(-kAimError, kAimError)};
 }
 
 void AutoplayBot::AimAtARunner() {
@@ -88,14 +120,8 @@ void AutoplayBot::AimAtARunner() {
   const bp::Camera* scope = bp::Camera::Main();
   const bp::Vec3 eye = scope ? scope->GetTransform().Position()
                              : body.Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
-  bp::Vec3 target = runner->GetTransform().Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
-  const float flight = glm::distance(target, eye) / kBulletSpeed + kShotDelay;
-  target += runner->GetTransform().Forward() * runner->MovementSpeed() * flight;
-  const bp::Vec3 to = target - eye;
-  // The error is drawn once per shot, when the scope has just come up.
-  if (holding == kHoldFrames - 1) {
-    aimError = {bp::Random::Range(-kAimError, kAimError), bp::Random::Range(-kAimError, kAimError)};
-  }
+  const bp::Vec3 to = LeadPoint(*runner, eye, kBulletSpeed) - eye;
+  DrawAimError(kHoldFrames);
   const float yaw = glm::degrees(std::atan2(to.x, to.z)) + aimError.y;
   const float pitch =
       -glm::degrees(std::atan2(to.y, glm::length(bp::Vec2(to.x, to.z)))) + aimError.x;
@@ -103,8 +129,8 @@ void AutoplayBot::AimAtARunner() {
 }
 
 void AutoplayBot::TallyTournaments() {
-  const auto* controller = bp::FindFirst<TournamentController>();
-  if (controller && controller != talliedScene) roundKills = controller->diedAICount;
+  auto* controller = bp::FindFirst<TournamentController>();
+  if (controller && talliedScene.Get() != controller) roundKills = controller->diedAICount;
   const int finished = GameDataX::Statistics::GamesFinished();
   const int won = GameDataX::Statistics::GamesWon();
   if (gamesFinishedSeen < 0) {

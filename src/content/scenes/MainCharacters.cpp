@@ -13,6 +13,7 @@
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/weapons/GunModels.h"
+#include "content/weapons/SpecialShotVolumes.h"
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ThrowingBehaviour.h"
@@ -62,6 +63,7 @@ void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>
   bp::GameObject& character = scene.CreateObject("Player" + std::to_string(index));
   BuildCharacter(character, PartyLook(index));
   AddWeaponHolder(character, guns);
+  AddSpecialShotVolumes(character);
   character.SetLayer(bp::Layers::kPlayer);
   AddNameLabel(character);
   if constexpr (std::is_same_v<Player, AIPlayer>) {

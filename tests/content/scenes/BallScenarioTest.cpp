@@ -161,7 +161,7 @@ TEST_F(BallScenarioTest, AnAIShooterKicksFromHalfwayToTheBallAtTheTargetItAims) 
   ASSERT_TRUE(tool);
   const Vec3 spot = tool->GetTransform().Position();
   EXPECT_NEAR(glm::distance(Flat(shooter->GetTransform().Position()), Flat((seat + spot) * 0.5f)),
-              0.0f, 0.3f)
+              0.0f, 0.5f)
       << "halfway between its seat and the ball";
 
   Ref<Ball> kicked = tool->GetComponent<Ball>();

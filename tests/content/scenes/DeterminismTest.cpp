@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/MainPlayer.h"
@@ -127,13 +128,19 @@ TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
   EXPECT_NE(a.botLines, c.botLines);
 }
 
-// The lines up to the first that contains `last`, that one included.
-std::vector<std::string> Through(const std::vector<std::string>& lines, const std::string& last) {
+// The lines up to the first that contains one of `ends`, that one included.
+std::vector<std::string> Through(const std::vector<std::string>& lines,
+                                 std::initializer_list<std::string_view> ends) {
   const auto end = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-    return line.find(last) != std::string::npos;
+    return std::any_of(ends.begin(), ends.end(),
+                       [&](std::string_view last) { return line.find(last) != std::string::npos; });
   });
   return {lines.begin(), end == lines.end() ? end : end + 1};
 }
+
+// A tournament's last analytics line, won or lost.
+const std::initializer_list<std::string_view> kTournamentEnd = {"\"game_complete\"",
+                                                                "\"game_fail\""};
 
 // The kicks go through the physics: the football tournament plays the same way twice too.
 // (Compared to its end only: the rifle rounds of the tournament after it are not yet
@@ -144,13 +151,14 @@ TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
   TempDir second;
   const Played a = PlaySeeded(7, first.Path(), kFootballGamesWon);
   const Played b = PlaySeeded(7, second.Path(), kFootballGamesWon);
-  const auto football = Through(a.analytics, "\"game_complete\"");
+  const auto football = Through(a.analytics, kTournamentEnd);
   ASSERT_FALSE(football.empty());
   EXPECT_NE(football.back().find("FootballKicking"), std::string::npos)
       << "the football tournament was played to its end";
-  EXPECT_EQ(Through(a.botLines, "tournament"), Through(b.botLines, "tournament"));
-  EXPECT_EQ(football, Through(b.analytics, "\"game_complete\""));
-  EXPECT_EQ(Through(a.social, "game_complete"), Through(b.social, "game_complete"));
+  EXPECT_EQ(Through(a.botLines, {"tournament"}), Through(b.botLines, {"tournament"}));
+  EXPECT_EQ(football, Through(b.analytics, kTournamentEnd));
+  EXPECT_EQ(Through(a.social, {"game_complete", "game_fail"}),
+            Through(b.social, {"game_complete", "game_fail"}));
 }
 
 }  // namespace
