@@ -70,7 +70,7 @@ void MoneyPill(ScreenBuilder& b, bp::GameObject& layer) {
 
 void ShotTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
   ui.comboText =
-      &b.Label(layer, {kMiddle, kSafeTop - 230.0f}, {kWidth, 200.0f}, "", 100.0f, bp::ui::kWhite);
+      &b.Label(layer, {kMiddle, kSafeTop - 330.0f}, {kWidth, 200.0f}, "", 100.0f, bp::ui::kWhite);
   auto& banner = b.Label(layer, {kMiddle, 1600.0f}, {kWidth, 220.0f}, "", 150.0f, kGold);
   banner.Owner().GetTransform().SetLocalScale(bp::Vec3(0.0f));
   ui.specialShotText = &banner;
@@ -82,14 +82,14 @@ void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
                      .AddComponent<GameStartWarner>();
   warner.text = warner.Owner().GetComponent<bp::ui::Text>();
   ui.warner = &warner;
-  bp::GameObject& end = b.Element(layer, {kMiddle, 1450.0f}, {kWidth, 320.0f}, "RoundEndText");
+  bp::GameObject& end = b.Element(layer, {kMiddle, 1700.0f}, {kWidth, 320.0f}, "RoundEndText");
   auto& text = end.AddComponent<RoundEndText>();
   // Ink and coral read over the bright sky, grass and course alike.
   text.upperLine = &b.Label(end, {kMiddle, 230.0f}, {kWidth, 160.0f}, "", 130.0f, kInk);
   text.lowerLine = &b.Label(end, {kMiddle, 90.0f}, {kWidth, 140.0f}, "", 110.0f, kCoral);
   ui.roundEndText = &text;
   auto& count =
-      b.Element(layer, {kMiddle, 1218.0f}, {400.0f, 400.0f}, "Countdown").AddComponent<Countdown>();
+      b.Element(layer, {kMiddle, 1150.0f}, {400.0f, 400.0f}, "Countdown").AddComponent<Countdown>();
   count.text =
       &b.Label(count.Owner(), {200.0f, 200.0f}, {400.0f, 400.0f}, "", 240.0f, bp::ui::kWhite);
   ui.countdown = &count;
@@ -103,14 +103,20 @@ void InfoPanel(ScreenBuilder& b, bp::GameObject& bottleGroup) {
 }
 
 void Progress(ScreenBuilder& b, bp::GameObject& runningGroup) {
-  auto& track = b.Card(runningGroup, {kMiddle, kSafeTop - 80.0f}, {760.0f, 44.0f}, kPlate, "Track");
-  auto& fill = b.Card(track.Owner(), {380.0f, 22.0f}, {760.0f, 44.0f}, kGold, "Fill");
+  auto& track =
+      b.Card(runningGroup, {kMiddle, kSafeTop - 190.0f}, {700.0f, 44.0f}, kPlate, "Track");
+  auto& fill = b.Card(track.Owner(), {350.0f, 22.0f}, {700.0f, 44.0f}, kGold, "Fill");
   fill.SetRaycastTarget(false);
   auto& slider = track.Owner().AddComponent<bp::ui::Slider>();
   slider.SetInteractable(false);
-  slider.SetFillRect(fill.Owner().GetComponent<bp::ui::RectTransform>());
+  // The slider sizes the fill by its anchors, so it must stretch with them.
+  auto* fillPlace = fill.Owner().GetComponent<bp::ui::RectTransform>();
+  fillPlace->SetAnchors(bp::Vec2(0.0f), bp::Vec2(1.0f));
+  fillPlace->SetSizeDelta(bp::Vec2(0.0f));
+  fillPlace->SetAnchoredPosition(bp::Vec2(0.0f));
+  slider.SetFillRect(fillPlace);
   ShieldIcon(b, track.Owner(), {-50.0f, 22.0f}, 76.0f);
-  bp::GameObject& skull = SkullIcon(b, track.Owner(), {810.0f, 22.0f}, 84.0f);
+  bp::GameObject& skull = SkullIcon(b, track.Owner(), {750.0f, 22.0f}, 84.0f);
   skull.SetActive(false);
   track.Owner().AddComponent<DistanceSlider>().deadImage = &skull;
 }

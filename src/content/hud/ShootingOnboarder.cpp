@@ -1,17 +1,22 @@
 #include "content/hud/ShootingOnboarder.h"
 
 #include "platform/engine/Destroy.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "tournament/GameManager.h"
+#include "tournament/TournamentController.h"
 
 namespace content::hud {
 
 namespace {
 
+// The game manager only marks the main player's death; the shooter's first kill ends the
+// lesson too.
 bool AnyoneDied() {
   const auto* game = MainGame::Management::GameManager::Instance();
-  return game && game->IsAnyPlayerDied;
+  const auto* round = bp::FindFirst<TournamentController>();
+  return (game && game->IsAnyPlayerDied) || (round && round->diedAICount > 0);
 }
 
 }  // namespace

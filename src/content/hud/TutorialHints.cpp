@@ -26,14 +26,15 @@ struct Hint {
   bp::ui::RectTransform& finger;
 };
 
-// A hidden panel with a caption on a dark plate and a finger below it.
-Hint MakeHint(screens::ScreenBuilder& b, bp::GameObject& parent, const char* name, float y) {
+// A hidden panel with a caption on a dark plate, `gap` above the finger.
+Hint MakeHint(screens::ScreenBuilder& b, bp::GameObject& parent, const char* name, float y,
+              float gap = 260.0f) {
   bp::GameObject& root = b.Stretched(parent, name);
   auto& shown = root.AddComponent<bp::ui::CanvasGroup>();
   shown.SetAlpha(0.0f);
   shown.SetBlocksRaycasts(false);
-  b.Card(root, {kMiddle, y + 260.0f}, {900.0f, 150.0f}, kPlate, "Plate").SetRaycastTarget(false);
-  auto& line = b.Label(root, {kMiddle, y + 260.0f}, {880.0f, 150.0f}, "", 60.0f, bp::ui::kWhite);
+  b.Card(root, {kMiddle, y + gap}, {900.0f, 150.0f}, kPlate, "Plate").SetRaycastTarget(false);
+  auto& line = b.Label(root, {kMiddle, y + gap}, {880.0f, 150.0f}, "", 60.0f, bp::ui::kWhite);
   bp::GameObject& finger = TouchIcon(b, root, {kMiddle, y}, 170.0f);
   return {root, line, *finger.GetComponent<bp::ui::RectTransform>()};
 }
@@ -99,7 +100,8 @@ void AddRunningHints(screens::ScreenBuilder& b, bp::GameObject& runningGroup) {
   dim.SetRaycastTarget(false);
   dim.SetAlpha(0.0f);
   Hint run = MakeHint(b, holder, "RunHint", 430.0f);
-  Hint dodge = MakeHint(b, holder, "DodgeHint", 900.0f);
+  // The finger sweeps up 320 units: the caption waits above its stroke.
+  Hint dodge = MakeHint(b, holder, "DodgeHint", 800.0f, 560.0f);
   const Vec2 runRest = run.finger.AnchoredPosition();
   const Vec2 dodgeRest = dodge.finger.AnchoredPosition();
   clips.clips["Play"] = [&root = run.root, &line = run.line, &finger = run.finger, runRest] {
@@ -116,7 +118,7 @@ void AddRunningHints(screens::ScreenBuilder& b, bp::GameObject& runningGroup) {
     Vanish(run);
     line.SetText("<b>SWIPE UP</b> TO JUMP!");
     Glide(finger, dodgeRest, {0.0f, 320.0f}, 0.6f);
-    dim.SetAlpha(1.0f);
+    dim.SetAlpha(kShade.a);
     Appear(root);
   };
 }

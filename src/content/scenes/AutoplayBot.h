@@ -15,6 +15,8 @@
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 
+class MainPlayer;
+
 namespace content::scenes {
 
 class AutoplayBot final : public bp::Component {
@@ -40,6 +42,8 @@ class AutoplayBot final : public bp::Component {
   void PressPlay();
   void TapWhenReady();
   void DodgeWhenWarned();
+  // True while the game is frozen for the dodge hint.
+  bool AnswerDodgeHint(MainPlayer& main);
   void ReportPhase();
   // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
   // closes an interstitial as soon as it may. True while one is on screen.
@@ -69,6 +73,8 @@ class AutoplayBot final : public bp::Component {
   bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
   // The round scene whose kills were counted into the last tournament's line.
   const void* talliedScene = nullptr;
+  double frozenSince = -1.0;
+  static constexpr double kDodgeHintReading = 1.0;
   // The phase last reported, per round scene.
   const void* reportedScene = nullptr;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "ScenarioFixture.h"
+#include "content/hud/ClipAnimator.h"
+#include "content/hud/ShootingOnboarder.h"
+#include "platform/engine/Time.h"
+#include "progress/GameDataX.h"
+#include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+using Group = UIGroupController::Group;
+using Stats = GameDataX::Statistics;
+
+class TutorialScenarioTest : public bp::test::ScenarioFixture {
+ protected:
+  TutorialScenarioTest() : ScenarioFixture(/*autoplay=*/true) {}
+
+  static bool Shown(Group group) {
+    const auto* ui = UIManager::Instance();
+    return ui && ui->uiGroupController.ActiveGroup() == group;
+  }
+  static bp::GameObject& GroupObject(Group group) {
+    return UIManager::Instance()->uiGroupController.GetCanvasGroup(group).Owner();
+  }
+  static content::hud::ClipAnimator& RunningHints() {
+    return *GroupObject(Group::Running).GetComponentInChildren<content::hud::ClipAnimator>(true);
+  }
+  static content::hud::ShootingOnboarder* ShootingHint() {
+    return GroupObject(Group::Shooting)
+        .GetComponentInChildren<content::hud::ShootingOnboarder>(true);
+  }
+  // Steps until a round scene other than `before` shows `group`.
+  bool UntilANewSceneShows(Group group, const TournamentController* before) {
+    return StepUntil([&] { return &Controller() != before && Shown(group); }, 400.0);
+  }
+};
+
+TEST_F(TutorialScenarioTest, TheRunningHintPlaysInTheFirstRunOnly) {
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return Shown(Group::Running); }, 400.0));
+  EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 1);
+  EXPECT_EQ(RunningHints().lastTrigger, "Play");
+  ASSERT_TRUE(UntilANewSceneShows(Group::Running, &Controller()));
+  EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 2) << "the dodge hint is due next";
+  EXPECT_EQ(RunningHints().lastTrigger, "");
+  ASSERT_TRUE(UntilANewSceneShows(Group::Running, &Controller()));
+  EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 2) << "dodging is off by default";
+  EXPECT_EQ(RunningHints().lastTrigger, "");
+}
+
+TEST_F(TutorialScenarioTest, TheShootingHintPlaysInTheFirstShootingTurnOnly) {
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return Shown(Group::Shooting); }, 400.0));
+  EXPECT_EQ(Stats::TimesShootingTutorialPlayed(), 1);
+  ASSERT_NE(ShootingHint(), nullptr);
+  EXPECT_TRUE(ShootingHint()->IsShowing());
+  ASSERT_TRUE(StepUntil([&] { return Controller().diedAICount > 0; }, 60.0));
+  Step(2);
+  EXPECT_EQ(ShootingHint(), nullptr) << "gone with the first kill";
+  ASSERT_TRUE(UntilANewSceneShows(Group::Shooting, &Controller()));
+  EXPECT_EQ(Stats::TimesShootingTutorialPlayed(), 1);
+  ASSERT_NE(ShootingHint(), nullptr);
+  EXPECT_FALSE(ShootingHint()->IsShowing());
+}
+
+TEST_F(TutorialScenarioTest, TheDodgeHintFreezesTheThirdRunUntilTheBotDodges) {
+  GameDataX::Set(SettingsKeys::IsDodgeAvailable, 1);
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return bp::Time::Scale() == 0.0f; }, 600.0));
+  EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 2);
+  EXPECT_EQ(RunningHints().lastTrigger, "DodgeTutorial");
+  const bp::GameObject& hints = RunningHints().Owner();
+  ASSERT_TRUE(StepUntil([] { return bp::Time::Scale() == 1.0f; }, 5.0)) << "the bot dodges";
+  EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 3);
+  EXPECT_FALSE(hints.ActiveSelf());
+}
+
+}  // namespace
