@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/AudioManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TransformTweens.h"
@@ -57,6 +58,7 @@ void UIGroupController::OnTap(Group group, bp::ui::Button& button, std::function
   button.onClick.AddListener([this, group, lastFrame, action = std::move(action)] {
     if (!TakesTaps(group) || *lastFrame == bp::Time::FrameCount()) return;
     *lastFrame = bp::Time::FrameCount();
+    Vibration::VibrateLight();
     action();
   });
 }

@@ -45,7 +45,7 @@ class UIGroupController {
   bp::ui::CanvasGroup& GetCanvasGroup(Group group) const;
 
   // Runs `action` when `button` on `group` is tapped, but only while that group is shown
-  // and done fading in, and at most once a frame.
+  // and done fading in, and at most once a frame; an accepted tap buzzes lightly.
   void OnTap(Group group, bp::ui::Button& button, std::function<void()> action);
 
   // Filled with the scene; a group without an entry is never shown.

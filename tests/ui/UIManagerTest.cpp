@@ -153,6 +153,31 @@ TEST_F(UIManagerTest, TheLeaderboardStandsAloneOverTheRound) {
   EXPECT_EQ(ui->uiGroupController.ActiveGroup(), Group::Leaderboard);
 }
 
+TEST_F(UIManagerTest, EachBallLevelShowsItsOwnPoster) {
+  using MainGame::Management::MinigameType;
+  bp::GameObject* posters[3] = {};
+  Build({}, [&](UIManager& manager) {
+    for (auto*& poster : posters) {
+      poster = &Create("Poster");
+      poster->SetActive(false);
+    }
+    manager.footballPoster = posters[0];
+    manager.pilatesPoster = posters[1];
+    manager.golfPoster = posters[2];
+  });
+  const std::pair<MinigameType, int> cases[] = {{MinigameType::Shooting, -1},
+                                                {MinigameType::FootballKicking, 0},
+                                                {MinigameType::PilatesKicking, 1},
+                                                {MinigameType::Golf, 2}};
+  for (const auto& [type, shown] : cases) {
+    for (auto* poster : posters) poster->SetActive(false);
+    ui->ActivateMinigamePoster(type);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(posters[i]->ActiveSelf(), i == shown) << static_cast<int>(type) << " poster " << i;
+    }
+  }
+}
+
 struct CountdownCase {
   double after;  // real seconds since the countdown started
   const char* shown;

@@ -1,6 +1,8 @@
 #include "content/hud/AmmoStack.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -14,7 +16,7 @@ void AmmoStack::ShowRemaining(int remaining) {
   const int left = std::max(remaining, 0);
   const int visible = std::min(left, static_cast<int>(rounds.size()));
   ShowRounds(visible);
-  if (auto* label = count.Get()) label->SetText(left > visible ? "x" + std::to_string(left) : "");
+  if (auto* label = count.Get()) label->SetText(left > visible ? fmt::format("x{}", left) : "");
   if (left != shown_) Punch();
   shown_ = left;
 }

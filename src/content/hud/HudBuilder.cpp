@@ -121,11 +121,13 @@ void Progress(ScreenBuilder& b, bp::GameObject& runningGroup) {
   track.Owner().AddComponent<DistanceSlider>().deadImage = &skull;
 }
 
-bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, const char* title) {
+bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
+                       bp::ui::Button* menuPlay, const char* title) {
   auto& card = b.Card(home, {kMiddle, 1050.0f}, {860.0f, 560.0f}, kCard, title);
   card.Owner().SetActive(false);
   auto& poster = card.Owner().AddComponent<MinigamePoster>();
   poster.name = title;
+  poster.playButton = menuPlay;
   poster.group = &card.Owner().AddComponent<bp::ui::CanvasGroup>();
   b.Label(card.Owner(), {430.0f, 440.0f}, {800.0f, 140.0f}, fmt::format("<b>{}</b>", title), 96.0f);
   CoinIcon(b, card.Owner(), {300.0f, 290.0f}, 96.0f);
@@ -134,14 +136,15 @@ bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, const char* title
   auto play = b.Button(card.Owner(), {430.0f, 110.0f}, {520.0f, 150.0f}, kCoral, "<b>PLAY</b>",
                        80.0f, bp::ui::kWhite);
   play.button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  play.button.onClick.AddListener([&poster] { poster.ClickedStartMinigame(); });
+  ui.uiGroupController.OnTap(Group::HomeScreen, play.button,
+                             [&poster] { poster.ClickedStartMinigame(); });
   return card.Owner();
 }
 
-void Posters(ScreenBuilder& b, bp::GameObject& home, UIManager& ui) {
-  ui.footballPoster = &Poster(b, home, "FOOTBALL");
-  ui.pilatesPoster = &Poster(b, home, "PILATES");
-  ui.golfPoster = &Poster(b, home, "GOLF");
+void Posters(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, bp::ui::Button* menuPlay) {
+  ui.footballPoster = &Poster(b, home, ui, menuPlay, "FOOTBALL");
+  ui.pilatesPoster = &Poster(b, home, ui, menuPlay, "PILATES");
+  ui.golfPoster = &Poster(b, home, ui, menuPlay, "GOLF");
 }
 
 void StartHidden(UIManager& ui) {
@@ -160,7 +163,7 @@ bp::GameObject& GroupObject(UIManager& ui, Group group) {
 
 }  // namespace
 
-void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui) {
+void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::Button* play) {
   ScreenBuilder b(scene);
   StartHidden(ui);
   bp::ui::CanvasGroup& inGame = Layer(b, canvas, "InGameFixedCanvas");
@@ -176,7 +179,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui) {
   AddShootingHint(b, GroupObject(ui, Group::Shooting));
   AddRunningHints(b, GroupObject(ui, Group::Running));
   Progress(b, GroupObject(ui, Group::Running));
-  Posters(b, GroupObject(ui, Group::HomeScreen), ui);
+  Posters(b, GroupObject(ui, Group::HomeScreen), ui, play);
 }
 
 }  // namespace content::hud

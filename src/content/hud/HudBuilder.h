@@ -8,10 +8,14 @@ class UIManager;
 namespace bp {
 class Scene;
 }
+namespace bp::ui {
+class Button;
+}
 
 namespace content::hud {
 
-// `canvas` holds the group screens, already registered with `ui`.
-void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui);
+// `canvas` holds the group screens, already registered with `ui`; the minigame posters
+// start their level through the menu's `play` button.
+void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::Button* play);
 
 }  // namespace content::hud

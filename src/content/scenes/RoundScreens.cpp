@@ -129,7 +129,8 @@ void AddRoundScreens(bp::Scene& scene) {
   canvas.AddComponent<bp::ui::Canvas>();
   auto& ui = canvas.AddComponent<UIManager>();
   GroupScreens(b, canvas, ui);
-  content::hud::BuildHud(scene, canvas, ui);
+  const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
+  content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
 }
 
 }  // namespace content::scenes

@@ -5,12 +5,15 @@
 #include "content/hud/AmmoStack.h"
 #include "content/hud/ClipAnimator.h"
 #include "content/hud/DistanceSlider.h"
+#include "content/hud/HudPanels.h"
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/ShootingOnboarder.h"
 #include "core/ReferencePoints.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -67,6 +70,29 @@ TEST_F(HudWidgetsTest, TheAmmunitionShowsARoundPerBulletThenACount) {
     EXPECT_EQ(active, c.roundsShown) << c.remaining;
     EXPECT_EQ(stack->count->GetText(), c.count) << c.remaining;
   }
+}
+
+TEST_F(HudWidgetsTest, APosterShowsThePrizeOfTheLevelAndStartsItThroughTheMenu) {
+  content::hud::MinigamePoster* poster = nullptr;
+  bp::ui::Button* play = nullptr;
+  Build([&] {
+    bp::GameObject& card = Create("Poster");
+    card.SetActive(false);
+    poster = &card.AddComponent<content::hud::MinigamePoster>();
+    poster->prizeText = &Create("Prize").AddComponent<bp::ui::Text>();
+    poster->group = &card.AddComponent<bp::ui::CanvasGroup>();
+    play = &Create("Play").AddComponent<bp::ui::Button>();
+    poster->playButton = play;
+  });
+  int pressed = 0;
+  play->onClick.AddListener([&] { ++pressed; });
+  poster->Owner().SetActive(true);
+  // No reward table is loaded: the default reward.
+  EXPECT_EQ(poster->prizeText->GetText(), "+200");
+  poster->ClickedStartMinigame();
+  EXPECT_EQ(pressed, 1);
+  Step(20);
+  EXPECT_FALSE(poster->Owner().ActiveSelf()) << "faded away";
 }
 
 TEST(GroupedThousands, ReadsAtAGlance) {
