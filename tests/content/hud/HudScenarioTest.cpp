@@ -4,6 +4,8 @@
 #include "content/hud/ClipAnimator.h"
 #include "content/hud/ShootingOnboarder.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
@@ -13,9 +15,9 @@ namespace {
 using Group = UIGroupController::Group;
 using Stats = GameDataX::Statistics;
 
-class TutorialScenarioTest : public bp::test::ScenarioFixture {
+class HudScenarioTest : public bp::test::ScenarioFixture {
  protected:
-  TutorialScenarioTest() : ScenarioFixture(/*autoplay=*/true) {}
+  HudScenarioTest() : ScenarioFixture(/*autoplay=*/true) {}
 
   static bool Shown(Group group) {
     const auto* ui = UIManager::Instance();
@@ -37,7 +39,7 @@ class TutorialScenarioTest : public bp::test::ScenarioFixture {
   }
 };
 
-TEST_F(TutorialScenarioTest, TheRunningHintPlaysInTheFirstRunOnly) {
+TEST_F(HudScenarioTest, TheRunningHintPlaysInTheFirstRunOnly) {
   StartGame();
   ASSERT_TRUE(StepUntil([] { return Shown(Group::Running); }, 400.0));
   EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 1);
@@ -50,7 +52,7 @@ TEST_F(TutorialScenarioTest, TheRunningHintPlaysInTheFirstRunOnly) {
   EXPECT_EQ(RunningHints().lastTrigger, "");
 }
 
-TEST_F(TutorialScenarioTest, TheShootingHintPlaysInTheFirstShootingTurnOnly) {
+TEST_F(HudScenarioTest, TheShootingHintPlaysInTheFirstShootingTurnOnly) {
   StartGame();
   ASSERT_TRUE(StepUntil([] { return Shown(Group::Shooting); }, 400.0));
   EXPECT_EQ(Stats::TimesShootingTutorialPlayed(), 1);
@@ -65,7 +67,7 @@ TEST_F(TutorialScenarioTest, TheShootingHintPlaysInTheFirstShootingTurnOnly) {
   EXPECT_FALSE(ShootingHint()->IsShowing());
 }
 
-TEST_F(TutorialScenarioTest, TheDodgeHintFreezesTheThirdRunUntilTheBotDodges) {
+TEST_F(HudScenarioTest, TheDodgeHintFreezesTheThirdRunUntilTheBotDodges) {
   GameDataX::Set(SettingsKeys::IsDodgeAvailable, 1);
   StartGame();
   ASSERT_TRUE(StepUntil([] { return bp::Time::Scale() == 0.0f; }, 600.0));
@@ -75,6 +77,16 @@ TEST_F(TutorialScenarioTest, TheDodgeHintFreezesTheThirdRunUntilTheBotDodges) {
   ASSERT_TRUE(StepUntil([] { return bp::Time::Scale() == 1.0f; }, 5.0)) << "the bot dodges";
   EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 3);
   EXPECT_FALSE(hints.ActiveSelf());
+}
+
+TEST_F(HudScenarioTest, NoRoundEndTextShowsOverTheLeaderboard) {
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return Shown(Group::Leaderboard); }, 900.0));
+  const RoundEndText& text = *UIManager::Instance()->roundEndText;
+  for (const bp::ui::Text* line : {text.upperLine.Get(), text.lowerLine.Get()}) {
+    const float seen = line->Alpha() * bp::ui::GroupStateOf(line->Owner()).alpha;
+    EXPECT_EQ(seen, 0.0f) << line->GetText();
+  }
 }
 
 }  // namespace
