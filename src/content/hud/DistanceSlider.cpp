@@ -1,5 +1,7 @@
 #include "content/hud/DistanceSlider.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 
 #include "characters/MainPlayer.h"
@@ -50,9 +52,10 @@ void DistanceSlider::OnLateFrame() {
     return;
   }
   const float covered = initialDistanceBetweenStartAndFinish - DistanceBetween(*runner, *finish);
-  if (auto* bar = slider_.Get()) {
-    bar->SetValue(covered / initialDistanceBetweenStartAndFinish);
-  }
+  // Any UI value that changes lays the whole screen out again: the bar moves in steps a
+  // few pixels wide, not every frame.
+  const float shown = std::round(covered / initialDistanceBetweenStartAndFinish * kSteps) / kSteps;
+  if (auto* bar = slider_.Get(); bar && bar->Value() != shown) bar->SetValue(shown);
 }
 
 }  // namespace content::hud

@@ -25,6 +25,7 @@ class DistanceSlider final : public bp::Component {
 
   // The runners have taken their places by then.
   static constexpr double kStartDelay = 2.0;
+  static constexpr float kSteps = 100.0f;
 
  private:
   bp::Routine LateStart();

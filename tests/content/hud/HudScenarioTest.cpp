@@ -33,9 +33,11 @@ class HudScenarioTest : public bp::test::ScenarioFixture {
     return GroupObject(Group::Shooting)
         .GetComponentInChildren<content::hud::ShootingOnboarder>(true);
   }
-  // Steps until a round scene other than `before` shows `group`.
-  bool UntilANewSceneShows(Group group, const TournamentController* before) {
-    return StepUntil([&] { return &Controller() != before && Shown(group); }, 400.0);
+  // Steps until a round scene after the present one shows `group`. The old scene is known
+  // by a weak handle: the new controller may be built where the old one was freed.
+  bool UntilANewSceneShows(Group group) {
+    const bp::Ref<TournamentController> before = &Controller();
+    return StepUntil([&] { return &Controller() != before.Get() && Shown(group); }, 400.0);
   }
 };
 
@@ -44,10 +46,10 @@ TEST_F(HudScenarioTest, TheRunningHintPlaysInTheFirstRunOnly) {
   ASSERT_TRUE(StepUntil([] { return Shown(Group::Running); }, 400.0));
   EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 1);
   EXPECT_EQ(RunningHints().lastTrigger, "Play");
-  ASSERT_TRUE(UntilANewSceneShows(Group::Running, &Controller()));
+  ASSERT_TRUE(UntilANewSceneShows(Group::Running));
   EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 2) << "the dodge hint is due next";
   EXPECT_EQ(RunningHints().lastTrigger, "");
-  ASSERT_TRUE(UntilANewSceneShows(Group::Running, &Controller()));
+  ASSERT_TRUE(UntilANewSceneShows(Group::Running));
   EXPECT_EQ(Stats::TimesRunningTutorialPlayed(), 2) << "dodging is off by default";
   EXPECT_EQ(RunningHints().lastTrigger, "");
 }
@@ -61,7 +63,7 @@ TEST_F(HudScenarioTest, TheShootingHintPlaysInTheFirstShootingTurnOnly) {
   ASSERT_TRUE(StepUntil([&] { return Controller().diedAICount > 0; }, 60.0));
   Step(2);
   EXPECT_EQ(ShootingHint(), nullptr) << "gone with the first kill";
-  ASSERT_TRUE(UntilANewSceneShows(Group::Shooting, &Controller()));
+  ASSERT_TRUE(UntilANewSceneShows(Group::Shooting));
   EXPECT_EQ(Stats::TimesShootingTutorialPlayed(), 1);
   ASSERT_NE(ShootingHint(), nullptr);
   EXPECT_FALSE(ShootingHint()->IsShowing());
