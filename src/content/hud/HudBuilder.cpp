@@ -96,7 +96,8 @@ void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
 }
 
 void InfoPanel(ScreenBuilder& b, bp::GameObject& bottleGroup) {
-  auto& card = b.Card(bottleGroup, {kMiddle, kSafeTop - 90.0f}, {700.0f, 170.0f}, kCard, "Info");
+  // Under the screen's "TAP TO SPIN" title.
+  auto& card = b.Card(bottleGroup, {kMiddle, 1960.0f}, {700.0f, 170.0f}, kCard, "Info");
   auto& panel = card.Owner().AddComponent<GameInfoPanel>();
   panel.roundText = &b.Label(card.Owner(), {350.0f, 115.0f}, {680.0f, 80.0f}, "", 64.0f, kInk);
   panel.mapNameLabel = &b.Label(card.Owner(), {350.0f, 45.0f}, {680.0f, 60.0f}, "", 46.0f, kInk);
