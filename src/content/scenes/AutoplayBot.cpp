@@ -62,13 +62,13 @@ void AutoplayBot::DodgeWhenWarned() {
 }
 
 bool AutoplayBot::AnswerDodgeHint(MainPlayer& main) {
-  // Only the dodge hint freezes a run; the bot reads it for a second, as a player would.
+  // Only the dodge hint freezes a run; the bot reads it for a second of frames, as a player
+  // would (frames, not the clock, so that seeded runs repeat).
   if (bp::Time::Scale() > 0.0f || !main.CanSteer()) {
-    frozenSince = -1.0;
+    frozenFrames = 0;
     return false;
   }
-  if (frozenSince < 0.0) frozenSince = bp::Time::RealNow();
-  if (bp::Time::RealNow() - frozenSince >= kDodgeHintReading) main.Dodge(MainPlayer::kJump);
+  if (++frozenFrames >= kDodgeHintReadingFrames) main.Dodge(MainPlayer::kJump);
   return true;
 }
 

@@ -73,8 +73,8 @@ class AutoplayBot final : public bp::Component {
   bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
   // The round scene whose kills were counted into the last tournament's line.
   const void* talliedScene = nullptr;
-  double frozenSince = -1.0;
-  static constexpr double kDodgeHintReading = 1.0;
+  int frozenFrames = 0;
+  static constexpr int kDodgeHintReadingFrames = 60;
   // The phase last reported, per round scene.
   const void* reportedScene = nullptr;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
