@@ -6,12 +6,14 @@
 
 #include "UiFixture.h"
 #include "core/EventBroker.h"
+#include "core/Provided.h"
 #include "core/TutorialEvents.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "ui/Countdown.h"
 #include "ui/GameStartWarner.h"
+#include "ui/MinigameInPlay.h"
 
 namespace {
 
@@ -32,7 +34,27 @@ class FakeShootingHint final : public ShootingHint {
   int shows = 0;
 };
 
-class UIManagerTest : public bp::test::UiFixture {};
+// The level kind the tournament would report.
+class FakeMinigames final : public MinigameInPlay {
+ public:
+  static FakeMinigames* Instance() { return live; }
+  static inline FakeMinigames* live = nullptr;
+  MainGame::Management::MinigameType MinigameBeingPlayed() const override { return type; }
+  MainGame::Management::MinigameType type = MainGame::Management::MinigameType::Shooting;
+};
+
+class UIManagerTest : public bp::test::UiFixture {
+ protected:
+  void SetUp() override {
+    FakeMinigames::live = &minigames;
+    Core::Provided<MinigameInPlay>::BySingleton<FakeMinigames>();
+  }
+  void TearDown() override {
+    FakeMinigames::live = nullptr;
+    UiFixture::TearDown();
+  }
+  FakeMinigames minigames;
+};
 
 struct ComboCase {
   std::vector<int> combos;
@@ -175,6 +197,41 @@ TEST_F(UIManagerTest, EachBallLevelShowsItsOwnPoster) {
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(posters[i]->ActiveSelf(), i == shown) << static_cast<int>(type) << " poster " << i;
     }
+  }
+}
+
+struct ShotTextCase {
+  MainGame::Management::MinigameType level;
+  bool shown;
+};
+
+TEST_F(UIManagerTest, TheHeadshotBannerAndRoundEndTextShowOnShootingLevelsOnly) {
+  using MainGame::Management::MinigameType;
+  bp::ui::Text* banner = nullptr;
+  Build({}, [&](UIManager& manager) {
+    banner = &Create("Banner").AddComponent<bp::ui::Text>();
+    banner->Owner().GetTransform().SetLocalScale(bp::Vec3(0.0f));
+    manager.specialShotText = banner;
+  });
+  int roundEnds = 0;
+  ui->roundEndShown.AddListener([&](RoundEndStatus, std::string) { ++roundEnds; });
+  for (const ShotTextCase& c :
+       {ShotTextCase{MinigameType::FootballKicking, false}, ShotTextCase{MinigameType::Golf, false},
+        ShotTextCase{MinigameType::Shooting, true}, ShotTextCase{MinigameType::BossLevel, true}}) {
+    minigames.type = c.level;
+    banner->SetText("");
+    roundEnds = 0;
+    // The banner keeps to the clock while the kill is shown in slow motion.
+    bp::Time::SetScale(0.25f);
+    ui->ShowSpecialShot(0);
+    ui->ShowRoundEnd(RoundEndStatus::NiceJob, "");
+    StepRealSeconds(0.4);
+    EXPECT_EQ(banner->GetText(), c.shown ? "HEADSHOT!" : "") << static_cast<int>(c.level);
+    EXPECT_FLOAT_EQ(banner->Owner().GetTransform().LocalScale().x, c.shown ? 1.0f : 0.0f);
+    EXPECT_EQ(roundEnds, c.shown ? 1 : 0);
+    StepRealSeconds(1.0);
+    EXPECT_FLOAT_EQ(banner->Owner().GetTransform().LocalScale().x, 0.0f) << "gone again";
+    bp::Time::SetScale(1.0f);
   }
 }
 
