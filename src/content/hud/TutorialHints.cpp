@@ -45,9 +45,12 @@ void Appear(bp::GameObject& hint, float alpha = 1.0f) {
   bp::ui::FadeTo(bp::tween::Tweens(), group, alpha, 0.25f).SetUnscaledTime();
 }
 
-void Vanish(bp::GameObject& hint) {
+// Gone, its finger stopped too: a moving element lays the whole screen out every frame.
+void Vanish(bp::GameObject& hint, bp::ui::RectTransform& finger) {
+  auto& tweens = bp::tween::Tweens();
+  tweens.Kill(bp::tween::KeyOf(finger.Owner()));
   if (auto* group = hint.GetComponent<bp::ui::CanvasGroup>()) {
-    bp::tween::Tweens().Kill(bp::tween::KeyOf(hint));
+    tweens.Kill(bp::tween::KeyOf(hint));
     group->SetAlpha(0.0f);
   }
 }
@@ -109,13 +112,14 @@ void AddRunningHints(screens::ScreenBuilder& b, bp::GameObject& runningGroup) {
     Glide(finger, runRest, {0.0f, 140.0f}, 0.7f);
     Appear(root);
     bp::Ref<bp::GameObject> ref = &root;
-    bp::tween::Tweens().CreateSequence().AppendInterval(4.0f).AppendCallback([ref] {
-      if (auto* live = ref.Get()) Vanish(*live);
+    bp::Ref<bp::ui::RectTransform> hand = &finger;
+    bp::tween::Tweens().CreateSequence().AppendInterval(4.0f).AppendCallback([ref, hand] {
+      if (ref && hand) Vanish(*ref, *hand);
     });
   };
   clips.clips["DodgeTutorial"] = [&root = dodge.root, &line = dodge.line, &finger = dodge.finger,
-                                  &dim, &run = run.root, dodgeRest] {
-    Vanish(run);
+                                  &dim, &run = run.root, &runFinger = run.finger, dodgeRest] {
+    Vanish(run, runFinger);
     line.SetText("<b>SWIPE UP</b> TO JUMP!");
     Glide(finger, dodgeRest, {0.0f, 320.0f}, 0.6f);
     dim.SetAlpha(kShade.a);

@@ -8,10 +8,14 @@
 #include "content/hud/HudPanels.h"
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/ShootingOnboarder.h"
+#include "content/hud/TutorialHints.h"
+#include "content/screens/ScreenBuilder.h"
 #include "core/ReferencePoints.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -93,6 +97,36 @@ TEST_F(HudWidgetsTest, APosterShowsThePrizeOfTheLevelAndStartsItThroughTheMenu) 
   EXPECT_EQ(pressed, 1);
   Step(20);
   EXPECT_FALSE(poster->Owner().ActiveSelf()) << "faded away";
+}
+
+TEST_F(HudWidgetsTest, TheRunningHintStopsMovingOnceItHasGone) {
+  bp::GameObject* group = nullptr;
+  Build([&] {
+    group = &Create("Running");
+    content::screens::ScreenBuilder b(*scene);
+    content::hud::AddRunningHints(b, *group);
+  });
+  auto* hints = group->GetComponentInChildren<content::hud::ClipAnimator>();
+  ASSERT_NE(hints, nullptr);
+  hints->SetTrigger("Play");
+  Step(30);
+  auto& tweens = bp::tween::Tweens();
+  const auto moving = [&] {
+    int count = 0;
+    for (auto* place : group->GetComponentsInChildren<bp::ui::RectTransform>(true)) {
+      count += tweens.IsTweening(bp::tween::KeyOf(place->Owner())) ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_GT(moving(), 0) << "the finger glides while the hint shows";
+  Step(5 * 60);
+  EXPECT_EQ(moving(), 0) << "an unseen finger would lay the screen out every frame";
+  hints->SetTrigger("DodgeTutorial");
+  Step(30);
+  EXPECT_GT(moving(), 0);
+  hints->Owner().SetActive(false);
+  Step();
+  EXPECT_EQ(moving(), 0) << "switched off with the dodge";
 }
 
 TEST(GroupedThousands, ReadsAtAGlance) {
