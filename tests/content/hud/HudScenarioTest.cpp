@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
+#include "characters/AIPlayer.h"
 #include "content/hud/ClipAnimator.h"
 #include "content/hud/ShootingOnboarder.h"
 #include "platform/engine/Time.h"
@@ -60,7 +61,11 @@ TEST_F(HudScenarioTest, TheShootingHintPlaysInTheFirstShootingTurnOnly) {
   EXPECT_EQ(Stats::TimesShootingTutorialPlayed(), 1);
   ASSERT_NE(ShootingHint(), nullptr);
   EXPECT_TRUE(ShootingHint()->IsShowing());
-  ASSERT_TRUE(StepUntil([&] { return Controller().diedAICount > 0; }, 60.0));
+  // The bot's aim is luck; the first kill is not.
+  AIPlayer* victim = Runner();
+  ASSERT_NE(victim, nullptr);
+  victim->Die();
+  ASSERT_GT(Controller().diedAICount, 0);
   Step(2);
   EXPECT_EQ(ShootingHint(), nullptr) << "gone with the first kill";
   ASSERT_TRUE(UntilANewSceneShows(Group::Shooting));
