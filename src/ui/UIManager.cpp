@@ -59,6 +59,7 @@ std::string RoundEndLine(RoundEndStatus status, std::string_view name) {
 }  // namespace
 
 void UIManager::ActivateGroup(UIGroupController::Group group) {
+  EnterOfferGroup(group);
   uiGroupController.ActivateGroup(group);
 }
 

@@ -13,6 +13,9 @@
 #include "platform/engine/Event.h"
 #include "ui/UIGroupController.h"
 
+namespace bp {
+class GameObject;
+}  // namespace bp
 namespace bp::ui {
 class Text;
 }
@@ -39,6 +42,9 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   void StartCountdown();
   // Fills the leaderboard with the players (top of the stack first) and shows it.
   void ShowLeaderboard(std::stack<std::string> players);
+  // The offer panels' give-up buttons, shown `secs` real seconds from now (UIManagerOffers).
+  void ActivateContinuePanelDieButtonAfterSeconds(float secs);
+  void ActivateSkipLevelDieButtonAfterSeconds(float secs);
 
   UIGroupController uiGroupController;
 
@@ -47,6 +53,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   bp::Ref<bp::ui::Text> warningText;
   bp::Ref<bp::ui::Text> countdownText;
   bp::Ref<bp::ui::Text> leaderboardText;
+  bp::Ref<bp::GameObject> continuePanelDieButton;
+  bp::Ref<bp::GameObject> skipLevelPanelDieButton;
 
   // Raised with what the screen was asked to show; the autoplay bot and tests watch it.
   bp::Event<RoundEndStatus, std::string> roundEndShown;
@@ -60,6 +68,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
  private:
   bp::Routine CountDown();
   bp::Routine ClearWarning();
+  void EnterOfferGroup(UIGroupController::Group group);
+  bp::Routine ShowAfterRealSeconds(bp::Ref<bp::GameObject> shown, float secs);
 
   bp::RoutineHandle countdown_;
   bp::RoutineHandle warning_;

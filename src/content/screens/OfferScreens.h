@@ -1,0 +1,21 @@
+#pragma once
+// The screens of the rewarded offers, each filling its UI group's screen: the continue
+// and skip-level panels after the main player's death, the no-ammunition popup, and the
+// three pre-round offers at the bottle. Their buttons reach the round's tournament
+// controller when tapped.
+
+namespace bp {
+class GameObject;
+}  // namespace bp
+class UIManager;
+
+namespace content::screens {
+
+class ScreenBuilder;
+
+void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
+void BuildSkipLevelPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
+void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen);
+void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen);
+
+}  // namespace content::screens
