@@ -60,6 +60,7 @@ bp::ui::Button& OfferButton(ScreenBuilder& b, bp::GameObject& card, float y,
   const float x = card.GetComponent<bp::ui::RectTransform>()->SizeDelta().x / 2.0f;
   auto made = b.Button(card, {x, y}, {720.0f, 190.0f}, kGreen, fmt::format("<b>{}</b>", text),
                        80.0f, bp::ui::kWhite);
+  made.button.Owner().SetName(kAcceptButtonName);
   PressesVisibly(made.button);
   made.button.onClick.AddListener(std::move(onClick));
   AdBadge(b, made.button.Owner(), {660.0f, 175.0f});

@@ -13,6 +13,9 @@ namespace content::screens {
 
 class ScreenBuilder;
 
+// The name of each panel's accept button, for those who look for it (the autoplay bot).
+inline constexpr const char* kAcceptButtonName = "Accept";
+
 void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
 void BuildSkipLevelPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
 void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen);

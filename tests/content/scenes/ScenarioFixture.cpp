@@ -8,6 +8,7 @@
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/LocalAdNetwork.h"
+#include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
 #include "services/AdsController.h"
@@ -109,6 +110,30 @@ AIPlayer* ScenarioFixture::DisarmTheShooter() {
   shooter->shootingData.clear();
   shooter->targetData.clear();
   return shooter;
+}
+
+bool ScenarioFixture::Press(const GameObject* object) {
+  auto* button = object ? object->GetComponent<ui::Button>() : nullptr;
+  if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return false;
+  button->onClick.Invoke();
+  return true;
+}
+
+bool ScenarioFixture::GiveUpTheContinue() {
+  const GameObject* giveUp = nullptr;
+  const bool shown = StepUntil(
+      [&] {
+        const auto* ui = UIManager::Instance();
+        const auto group =
+            ui ? ui->uiGroupController.ActiveGroup() : UIGroupController::Group::None;
+        if (group == UIGroupController::Group::ContinuePanel)
+          giveUp = ui->continuePanelDieButton.Get();
+        if (group == UIGroupController::Group::SkipLevelPanel)
+          giveUp = ui->skipLevelPanelDieButton.Get();
+        return giveUp && giveUp->ActiveInHierarchy();
+      },
+      10.0);
+  return shown && Press(giveUp);
 }
 
 const void* ScenarioFixture::MainSceneIdentity() const {
