@@ -167,9 +167,10 @@ TEST_F(OfferFixture, TwoTapsOnTheReviveInOneFramePayOnce) {
   PressPlay();
   DieInARunningRound();
   ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::ContinuePanel; }, 2.0));
-  GameObject* accept = AcceptButton(Group::ContinuePanel);
-  ASSERT_TRUE(Press(accept));
-  Press(accept);
+  // Both clicks reach the button before the panel goes.
+  auto* accept = AcceptButton(Group::ContinuePanel)->GetComponent<ui::Button>();
+  accept->onClick.Invoke();
+  accept->onClick.Invoke();
   AnswerTheAd(AdOutcome::Paid, "Revive");
   ASSERT_TRUE(WaitForReload());
   EXPECT_EQ(TournamentController::ReviveCount, 1);
