@@ -27,6 +27,7 @@ bp::ui::Image& Part(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre, b
 }
 
 void Turn(bp::ui::Image& image, float degrees) {
+  PivotAtCentre(image.Owner());
   image.Owner().GetComponent<bp::ui::RectTransform>()->SetRotation(degrees);
 }
 
@@ -81,6 +82,7 @@ void ShieldIcon(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 c, float s) {
 void RifleIcon(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 c, float s) {
   // Barrel, body with scope, and a grip, slanted as if held.
   bp::GameObject& gun = b.Element(parent, c, bp::Vec2(s), "Rifle");
+  PivotAtCentre(gun);
   gun.GetComponent<bp::ui::RectTransform>()->SetRotation(20.0f);
   const bp::Vec2 o(s * 0.5f);
   Part(b, gun, o + bp::Vec2(s * 0.18f, s * 0.04f), {s * 0.5f, s * 0.08f}, kSteel,

@@ -37,6 +37,7 @@ TournamentController* ControllerFreeToAnswer() {
 }
 
 void PressesVisibly(bp::ui::Button& button) {
+  PivotAtCentre(button.Owner());
   button.SetTransition(bp::ui::Selectable::Transition::Scale);
   button.SetPressedScale(kPressedScale);
 }
@@ -49,6 +50,7 @@ bp::GameObject& PanelCard(ScreenBuilder& b, bp::GameObject& screen, float height
   const bp::Vec2 size{940.0f, height};
   auto& card = b.Card(screen, {kMiddle, 1250.0f}, size, kCard, "Panel");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 70.0f);
+  PivotAtCentre(card.Owner());
   b.Label(card.Owner(), {size.x / 2.0f, size.y - 120.0f}, {size.x, 140.0f},
           fmt::format("<b>{}</b>", title), 96.0f);
   return card.Owner();
@@ -181,10 +183,15 @@ void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
     made.button.onClick.AddListener([target, onClick = slot.onClick] {
       if (auto* live = target.Get()) (live->*onClick)();
     });
-    slot.icon(b, made.button.Owner(), {150.0f, 200.0f}, 200.0f);
-    auto& caption = b.Label(made.button.Owner(), {150.0f, 60.0f}, {300.0f, 80.0f},
-                            fmt::format("<b>{}</b>", slot.caption), 56.0f);
-    if (slot.button == &BottleSpinCanvas::weaponButton) canvas.weaponIcon = &caption;
+    const bool weapon = slot.button == &BottleSpinCanvas::weaponButton;
+    // The trial names its weapon under the icon.
+    slot.icon(b, made.button.Owner(), {150.0f, weapon ? 240.0f : 210.0f}, weapon ? 170.0f : 200.0f);
+    if (weapon) {
+      canvas.weaponIcon =
+          &b.Label(made.button.Owner(), {150.0f, 130.0f}, {280.0f, 90.0f}, "", 36.0f);
+    }
+    b.Label(made.button.Owner(), {150.0f, 55.0f}, {300.0f, 80.0f},
+            fmt::format("<b>{}</b>", slot.caption), 56.0f);
     AdBadge(b, made.button.Owner(), {250.0f, 320.0f});
     auto& offer = made.button.Owner().AddComponent<PreRoundRVButton>();
     offer.selectedBG = kTakenCard;

@@ -25,7 +25,8 @@ namespace bp::test {
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 
-ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork) {
+ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork)
+    : adNetwork_(adNetwork) {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
@@ -65,8 +66,14 @@ void ScenarioFixture::StartGame() {
   ASSERT_TRUE(WaitForMenu());
 }
 
+void ScenarioFixture::CloseAnInterstitial() const {
+  const auto& ad = adNetwork_ ? adNetwork_->Showing() : std::nullopt;
+  if (ad && ad->format == sdk::AdFormat::Interstitial) adNetwork_->Close();
+}
+
 bool ScenarioFixture::WaitForMenu() {
-  return StepUntil([] {
+  return StepUntil([this] {
+    CloseAnInterstitial();
     const auto* ui = UIManager::Instance();
     return ui && TournamentController::Round == 0 &&
            ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
@@ -143,6 +150,7 @@ const void* ScenarioFixture::MainSceneIdentity() const {
 bool ScenarioFixture::WaitForReload() {
   const void* before = MainSceneIdentity();
   const bool reloaded = StepUntil([&] {
+    CloseAnInterstitial();
     const void* now = MainSceneIdentity();
     return now && now != before;
   });
