@@ -138,7 +138,8 @@ void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen) {
   for (const float dx : {-120.0f, 0.0f, 120.0f}) BulletIcon(b, card, {470.0f + dx, 640.0f}, 220.0f);
   auto& popup = screen.AddComponent<InfiniteBulletPopup>();
   auto& timer = screen.AddComponent<UITimer>();
-  bp::GameObject& clock = b.Element(card, {800.0f, 930.0f}, bp::Vec2(150.0f), "Timer");
+  // On the card's corner, clear of the title.
+  bp::GameObject& clock = b.Element(card, {880.0f, 1040.0f}, bp::Vec2(150.0f), "Timer");
   timer.timerGroup = &clock.AddComponent<bp::ui::CanvasGroup>();
   auto& back = b.Card(clock, bp::Vec2(75.0f), bp::Vec2(150.0f), kInk, "TimerBack");
   back.SetShape(bp::ui::UiShape::Circle);
@@ -179,6 +180,8 @@ void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
     const bp::Vec2 size{300.0f, 340.0f};
     auto made = b.Button(screen, {slot.x, 380.0f}, size, kCard, "", 10.0f, kInk);
     made.button.Owner().SetName(slot.caption);
+    made.button.Owner().GetComponent<bp::ui::Image>()->SetShape(bp::ui::UiShape::RoundedRectangle,
+                                                                60.0f);
     PressesVisibly(made.button);
     made.button.onClick.AddListener([target, onClick = slot.onClick] {
       if (auto* live = target.Get()) (live->*onClick)();
@@ -195,7 +198,7 @@ void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
     AdBadge(b, made.button.Owner(), {250.0f, 320.0f});
     auto& offer = made.button.Owner().AddComponent<PreRoundRVButton>();
     offer.selectedBG = kTakenCard;
-    offer.tick = &TickBadge(b, made.button.Owner(), {260.0f, 40.0f});
+    offer.tick = &TickBadge(b, made.button.Owner(), {40.0f, 320.0f});
     offer.tick->SetActive(false);
     canvas.*slot.button = &offer;
   }
