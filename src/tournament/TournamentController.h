@@ -151,6 +151,9 @@ class TournamentController final : public bp::Component {
   void GrantInfiniteAmmo();
   void OnInfiniteAmmoOfferEnd(bool paid);
   void OnContinueOfferEnd(bool paid);
+  // The revive or the level skip: `onReward` when its advertisement pays.
+  void OfferAfterDeath(const char* placement, const char* logPrefix,
+                       void (TournamentController::*onReward)());
   void ShowRewarded(const char* placement, bool wait500ms, const char* logPrefix,
                     void (TournamentController::*onReward)(),
                     void (TournamentController::*onEnd)(bool paid));

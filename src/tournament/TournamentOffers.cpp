@@ -41,6 +41,12 @@ std::vector<AIPlayer*> AIRunners(const std::vector<BasePlayer*>& active) {
   return runners;
 }
 
+using ClickLog = void (EventsAndAnalytics::*)(const EventsAndAnalytics::RoundValues&);
+
+void SendClick(EventsAndAnalytics* sink, const TournamentController& controller, ClickLog log) {
+  if (sink) (sink->*log)(tournament_values::OfferClicked(controller));
+}
+
 }  // namespace
 
 // Continue.
@@ -82,12 +88,16 @@ void TournamentController::ShowRewarded(const char* placement, bool wait500ms,
                   }});
 }
 
-void TournamentController::OnClickedContinue() {
+void TournamentController::OfferAfterDeath(const char* placement, const char* logPrefix,
+                                           void (TournamentController::*onReward)()) {
   if (offer.IsOpen() || finallyLost) return;
   wathcedRV = false;
   if (auto* ui = uiManager.Get()) ui->ActivateGroup(Group::Running);
-  ShowRewarded("Revive", true, "[CONTINUEPANEL]", &TournamentController::OnFailPrevented,
-               &TournamentController::OnContinueOfferEnd);
+  ShowRewarded(placement, true, logPrefix, onReward, &TournamentController::OnContinueOfferEnd);
+}
+
+void TournamentController::OnClickedContinue() {
+  OfferAfterDeath("Revive", "[CONTINUEPANEL]", &TournamentController::OnFailPrevented);
   bp::Log::Info("[CONTINUEPANEL] 4 ");
 }
 
@@ -95,20 +105,14 @@ void TournamentController::OnFailPrevented() {
   Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
   ReviveCount += 1;
   Stats::SetReviveCount(Stats::ReviveCount() + 1);
-  if (auto* player = mainPlayer.Get()) {
-    const auto* container = PowerUpContainer::Instance();
-    player->AddPowerUp(container ? container->shieldPowerUp : PowerUp{});
-  }
+  const auto* container = PowerUpContainer::Instance();
+  MainPlayer::AddPowerUp(container ? container->shieldPowerUp : PowerUp{});
   SendLevelFailed(false);
   if (auto* game = gameManager.Get()) game->ReloadScene(0.0f, true);
 }
 
 void TournamentController::OnClickSkipLevel() {
-  if (offer.IsOpen() || finallyLost) return;
-  wathcedRV = false;
-  if (auto* ui = uiManager.Get()) ui->ActivateGroup(Group::Running);
-  ShowRewarded("Skip_Level", true, "[SKIPLEVEL]", &TournamentController::OnTournamentWon,
-               &TournamentController::OnContinueOfferEnd);
+  OfferAfterDeath("Skip_Level", "[SKIPLEVEL]", &TournamentController::OnTournamentWon);
 }
 
 void TournamentController::OnContinueOfferEnd(bool paid) {
@@ -118,27 +122,19 @@ void TournamentController::OnContinueOfferEnd(bool paid) {
 }
 
 void TournamentController::SendReviveButtonClickEvent() const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogClickedReviveEvent(tournament_values::OfferClicked(*this));
-  }
+  SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedReviveEvent);
 }
 
 void TournamentController::SendSkipReviveButtonClickEvent() const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogClickedSkipReviveEvent(tournament_values::OfferClicked(*this));
-  }
+  SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedSkipReviveEvent);
 }
 
 void TournamentController::SendSkipLevelButtonClickEvent() const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogClickedSkipLevelEvent(tournament_values::OfferClicked(*this));
-  }
+  SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedSkipLevelEvent);
 }
 
 void TournamentController::SendSkipSkipLevelButtonClickEvent() const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogClickedSkipSkipLevelEvent(tournament_values::OfferClicked(*this));
-  }
+  SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedSkipSkipLevelEvent);
 }
 
 // Infinite ammunition.
@@ -165,9 +161,7 @@ void TournamentController::ReleaseAIRunners() {
 void TournamentController::OnContinueWithInfiniteAmmo() {
   if (offer.IsOpen() || !IsGameContinuing) return;
   wathcedRV = false;
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogClickedEndGameGetInfiniteAmmoEvent(tournament_values::OfferClicked(*this));
-  }
+  SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedEndGameGetInfiniteAmmoEvent);
   ShowRewarded("InfAmmoEndGame", false, "[INFAMMOENDGAME]",
                &TournamentController::GrantInfiniteAmmo,
                &TournamentController::OnInfiniteAmmoOfferEnd);
@@ -202,9 +196,7 @@ void TournamentController::OnSkipInfiniteAmmoEndgame() {
   if (offer.IsOpen() || !IsGameContinuing) return;
   SkippedInfAmmoEndGame = true;
   OnAmmoRanOut(0.0f);
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogClickedEndGameSkipInfiniteAmmoEvent(tournament_values::OfferClicked(*this));
-  }
+  SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedEndGameSkipInfiniteAmmoEvent);
 }
 
 void TournamentController::ShowBannerAds(bool willShow) {

@@ -1,6 +1,8 @@
 #include "content/scenes/AutoplayOffers.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "content/screens/OfferScreens.h"
 #include "platform/engine/Find.h"
@@ -49,16 +51,23 @@ bool AutoplayOffers::Answer() {
   if (controller != scene) {
     scene = controller;
     deathOfferDecided = noAmmoDecided = false;
-    preRoundAnswered = 0;
+    preRoundAnswered = readingFrames = 0;
   }
   if (!controller) return false;
-  return AnswerDeathOffer() || AnswerNoAmmo() || AnswerPreRound();
+  const bool busy = AnswerDeathOffer() || AnswerNoAmmo() || AnswerPreRound();
+  if (!busy) readingFrames = 0;
+  return busy;
+}
+
+bool AutoplayOffers::HasRead() {
+  return ++readingFrames > kReadingFrames;
 }
 
 bool AutoplayOffers::AnswerDeathOffer() {
   auto* ui = UIManager::Instance();
   const Group group = ui ? ui->uiGroupController.ActiveGroup() : Group::None;
   if (group != Group::ContinuePanel && group != Group::SkipLevelPanel) return false;
+  if (!HasRead()) return true;
   if (!deathOfferDecided) {
     deathOfferDecided = true;
     takeDeathOffer = Coin();
@@ -75,6 +84,7 @@ bool AutoplayOffers::AnswerDeathOffer() {
 bool AutoplayOffers::AnswerNoAmmo() {
   auto* ui = UIManager::Instance();
   if (!ui || ui->uiGroupController.ActiveGroup() != Group::NoAmmo) return false;
+  if (!HasRead()) return true;
   if (!noAmmoDecided) {
     noAmmoDecided = true;
     // Declining is letting the countdown run out.
@@ -90,10 +100,15 @@ bool AutoplayOffers::AnswerPreRound() {
   if (BottleSpinCanvas::IsOfferOpen()) return true;
   const std::array buttons{canvas->weaponButton.Get(), canvas->bulletButton.Get(),
                            canvas->shieldButton.Get()};
+  const auto offered = [](const PreRoundRVButton* button) {
+    return button && !button->IsSelected() && button->Owner().ActiveInHierarchy();
+  };
+  const auto unanswered = std::ranges::subrange(buttons.begin() + preRoundAnswered, buttons.end());
+  if (std::ranges::none_of(unanswered, offered)) return false;
+  if (!HasRead()) return true;
   while (preRoundAnswered < static_cast<int>(buttons.size())) {
     const PreRoundRVButton* button = buttons[static_cast<std::size_t>(preRoundAnswered++)];
-    if (!button || button->IsSelected() || !button->Owner().ActiveInHierarchy()) continue;
-    if (Coin() && Press(&button->Owner())) return true;
+    if (offered(button) && Coin() && Press(&button->Owner())) return true;
   }
   return false;
 }

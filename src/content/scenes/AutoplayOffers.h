@@ -9,6 +9,9 @@ namespace content::scenes {
 
 class AutoplayOffers {
  public:
+  // Frames the bot looks at an offer before it answers, as a player reads it.
+  static constexpr int kReadingFrames = 45;
+
   // Answers what the screen offers now; true while the bot is busy with an offer and must
   // not tap elsewhere (the bottle waits for the pre-round answers).
   bool Answer();
@@ -17,6 +20,8 @@ class AutoplayOffers {
   bool AnswerDeathOffer();
   bool AnswerNoAmmo();
   bool AnswerPreRound();
+  // True once the offer on screen has been looked at long enough.
+  bool HasRead();
 
   // The round scene the decisions below belong to.
   const void* scene = nullptr;
@@ -25,6 +30,8 @@ class AutoplayOffers {
   bool noAmmoDecided = false;
   // Pre-round buttons answered so far, in screen order.
   int preRoundAnswered = 0;
+  // Frames the current offer has been on screen.
+  int readingFrames = 0;
 };
 
 }  // namespace content::scenes

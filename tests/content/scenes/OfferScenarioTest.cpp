@@ -86,14 +86,15 @@ class OfferFixture : public NetworkHolder, public ScenarioFixture {
         << "the sound comes back when the stream ends";
   }
 
-  // Plays to a round an AI shoots and lets it kill the main player, once the round's
-  // interstitial is closed.
-  void DieInARunningRound() {
+  // Plays to a round an AI shoots, lets it kill the main player once the round's
+  // interstitial is closed, and waits for the offer `panel`.
+  void DieAndWaitFor(Group panel) {
     ASSERT_TRUE(PlayUntilAnAIShoots());
     DisarmTheShooter();
     ASSERT_TRUE(StepUntil([&] { return !network->Showing() || network->Close(); }, 5.0));
     Step(3);
     Player().Die();
+    ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == panel; }, 2.0));
   }
 
   void WaitForTheGun() {
@@ -111,8 +112,7 @@ class ContinueOfferTest : public OfferFixture, public ::testing::WithParamInterf
 TEST_P(ContinueOfferTest, APaidReviveGoesOnAndAnyOtherOutcomeLosesTheTournament) {
   StartGame();
   PressPlay();
-  DieInARunningRound();
-  ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::ContinuePanel; }, 2.0));
+  DieAndWaitFor(Group::ContinuePanel);
   const GameObject* giveUp = UIManager::Instance()->continuePanelDieButton.Get();
   EXPECT_FALSE(giveUp->ActiveSelf()) << "the give-up button comes later";
   ASSERT_TRUE(Press(AcceptButton(Group::ContinuePanel)));
@@ -151,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOutcome, ContinueOfferTest,
 TEST_F(OfferFixture, TwoTapsOnTheGiveUpLoseTheTournamentOnce) {
   StartGame();
   PressPlay();
-  DieInARunningRound();
-  ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::ContinuePanel; }, 2.0));
+  DieAndWaitFor(Group::ContinuePanel);
   const GameObject* giveUp = UIManager::Instance()->continuePanelDieButton.Get();
   ASSERT_TRUE(StepUntil([&] { return giveUp->ActiveSelf(); }, 3.0));
   ASSERT_TRUE(Press(giveUp));
@@ -165,8 +164,7 @@ TEST_F(OfferFixture, TwoTapsOnTheGiveUpLoseTheTournamentOnce) {
 TEST_F(OfferFixture, TwoTapsOnTheReviveInOneFramePayOnce) {
   StartGame();
   PressPlay();
-  DieInARunningRound();
-  ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::ContinuePanel; }, 2.0));
+  DieAndWaitFor(Group::ContinuePanel);
   // Both clicks reach the button before the panel goes.
   auto* accept = AcceptButton(Group::ContinuePanel)->GetComponent<ui::Button>();
   accept->onClick.Invoke();
@@ -181,16 +179,14 @@ TEST_F(OfferFixture, TwoTapsOnTheReviveInOneFramePayOnce) {
 TEST_F(OfferFixture, ARevivedPlayerWhoDiesAgainIsOfferedTheLevelSkipAndWinsByIt) {
   StartGame();
   PressPlay();
-  DieInARunningRound();
-  ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::ContinuePanel; }, 2.0));
+  DieAndWaitFor(Group::ContinuePanel);
   ASSERT_TRUE(Press(AcceptButton(Group::ContinuePanel)));
   AnswerTheAd(AdOutcome::Paid, "Revive");
   ASSERT_TRUE(WaitForReload());
   ASSERT_EQ(TournamentController::ReviveCount, 1);
 
   MainPlayer::powerUps.clear();  // no shield in the way of the second death
-  DieInARunningRound();
-  ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::SkipLevelPanel; }, 2.0));
+  DieAndWaitFor(Group::SkipLevelPanel);
   ASSERT_TRUE(Press(AcceptButton(Group::SkipLevelPanel)));
   EXPECT_EQ(CountOf("clicked_skip_level"), 1);
   AnswerTheAd(AdOutcome::Paid, "Skip_Level");
