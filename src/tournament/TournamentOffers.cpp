@@ -54,15 +54,16 @@ void SendClick(EventsAndAnalytics* sink, const TournamentController& controller,
 bp::Routine TournamentController::ContinueOffer() {
   co_await bp::WaitRealSeconds(kContinueOfferDelay);
   auto* ui = uiManager.Get();
-  if (!ui) {
+  const Group panel = ReviveCount <= 0 ? Group::ContinuePanel : Group::SkipLevelPanel;
+  if (!ui || !ui->uiGroupController.uiGroups.contains(panel)) {
+    // No panel in this scene to ask with: the offer counts as declined.
     OnFail();
     co_return;
   }
-  if (ReviveCount <= 0) {
-    ui->ActivateGroup(Group::ContinuePanel);
+  ui->ActivateGroup(panel);
+  if (panel == Group::ContinuePanel) {
     ui->ActivateContinuePanelDieButtonAfterSeconds(kGiveUpButtonDelay);
   } else {
-    ui->ActivateGroup(Group::SkipLevelPanel);
     ui->ActivateSkipLevelDieButtonAfterSeconds(kGiveUpButtonDelay);
   }
 }
