@@ -7,6 +7,7 @@
 
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
+#include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -36,10 +37,12 @@ TournamentController* ControllerFreeToAnswer() {
   return controller && !controller->IsOfferOpen() ? controller : nullptr;
 }
 
+// Shrinks while held and taps the hand when it clicks.
 void PressesVisibly(bp::ui::Button& button) {
   PivotAtCentre(button.Owner());
   button.SetTransition(bp::ui::Selectable::Transition::Scale);
   button.SetPressedScale(kPressedScale);
+  button.onClick.AddListener([] { Vibration::VibrateLight(); });
 }
 
 // The screen dims what is behind and swallows stray taps; the panel card is the group's

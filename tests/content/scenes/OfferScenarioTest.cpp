@@ -8,11 +8,16 @@
 #include "characters/CharacterControllerNavigator.h"
 #include "content/screens/OfferScreens.h"
 #include "mechanics/ShootingBehaviour.h"
+#include "mechanics/WeaponHolder.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/engine/Find.h"
 #include "platform/sdk/LocalAdNetwork.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
+#include "tournament/BottleSpinCanvas.h"
+#include "tournament/BottleSpinner.h"
+#include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
@@ -46,6 +51,7 @@ class OfferFixture : public NetworkHolder, public ScenarioFixture {
       : NetworkHolder(outcome), ScenarioFixture(false, network) {}
   ~OfferFixture() override {
     MainPlayer::powerUps.clear();
+    MainPlayer::TemporaryWeapon = nullptr;
     AudioListener::SetVolume(1.0f);
   }
 
@@ -196,6 +202,46 @@ TEST_F(OfferFixture, ARevivedPlayerWhoDiesAgainIsOfferedTheLevelSkipAndWinsByIt)
   ASSERT_TRUE(WaitForMenu());
   EXPECT_EQ(TournamentController::ReviveCount, 0) << "a won tournament starts the revives afresh";
 }
+
+// The weapon trial at the second round's bottle: the spin lands on the main player either
+// way, and only a paid advertisement lends the weapon.
+class TrialWeaponTest : public OfferFixture, public ::testing::WithParamInterface<AdOutcome> {
+ protected:
+  TrialWeaponTest() : OfferFixture(GetParam()) {
+    Stats::SetRoundsPlayed(5);
+    GameDataX::Constants::SetOverrideSpinToShoot(true);  // the first round is his
+  }
+};
+
+TEST_P(TrialWeaponTest, ThePaidTrialIsTheRifleInHandAndTheSpinLandsOnThePlayerAnyway) {
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  Runner()->Die();
+  ASSERT_TRUE(WaitForReload());
+  ASSERT_TRUE(StepUntil([] {
+    const auto* spinner = FindFirst<BottleSpinner>();
+    return spinner && spinner->readyToSpin;
+  }));
+  auto* canvas = FindFirst<BottleSpinCanvas>();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_NE(BottleSpinCanvas::Weapon, nullptr) << "a weapon is offered";
+  ASSERT_TRUE(Press(&canvas->weaponButton->Owner()));
+  EXPECT_EQ(CountOf("clicked_try_weapon"), 1);
+  AnswerTheAd(GetParam(), "TryWeapon");
+  const bool paid = GetParam() == AdOutcome::Paid;
+  EXPECT_EQ(MainPlayer::HasTemporaryWeapon(), paid);
+  EXPECT_EQ(canvas->weaponButton->IsSelected(), paid) << "shown as taken";
+  WaitForTheGun();
+  if (paid) {
+    auto* holder = Player().GetComponentInChildren<WeaponHolder>(true);
+    EXPECT_EQ(Rifle().rifle.Get(), holder->GetWeapon(MainPlayer::TemporaryWeapon));
+    EXPECT_TRUE(GameDataX::WeaponProgress::IsWeaponTried(*BottleSpinCanvas::Weapon));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PaidOrNot, TrialWeaponTest,
+                         ::testing::Values(AdOutcome::Paid, AdOutcome::ClosedEarly), NameOf);
 
 // The ammunition runs out with every runner still on the course.
 class AmmoOfferTest : public OfferFixture {
