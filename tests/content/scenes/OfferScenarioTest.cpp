@@ -243,6 +243,27 @@ TEST_P(TrialWeaponTest, ThePaidTrialIsTheRifleInHandAndTheSpinLandsOnThePlayerAn
 INSTANTIATE_TEST_SUITE_P(PaidOrNot, TrialWeaponTest,
                          ::testing::Values(AdOutcome::Paid, AdOutcome::ClosedEarly), NameOf);
 
+TEST_F(OfferFixture, ATestersBuildGrantsThePreRoundAmmunitionAtOnceForTheShot) {
+  GameDataX::Set(SettingsKeys::DebugMode, true);
+  GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, true);
+  Stats::SetRoundsPlayed(5);
+  GameDataX::Constants::SetOverrideSpinToShoot(true);
+  StartGame();
+  PressPlay();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  Runner()->Die();
+  ASSERT_TRUE(WaitForReload());
+  ASSERT_TRUE(StepUntil([] {
+    const auto* spinner = FindFirst<BottleSpinner>();
+    return spinner && spinner->readyToSpin;
+  }));
+  ASSERT_TRUE(Press(&FindFirst<BottleSpinCanvas>()->bulletButton->Owner()));
+  EXPECT_TRUE(MainPlayer::HasInfiniteBullet()) << "no advertisement asked for";
+  EXPECT_FALSE(network->Showing());
+  WaitForTheGun();
+  EXPECT_TRUE(Rifle().infiniteAmmo) << "the spin landed on him and the rifle took the boost";
+}
+
 // The ammunition runs out with every runner still on the course.
 class AmmoOfferTest : public OfferFixture {
  protected:
