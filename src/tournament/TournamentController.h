@@ -104,8 +104,6 @@ class TournamentController final : public bp::Component {
   std::chrono::system_clock::time_point roundStartTime;
   bp::RoutineHandle finishCheck;
   bool isAmmoRanOutShown = false;
-  // The current offer's advertisement paid out.
-  bool wathcedRV = false;
 
   // Seconds between a decided round and the reload.
   static constexpr float kRoundEndDelay = 3.0f;

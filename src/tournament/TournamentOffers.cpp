@@ -11,13 +11,10 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "progress/GameDataX.h"
-#include "progress/PlayerStats.h"
-#include "progress/RemoteConfig.h"
 #include "services/AdsController.h"
 #include "services/EventsAndAnalytics.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
-#include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
 #include "tournament/TournamentValues.h"
 #include "ui/UIManager.h"
@@ -78,10 +75,7 @@ void TournamentController::ShowRewarded(const char* placement, bool wait500ms,
               .logPrefix = logPrefix,
               .onReward =
                   [self, onReward] {
-                    if (auto* controller = self.Get()) {
-                      controller->wathcedRV = true;
-                      (controller->*onReward)();
-                    }
+                    if (auto* controller = self.Get()) (controller->*onReward)();
                   },
               .onEnd =
                   [self, onEnd](bool paid) {
@@ -92,7 +86,6 @@ void TournamentController::ShowRewarded(const char* placement, bool wait500ms,
 void TournamentController::OfferAfterDeath(const char* placement, const char* logPrefix,
                                            void (TournamentController::*onReward)()) {
   if (offer.IsOpen() || finallyLost) return;
-  wathcedRV = false;
   if (auto* ui = uiManager.Get()) ui->ActivateGroup(Group::Running);
   ShowRewarded(placement, true, logPrefix, onReward, &TournamentController::OnContinueOfferEnd);
 }
@@ -161,7 +154,6 @@ void TournamentController::ReleaseAIRunners() {
 
 void TournamentController::OnContinueWithInfiniteAmmo() {
   if (offer.IsOpen() || !IsGameContinuing) return;
-  wathcedRV = false;
   SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedEndGameGetInfiniteAmmoEvent);
   ShowRewarded("InfAmmoEndGame", false, "[INFAMMOENDGAME]",
                &TournamentController::GrantInfiniteAmmo,
