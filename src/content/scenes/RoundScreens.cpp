@@ -34,8 +34,6 @@ constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 // The title each plain screen shows until its own screen is built.
 const char* TitleOf(Group group) {
   switch (group) {
-    case Group::Bottle:
-      return "TAP TO SPIN";
     case Group::Leaderboard:
       return "LEADERBOARD";
     default:

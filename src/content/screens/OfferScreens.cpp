@@ -160,9 +160,12 @@ void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen) {
 
 void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
   auto& canvas = screen.AddComponent<BottleSpinCanvas>();
-  canvas.touchToSpinText = &b.Label(screen, {kMiddle, 700.0f}, {kWidth, 150.0f},
-                                    "<b>TAP TO SPIN</b>", 96.0f, bp::ui::kWhite)
-                                .Owner();
+  // Dark ink on a light pill: readable over grass, sand and snow.
+  const bp::Vec2 hintSize{640.0f, 130.0f};
+  auto& hint = b.Card(screen, {kMiddle, 700.0f}, hintSize, kCard, "TouchToSpin");
+  hint.SetRaycastTarget(false);
+  b.Label(hint.Owner(), hintSize / 2.0f, hintSize, "<b>TAP TO SPIN</b>", 72.0f);
+  canvas.touchToSpinText = &hint.Owner();
   struct Slot {
     float x;
     const char* caption;
