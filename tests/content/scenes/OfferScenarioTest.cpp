@@ -103,6 +103,22 @@ class OfferFixture : public NetworkHolder, public ScenarioFixture {
     ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == panel; }, 2.0));
   }
 
+  // With the offers due (rounds played before) and the first round his: wins it with one
+  // kill and waits at the next bottle, ready for a tap.
+  void ReachTheSecondRoundsBottle() {
+    Stats::SetRoundsPlayed(5);
+    GameDataX::Constants::SetOverrideSpinToShoot(true);
+    StartGame();
+    PressPlay();
+    ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+    Runner()->Die();
+    ASSERT_TRUE(WaitForReload());
+    ASSERT_TRUE(StepUntil([] {
+      const auto* spinner = FindFirst<BottleSpinner>();
+      return spinner && spinner->readyToSpin;
+    }));
+  }
+
   void WaitForTheGun() {
     ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
     ASSERT_TRUE(StepUntil([&] { return Rifle().isActive; }, 20.0)) << "reached the gun";
@@ -207,22 +223,11 @@ TEST_F(OfferFixture, ARevivedPlayerWhoDiesAgainIsOfferedTheLevelSkipAndWinsByIt)
 // way, and only a paid advertisement lends the weapon.
 class TrialWeaponTest : public OfferFixture, public ::testing::WithParamInterface<AdOutcome> {
  protected:
-  TrialWeaponTest() : OfferFixture(GetParam()) {
-    Stats::SetRoundsPlayed(5);
-    GameDataX::Constants::SetOverrideSpinToShoot(true);  // the first round is his
-  }
+  TrialWeaponTest() : OfferFixture(GetParam()) {}
 };
 
 TEST_P(TrialWeaponTest, ThePaidTrialIsTheRifleInHandAndTheSpinLandsOnThePlayerAnyway) {
-  StartGame();
-  PressPlay();
-  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
-  Runner()->Die();
-  ASSERT_TRUE(WaitForReload());
-  ASSERT_TRUE(StepUntil([] {
-    const auto* spinner = FindFirst<BottleSpinner>();
-    return spinner && spinner->readyToSpin;
-  }));
+  ReachTheSecondRoundsBottle();
   auto* canvas = FindFirst<BottleSpinCanvas>();
   ASSERT_NE(canvas, nullptr);
   ASSERT_NE(BottleSpinCanvas::Weapon, nullptr) << "a weapon is offered";
@@ -246,17 +251,7 @@ INSTANTIATE_TEST_SUITE_P(PaidOrNot, TrialWeaponTest,
 TEST_F(OfferFixture, ATestersBuildGrantsThePreRoundAmmunitionAtOnceForTheShot) {
   GameDataX::Set(SettingsKeys::DebugMode, true);
   GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, true);
-  Stats::SetRoundsPlayed(5);
-  GameDataX::Constants::SetOverrideSpinToShoot(true);
-  StartGame();
-  PressPlay();
-  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
-  Runner()->Die();
-  ASSERT_TRUE(WaitForReload());
-  ASSERT_TRUE(StepUntil([] {
-    const auto* spinner = FindFirst<BottleSpinner>();
-    return spinner && spinner->readyToSpin;
-  }));
+  ReachTheSecondRoundsBottle();
   ASSERT_TRUE(Press(&FindFirst<BottleSpinCanvas>()->bulletButton->Owner()));
   EXPECT_TRUE(MainPlayer::HasInfiniteBullet()) << "no advertisement asked for";
   EXPECT_FALSE(network->Showing());
