@@ -137,7 +137,7 @@ TEST_P(ContinueOfferTest, APaidReviveGoesOnAndAnyOtherOutcomeLosesTheTournament)
   DieAndWaitFor(Group::ContinuePanel);
   const GameObject* giveUp = UIManager::Instance()->continuePanelDieButton.Get();
   EXPECT_FALSE(giveUp->ActiveSelf()) << "the give-up button comes later";
-  ASSERT_TRUE(Press(AcceptButton(Group::ContinuePanel)));
+  ASSERT_TRUE(PressOnceItTakesTaps(AcceptButton(Group::ContinuePanel)));
   EXPECT_EQ(CountOf("clicked_resurrect_button"), 1);
   AnswerTheAd(GetParam(), "Revive");
   const bool paid = GetParam() == AdOutcome::Paid;
@@ -202,14 +202,14 @@ TEST_F(OfferFixture, ARevivedPlayerWhoDiesAgainIsOfferedTheLevelSkipAndWinsByIt)
   StartGame();
   PressPlay();
   DieAndWaitFor(Group::ContinuePanel);
-  ASSERT_TRUE(Press(AcceptButton(Group::ContinuePanel)));
+  ASSERT_TRUE(PressOnceItTakesTaps(AcceptButton(Group::ContinuePanel)));
   AnswerTheAd(AdOutcome::Paid, "Revive");
   ASSERT_TRUE(WaitForReload());
   ASSERT_EQ(TournamentController::ReviveCount, 1);
 
   MainPlayer::powerUps.clear();  // no shield in the way of the second death
   DieAndWaitFor(Group::SkipLevelPanel);
-  ASSERT_TRUE(Press(AcceptButton(Group::SkipLevelPanel)));
+  ASSERT_TRUE(PressOnceItTakesTaps(AcceptButton(Group::SkipLevelPanel)));
   EXPECT_EQ(CountOf("clicked_skip_level"), 1);
   AnswerTheAd(AdOutcome::Paid, "Skip_Level");
   EXPECT_TRUE(TournamentController::isWon);
@@ -231,7 +231,7 @@ TEST_P(TrialWeaponTest, ThePaidTrialIsTheRifleInHandAndTheSpinLandsOnThePlayerAn
   auto* canvas = FindFirst<BottleSpinCanvas>();
   ASSERT_NE(canvas, nullptr);
   ASSERT_NE(BottleSpinCanvas::Weapon, nullptr) << "a weapon is offered";
-  ASSERT_TRUE(Press(&canvas->weaponButton->Owner()));
+  ASSERT_TRUE(PressOnceItTakesTaps(&canvas->weaponButton->Owner()));
   EXPECT_EQ(CountOf("clicked_try_weapon"), 1);
   AnswerTheAd(GetParam(), "TryWeapon");
   const bool paid = GetParam() == AdOutcome::Paid;
@@ -252,7 +252,7 @@ TEST_F(OfferFixture, ATestersBuildGrantsThePreRoundAmmunitionAtOnceForTheShot) {
   GameDataX::Set(SettingsKeys::DebugMode, true);
   GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, true);
   ReachTheSecondRoundsBottle();
-  ASSERT_TRUE(Press(&FindFirst<BottleSpinCanvas>()->bulletButton->Owner()));
+  ASSERT_TRUE(PressOnceItTakesTaps(&FindFirst<BottleSpinCanvas>()->bulletButton->Owner()));
   EXPECT_TRUE(MainPlayer::HasInfiniteBullet()) << "no advertisement asked for";
   EXPECT_FALSE(network->Showing());
   WaitForTheGun();
@@ -286,7 +286,7 @@ TEST_F(AmmoOfferTest, PaidInfiniteAmmunitionLetsTheRoundGoOnWithTheRunnersReleas
   RunOutOfAmmo();
   ASSERT_TRUE(WaitForTheAmmoOffer());
   EXPECT_EQ(SlowestRunner(), 0.0f) << "the runners wait while the popup asks";
-  ASSERT_TRUE(Press(AcceptButton(Group::NoAmmo)));
+  ASSERT_TRUE(PressOnceItTakesTaps(AcceptButton(Group::NoAmmo)));
   AnswerTheAd(AdOutcome::Paid, "InfAmmoEndGame");
   EXPECT_TRUE(Controller().IsGameContinuing);
   EXPECT_TRUE(Rifle().infiniteAmmo);
@@ -305,7 +305,7 @@ TEST_F(AmmoOfferTest, ClosedEarlyEndsTheRoundAsARunOut) {
   PressPlay();
   RunOutOfAmmo();
   ASSERT_TRUE(WaitForTheAmmoOffer());
-  ASSERT_TRUE(Press(AcceptButton(Group::NoAmmo)));
+  ASSERT_TRUE(PressOnceItTakesTaps(AcceptButton(Group::NoAmmo)));
   AnswerTheAd(AdOutcome::ClosedEarly, "InfAmmoEndGame");
   EXPECT_FALSE(Controller().IsGameContinuing);
   EXPECT_TRUE(TournamentController::SkippedInfAmmoEndGame);

@@ -126,6 +126,18 @@ bool ScenarioFixture::Press(const GameObject* object) {
   return true;
 }
 
+bool ScenarioFixture::PressOnceItTakesTaps(const GameObject* object) {
+  const Ref<GameObject> pressed = const_cast<GameObject*>(object);
+  StepUntil(
+      [&] {
+        const GameObject* live = pressed.Get();
+        const auto* button = live ? live->GetComponent<ui::Button>() : nullptr;
+        return !button || (live->ActiveInHierarchy() && button->IsInteractable());
+      },
+      2.0);
+  return Press(pressed.Get());
+}
+
 bool ScenarioFixture::GiveUpTheContinue() {
   const GameObject* giveUp = nullptr;
   const bool shown = StepUntil(

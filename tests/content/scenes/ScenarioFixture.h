@@ -48,6 +48,9 @@ class ScenarioFixture : public EngineFixture {
   bool GiveUpTheContinue();
   // Presses the button on `object` as a tap does; false when it cannot take a tap now.
   static bool Press(const GameObject* object);
+  // Presses it once its group has faded in and takes taps; false when it did not within
+  // two seconds.
+  bool PressOnceItTakesTaps(const GameObject* object);
   // Waits for the round scene to be replaced by a new one; an interstitial shown between
   // is closed as soon as it may be, as a player would.
   bool WaitForReload();

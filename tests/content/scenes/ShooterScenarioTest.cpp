@@ -187,6 +187,7 @@ TEST_F(ShooterScenarioTest, InABallLevelWithNothingToKickTheShooterFiresItsPlan)
   ScriptPlan(shooter, {kHit});
   ASSERT_TRUE(WaitForShots(shooter, 1));
   ASSERT_TRUE(StepUntil([&] { return !Player().canDie; }, 2.0)) << "the planned hit killed";
+  ASSERT_TRUE(GiveUpTheContinue());
   EXPECT_EQ(TournamentController::DieCount, 1);
 }
 
@@ -227,6 +228,8 @@ TEST_F(ShooterScenarioTest, AShieldTakenAtTheBottleStopsOneBulletOfTheNextShoote
   GameDataX::Set(SettingsKeys::DebugMode, true);
   GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, true);
   GameDataX::Statistics::SetRoundsPlayed(5);
+  // Past the tutorials: the dodge hint would freeze the run this test watches.
+  GameDataX::Statistics::SetTimesRunningTutorialPlayed(3);
   StartGame();
   PressPlay();
   bool taken = false;
@@ -238,7 +241,7 @@ TEST_F(ShooterScenarioTest, AShieldTakenAtTheBottleStopsOneBulletOfTheNextShoote
     auto* canvas = FindFirst<BottleSpinCanvas>();
     PreRoundRVButton* shield = canvas ? canvas->shieldButton.Get() : nullptr;
     if (!taken && shield && shield->Owner().ActiveInHierarchy()) {
-      ASSERT_TRUE(Press(&shield->Owner()));
+      ASSERT_TRUE(PressOnceItTakesTaps(&shield->Owner()));
       taken = true;
       EXPECT_TRUE(shield->IsSelected()) << "shown as taken";
       EXPECT_TRUE(MainPlayer::HasShield());
