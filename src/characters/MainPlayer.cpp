@@ -5,12 +5,20 @@
 #include "characters/AnimatorConstants.h"
 #include "characters/CharacterRoster.h"
 #include "characters/Joystick.h"
+#include "characters/PowerUpContainer.h"
 #include "characters/RunningBehaviour.h"
+#include "core/EventBroker.h"
 #include "core/Provided.h"
+#include "core/TutorialEvents.h"
 #include "mechanics/HittingBehaviours.h"
+#include "mechanics/PrankToolSpawner.h"
+#include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ShotEvents.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
@@ -23,6 +31,10 @@ namespace {
 bool IsDodgeAvailable() {
   return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
 }
+
+// Two runs after the running hint, the next run of the player brings the dodge hint.
+constexpr int kDodgeHintDue = 2;
+constexpr double kDodgeHintDelay = 1.5;
 
 bool Holds(PowerUp::Effect effect) {
   return std::any_of(MainPlayer::powerUps.begin(), MainPlayer::powerUps.end(),
@@ -86,14 +98,34 @@ void MainPlayer::OnGameStart() {
 void MainPlayer::ApplyPowerUps() {
   for (auto it = powerUps.rbegin(); it != powerUps.rend(); ++it) {
     if (it->usageState != state) continue;
-    // Infinite ammunition joins with the main player's weapon.
     if (it->effect == PowerUp::Effect::Shield) SetShieldEnabled(true);
+    if (it->effect == PowerUp::Effect::InfiniteAmmo) {
+      if (auto* rifle = GetComponent<ShootingBehaviour>()) rifle->infiniteAmmo = true;
+    }
   }
 }
 
 void MainPlayer::StartRunning() {
   BasePlayer::StartRunning();
   SetRunningBehaviourEnabled(true);
+  if (GameDataX::Statistics::TimesRunningTutorialPlayed() == kDodgeHintDue && IsDodgeAvailable()) {
+    StartRoutine(DodgeHint());
+  }
+}
+
+bp::Routine MainPlayer::DodgeHint() {
+  co_await bp::WaitSeconds(kDodgeHintDelay);
+  dodgeHintPlaying = true;
+  bp::Time::SetScale(0.0f);
+  Core::Events::EventBroker::Publish(MainGame::Tutorials::DodgeHintDue{});
+}
+
+void MainPlayer::EndDodgeHint() {
+  dodgeHintPlaying = false;
+  bp::Time::SetScale(1.0f);
+  auto played = GameDataX::Statistics::TimesRunningTutorialPlayed();
+  GameDataX::Statistics::SetTimesRunningTutorialPlayed(played + 1);
+  Core::Events::EventBroker::Publish(MainGame::Tutorials::DodgeHintDone{});
 }
 
 void MainPlayer::StopRunning() {
@@ -103,6 +135,9 @@ void MainPlayer::StopRunning() {
 
 void MainPlayer::StartHitting() {
   BasePlayer::StartHitting();
+  if (auto* rifle = GetComponent<ShootingBehaviour>(); rifle && TemporaryWeapon) {
+    rifle->EquipTemporaryWeapon(TemporaryWeapon);
+  }
   HittingBehaviours::Start(Owner(), identity.movementSpeed);
 }
 
@@ -170,6 +205,7 @@ void MainPlayer::ReadSwipe() {
 
 void MainPlayer::Dodge(int type) {
   if (!IsDodgeAvailable()) return;
+  if (dodgeHintPlaying) EndDodgeHint();
   if (auto* body = animator.Get()) body->SetInteger(AnimatorConstants::DodgeType, type);
 }
 
@@ -245,4 +281,25 @@ bool MainPlayer::HasInfiniteBullet() {
 
 void MainPlayer::RemoveInfiniteBullet() {
   RemoveFirst(PowerUp::Effect::InfiniteAmmo);
+}
+
+void MainPlayer::AddInfiniteAmmo() {
+  const auto* container = PowerUpContainer::Instance();
+  AddPowerUp(container ? container->infAmmoPowerUp
+                       : PowerUp{State::Hitting, PowerUp::Effect::InfiniteAmmo});
+  auto* rifle = GetComponent<ShootingBehaviour>();
+  if (!rifle) return;
+  rifle->infiniteAmmo = true;
+  rifle->remainingAmmo = HittingBehaviour::kRoundsPerRound;
+  Core::Events::EventBroker::Publish(MainGame::Shots::AmmoChanged{rifle->remainingAmmo, true});
+}
+
+void MainPlayer::SetTemporaryWeapon(const Weapon* weapon) {
+  TemporaryWeapon = weapon;
+  if (auto* spawner = bp::FindFirst<PrankToolSpawner>()) spawner->SetRifleModel(weapon);
+}
+
+void MainPlayer::RemoveTheTemporaryWeapon() {
+  TemporaryWeapon = nullptr;
+  if (auto* spawner = bp::FindFirst<PrankToolSpawner>()) spawner->RefreshWeaponModel();
 }

@@ -5,19 +5,21 @@
 // the pointer; in an egg or ball round it throws or kicks at a runner the same way; in a
 // running round the main player heads for the finish by himself and the bot jumps when the
 // target indicator shows an arrow; the AI shooters decide the rest. It answers the consent
-// panel, the rating prompt and advertisements, and can stop the run after a number of
-// tournaments. Lives in Boot beside the scenes it watches.
+// panel, the rating prompt, advertisements and the rewarded offers (AutoplayOffers), and can
+// stop the run after a number of tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "content/scenes/AutoplayOffers.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 
 class AIPlayer;
 class BallKickingBehaviour;
+class MainPlayer;
 class ThrowingBehaviour;
 class TournamentController;
 namespace MainGame::Management {
@@ -55,6 +57,8 @@ class AutoplayBot final : public bp::Component {
   void PressPlay();
   void TapWhenReady();
   void DodgeWhenWarned();
+  // True while the game is frozen for the dodge hint.
+  bool AnswerDodgeHint(MainPlayer& main);
   void ReportPhase();
   // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
   // closes an interstitial as soon as it may. True while one is on screen.
@@ -74,6 +78,7 @@ class AutoplayBot final : public bp::Component {
   void AimTheBall(BallKickingBehaviour& kicker);
   void TallyTournaments();
 
+  AutoplayOffers offers;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.
@@ -96,6 +101,8 @@ class AutoplayBot final : public bp::Component {
   // old ones were in memory.
   bp::Ref<TournamentController> talliedScene;
   bp::Ref<MainGame::Management::MinigameManager> reportedScene;
+  int frozenFrames = 0;
+  static constexpr int kDodgeHintReadingFrames = 60;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
 };
 

@@ -1,9 +1,11 @@
 // The round's screens: one plain screen per UI group, the texts the round writes to, and
 // the home screen.
 
+#include "content/hud/HudBuilder.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
 #include "mechanics/Rifle.h"
 #include "platform/engine/GameObject.h"
@@ -33,8 +35,6 @@ constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 // The title each plain screen shows until its own screen is built.
 const char* TitleOf(Group group) {
   switch (group) {
-    case Group::Bottle:
-      return "TAP TO SPIN";
     case Group::Leaderboard:
       return "LEADERBOARD";
     default:
@@ -107,6 +107,14 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       RunningScreenContent(b, screen);
     } else if (group == Group::Shooting) {
       Crosshair(b, screen);
+    } else if (group == Group::ContinuePanel) {
+      content::screens::BuildContinuePanel(b, screen, ui);
+    } else if (group == Group::SkipLevelPanel) {
+      content::screens::BuildSkipLevelPanel(b, screen, ui);
+    } else if (group == Group::NoAmmo) {
+      content::screens::BuildNoAmmoPopup(b, screen);
+    } else if (group == Group::Bottle) {
+      content::screens::BuildBottleOffers(b, screen);
     } else if (group == Group::Leaderboard) {
       b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
       b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);
@@ -120,13 +128,6 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
   }
 }
 
-void RoundTexts(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
-  bp::GameObject& overlay = b.Stretched(canvas, "RoundTexts");
-  ui.warningText = &b.Label(overlay, {kMiddle, 1900.0f}, {kWidth, 200.0f}, "", 150.0f, kCoral);
-  ui.roundEndText = &b.Label(overlay, {kMiddle, 1500.0f}, {kWidth, 200.0f}, "", 104.0f);
-  ui.countdownText = &b.Label(overlay, {kMiddle, 1250.0f}, {kWidth, 200.0f}, "", 160.0f);
-}
-
 }  // namespace
 
 void AddRoundScreens(bp::Scene& scene) {
@@ -135,7 +136,8 @@ void AddRoundScreens(bp::Scene& scene) {
   canvas.AddComponent<bp::ui::Canvas>();
   auto& ui = canvas.AddComponent<UIManager>();
   GroupScreens(b, canvas, ui);
-  RoundTexts(b, canvas, ui);
+  const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
+  content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
 }
 
 }  // namespace content::scenes
