@@ -80,7 +80,8 @@ struct RenderStats {
   int drawCalls = 0;
   int batches = 0;
   int instances = 0;
-  std::int64_t triangles = 0;  // of both passes
+  std::int64_t triangles = 0;        // of both passes
+  std::int64_t shadowTriangles = 0;  // of them, the shadow map's
   int uiQuads = 0;
   bool shadowMapDrawn = false;  // false also when the map was kept from an earlier frame
 };
