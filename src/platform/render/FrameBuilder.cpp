@@ -113,7 +113,7 @@ const Mesh& FrameBuilder::MeshFor(const MeshRenderer& renderer, const Mat4& mode
                                   float pixelsPerUnit) {
   const std::optional<PrimitiveShape>& shape = renderer.Primitive();
   if (!shape || !HasDetails(*shape)) return *renderer.GetMesh();
-  const int detail = DetailForScreenRadius(CurveRadius(*shape, model) * pixelsPerUnit);
+  const int detail = DetailForScreenRadius(*shape, CurveRadius(*shape, model) * pixelsPerUnit);
   MeshPtr& mesh = details_[{*shape, detail}];
   if (!mesh) mesh = PrimitiveMesh(*shape, detail);
   return *mesh;

@@ -96,8 +96,21 @@ TEST_F(FrameBuilderTest, PrimitivesTakeTheDetailOfTheirSizeOnScreen) {
   EXPECT_NE(large.batches[1].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 0).get());
 }
 
+// A box 4.6 m across 3 m away rounds its edges 40 px wide: a sphere would need its
+// finest sides for that, the rounded box's own edges are round enough one detail lower.
+TEST_F(FrameBuilderTest, ARoundedBoxTakesTheDetailOfItsOwnEdges) {
+  GameObject& object = Create("Crate");
+  object.GetTransform().SetPosition({0.0f, 2.0f, -7.0f});
+  object.GetTransform().SetLocalScale(Vec3{4.6f});
+  AddPrimitive(object, PrimitiveShape::RoundedBox, Color::White());
+  const RenderFrame frame = Build();
+  ASSERT_EQ(frame.batches.size(), 1u);
+  EXPECT_EQ(frame.batches[0].mesh,
+            PrimitiveMesh(PrimitiveShape::RoundedBox, kFinestDetail - 1).get());
+}
+
 // The 60 m shadow box in a 2048-texel map gives a ball 1.76 m across a radius of 30 texels:
-// the finest detail to within one texel, the middle one to within the two the shadow's blur
+// the finest detail to within one texel, the next one to within the two the shadow's blur
 // hides.
 TEST_F(FrameBuilderTest, ShadowCastersMayBeCoarserThanTheBlurShows) {
   AddSun();
@@ -106,7 +119,8 @@ TEST_F(FrameBuilderTest, ShadowCastersMayBeCoarserThanTheBlurShows) {
   ASSERT_EQ(frame.batches.size(), 1u);
   ASSERT_EQ(frame.shadowBatches.size(), 1u);
   EXPECT_EQ(frame.batches[0].mesh, PrimitiveMesh(PrimitiveShape::Sphere).get());
-  EXPECT_EQ(frame.shadowBatches[0].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 1).get());
+  EXPECT_EQ(frame.shadowBatches[0].mesh,
+            PrimitiveMesh(PrimitiveShape::Sphere, kFinestDetail - 1).get());
 }
 
 TEST_F(FrameBuilderTest, ARendererGivenItsOwnMeshKeepsIt) {
