@@ -137,7 +137,8 @@ void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera, float sha
           .instances.push_back(
               {model, material->BaseColor().ToVec4(), material->Emission().ToVec4()});
     }
-    if (shadows && renderer->castShadows && !material->IsTransparent() && sun.Intersects(bounds)) {
+    if (shadows && renderer->castShadows && !material->IsTransparent() && sun.Intersects(bounds) &&
+        view.IntersectsSwept(bounds, frame.sun.direction)) {
       ShadowBatchFor(frame, MeshFor(*renderer, model, shadowTexelsPerUnit))
           .instances.push_back({model, Vec4{1.0f}, Vec4{0.0f}});
     }

@@ -48,9 +48,11 @@ class FrameBuilderTest : public EngineFixture {
 };
 
 // The camera stands at z = -10 looking down +Z; the sun's box reaches 60 m ahead of it.
+// Under a sun straight overhead, only what stands over the view can shade it.
 TEST_F(FrameBuilderTest, EachPassGetsOnlyWhatItsFrustumHolds) {
   AddSun();
   Ball("InView", {0.0f, 2.0f, 0.0f});
+  Ball("AboveTheViewInTheSunsBox", {0.0f, 25.0f, 5.0f});
   Ball("BesideTheViewInTheSunsBox", {25.0f, 0.0f, 5.0f});
   Ball("FarOutOfBoth", {300.0f, 0.0f, 300.0f});
   Ball("BehindTheCameraOutOfBoth", {0.0f, 2.0f, -80.0f});
