@@ -147,6 +147,24 @@ TEST_F(FrameBuilderTest, RenderersOfOneMeshShareABatchWhateverTheirColour) {
   EXPECT_EQ(frame.batches[1].instances.size(), 1u);
 }
 
+// Two prints of one 64 x 32 atlas: one batch, drawing the atlas, each instance its half.
+TEST_F(FrameBuilderTest, RegionsOfOneAtlasShareABatch) {
+  const auto atlas = std::make_shared<const Texture>(
+      "Atlas", 64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255), TextureFilter::Point);
+  const Vec4 halves[] = {{0.0f, 0.0f, 0.5f, 1.0f}, {0.5f, 0.0f, 0.5f, 1.0f}};
+  for (int i = 0; i < 2; ++i) {
+    AddPrimitive(Create("Torso"), PrimitiveShape::Capsule, Color::White())
+        .GetMaterial()
+        .SetTexture(material_property::kMainTex,
+                    std::make_shared<const Texture>("Print", atlas, 32 * i, 0, 32, 32));
+  }
+  const RenderFrame frame = Build();
+  ASSERT_EQ(frame.batches.size(), 1u);
+  EXPECT_EQ(frame.batches[0].texture, atlas.get());
+  ASSERT_EQ(frame.batches[0].instances.size(), 2u);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(frame.batches[0].instances[i].uvRect, halves[i]);
+}
+
 TEST_F(FrameBuilderTest, TransparentAndUnlitMaterialsGetBatchesOfTheirOwn) {
   AddPrimitive(Create("Solid"), PrimitiveShape::Box, Color::White());
   AddPrimitive(Create("Glass"), PrimitiveShape::Box, Color::White().WithAlpha(0.5f));
