@@ -7,18 +7,20 @@
 #include <cmath>
 
 #include "characters/AIPlayer.h"
+#include "characters/AIPlayerThrowing.h"
 #include "characters/AnimatorConstants.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "characters/CharacterRoster.h"
 #include "characters/MainPlayer.h"
 #include "characters/ProbabilityTest.h"
 #include "characters/ScriptedShots.h"
-#include "core/Map.h"
 #include "core/Provided.h"
 #include "core/RandomChoice.h"
 #include "core/ReferencePoints.h"
+#include "mechanics/HittingStage.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "progress/GameDataX.h"
@@ -29,9 +31,15 @@ bool IsDodgeAvailable() {
   return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
 }
 
-float MapLength() {
-  const auto& map = GameDataX::PlayerData::CurrentMap;
-  return map ? map->mapLength : content::Map{}.mapLength;
+MainGame::Management::MinigameType MinigameOfTheRound() {
+  const auto* stage = Core::Provided<HittingStage>::Get();
+  return stage ? stage->MinigameOfTheRound() : MainGame::Management::MinigameType::Shooting;
+}
+
+bool IsRifleRound() {
+  const auto minigame = MinigameOfTheRound();
+  return minigame == MainGame::Management::MinigameType::Shooting ||
+         minigame == MainGame::Management::MinigameType::BossLevel;
 }
 
 MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
@@ -52,7 +60,10 @@ void AIPlayer::StartHitting() {
     }
   }
   const bp::GameObject* tool = PrankToolSpawner::tool.Get();
-  const bp::Vec3 spot = tool ? tool->GetTransform().Position() : GetTransform().Position();
+  const bp::Vec3 at = GetTransform().Position();
+  bp::Vec3 spot = tool ? tool->GetTransform().Position() : at;
+  // A ball or the nest is used from halfway, the gun picked up where it lies.
+  if (!IsRifleRound()) spot += (at - spot) * 0.5f;
   auto* walker = navigator.Get();
   if (!walker) return;
   walker->GoToPosition(spot, [this] { shootRoutine = StartRoutine(Shoot()); });
@@ -64,12 +75,12 @@ void AIPlayer::StopHitting() {
   shootRoutine = {};
 }
 
-BasePlayer* AIPlayer::ChooseTarget() const {
+BasePlayer* AIPlayer::ChooseTarget(bool onlyThoseWhoCanDie) const {
   std::vector<BasePlayer*> opponents;
   BasePlayer* main = nullptr;
   for (const auto& target : targets) {
     BasePlayer* player = target.Get();
-    if (!player) continue;
+    if (!player || (onlyThoseWhoCanDie && !player->CanDie())) continue;
     if (player->index == 0) {
       if (!main) main = player;
     } else {
@@ -117,12 +128,21 @@ bp::Routine AIPlayer::Shoot() {
   }
   DrawDifficulty();
   PlanShots();
-  if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) tool->SetActive(false);
+  const bool rifle = IsRifleRound();
+  if (bp::GameObject* tool = PrankToolSpawner::tool.Get(); tool && rifle) tool->SetActive(false);
+  if (auto* spawner = bp::FindFirst<PrankToolSpawner>()) spawner->DeactivateZone();
   state = State::Hitting;
   shootingTimer = 0.0f;
   if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::AimingBool, true);
-  co_await bp::WaitSeconds(std::max(0.0f, MapLength() / 30.0f - 0.5f));
+  co_await bp::WaitSeconds(std::max(0.0f, AIPlayerThrowing::MapLength() / 30.0f - 0.5f));
+  if (rifle || !AIPlayerThrowing::ToolOfTheRound()) {
+    co_await FireThePlan();
+  } else {
+    co_await AimTheTool();
+  }
+}
 
+bp::Routine AIPlayer::FireThePlan() {
   MainPlayer* main = MainOf(targets);
   int targetState = 0;
   float waiting = 0.5f;

@@ -22,10 +22,15 @@ class CharacterRoster {
   ~CharacterRoster() = default;
 };
 
-// The tournament's tally that an AI shooter aims by: the main player's deaths plus revives.
+// The tournament's tally that an AI shooter aims by: the main player's deaths plus revives,
+// the revives alone, and the AI players shot by AI shooters in this round. A dying AI adds
+// the money bonus of a shot the main player made (three times it for a headshot).
 class TournamentTally {
  public:
   virtual int DieOrReviveCount() const = 0;
+  virtual int ReviveCount() const = 0;
+  virtual int AIKillsThisRound() const = 0;
+  virtual void AddShotBonus(bool isHeadshot) = 0;
 
  protected:
   ~TournamentTally() = default;
