@@ -2,6 +2,7 @@
 // the home screen.
 
 #include "content/hud/HudBuilder.h"
+#include "content/hud/MinigameTitle.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
@@ -122,8 +123,10 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     } else {
       // Over sky, grass and snow alike: dark ink on a light card.
       b.Card(screen, {kMiddle, 2150.0f}, {640.0f, 130.0f}, kCard, "TitleCard");
-      b.Label(screen, {kMiddle, 2150.0f}, {640.0f, 130.0f},
-              fmt::format("<b>{}</b>", TitleOf(group)), 64.0f);
+      auto& title = b.Label(screen, {kMiddle, 2150.0f}, {640.0f, 130.0f},
+                            fmt::format("<b>{}</b>", TitleOf(group)), 64.0f);
+      if (group == Group::Football)
+        title.Owner().AddComponent<content::hud::MinigameTitle>().text = &title;
     }
   }
 }
