@@ -93,7 +93,7 @@ void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
   ui.warner = &warner;
   // Both sit on dark plates in the sky, above the heads of the characters near the camera.
   constexpr float kPlateWide = kWidth - 80.0f;
-  bp::GameObject& end = b.Element(layer, {kMiddle, 1930.0f}, {kWidth, 250.0f}, "RoundEndText");
+  bp::GameObject& end = b.Element(layer, {kMiddle, 1900.0f}, {kWidth, 250.0f}, "RoundEndText");
   auto& text = end.AddComponent<RoundEndText>();
   text.backing = &HiddenPlate(b, end, {kMiddle, 125.0f}, {kPlateWide, 250.0f}, "RoundEndPlate");
   text.upperLine =
