@@ -2,9 +2,13 @@
 
 #include "characters/SeatPlacement.h"
 
+#include <algorithm>
+
 #include "core/AudioManager.h"
+#include "core/SceneLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -74,7 +78,20 @@ void BasePlayer::Die() {
   }
   GoLimp();
   Reset();
-  Invoke([this] { DestroyCharacter(); }, kBodyRemovalDelay);
+  StartRoutine(RemoveBodyLater());
+}
+
+bp::Routine BasePlayer::RemoveBodyLater() {
+  const double due = bp::Time::Now() + kBodyRemovalDelay;
+  // A kill that ends the round is reloaded away in real time, often while slowed down.
+  const auto reloadIsNear = [] {
+    const auto* loader = Core::SceneManagement::SceneLoader::Instance();
+    const auto left = loader ? loader->SecondsUntilReload() : std::nullopt;
+    const float effect = kDeathEffectSeconds / std::max(bp::Time::Scale(), 0.1f);
+    return left && *left <= effect;
+  };
+  co_await bp::WaitUntil([&] { return bp::Time::Now() >= due || reloadIsNear(); });
+  DestroyCharacter();
 }
 
 void BasePlayer::DestroyCharacter() {

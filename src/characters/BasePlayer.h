@@ -12,6 +12,7 @@
 #include "mechanics/IDestroyable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Routine.h"
 #include "progress/EquipmentManager.h"
 
 namespace bp {
@@ -32,6 +33,8 @@ class BasePlayer : public bp::Component, public IDestroyable {
 
   // Seconds between a death and the removal of the body.
   static constexpr float kBodyRemovalDelay = 3.0f;
+  // Game seconds the death effect plays where the body was.
+  static constexpr float kDeathEffectSeconds = 0.5f;
 
   void OnCreate() override;
 
@@ -88,6 +91,8 @@ class BasePlayer : public bp::Component, public IDestroyable {
 
  private:
   void LookUpBody();
+  // After its delay, or sooner when a reload would take the body first: its effect is seen.
+  bp::Routine RemoveBodyLater();
   bool isRunning_ = false;
   // Animator off, ragdoll bodies dynamic: the body falls.
   void GoLimp();

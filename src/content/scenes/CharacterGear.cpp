@@ -33,6 +33,7 @@ void ShieldHitEffect(bp::GameObject& root) {
 
 // A puff of pale smoke where a fallen body is taken away.
 void DeathEffect(bp::GameObject& root) {
+  root.SetName("DeathEffect");
   PropKit kit;
   constexpr int kPuffs = 6;
   for (int i = 0; i < kPuffs; ++i) {
@@ -42,7 +43,7 @@ void DeathEffect(bp::GameObject& root) {
   }
   root.GetTransform().SetLocalScale(bp::Vec3(0.3f));
   bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.0f), 0.35f);
-  bp::Destroy(root, 0.5f);
+  bp::Destroy(root, BasePlayer::kDeathEffectSeconds);
 }
 
 }  // namespace

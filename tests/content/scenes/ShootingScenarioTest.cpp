@@ -107,6 +107,28 @@ TEST_F(ShootingScenarioTest, SingleShotPlayEndsTheRoundAtTheFirstKill) {
   EXPECT_EQ(Behaviour().remainingAmmo, 2);
 }
 
+TEST_F(ShootingScenarioTest, AKillThatEndsTheRoundShowsTheBodyLeaveBeforeTheReload) {
+  StartAiming(0);
+  AIPlayer* runner = Runner();
+  const TournamentController* round = &Controller();
+  Press(runner);
+  Release();
+  LetTheBulletsLand();
+  ASSERT_FALSE(Controller().IsGameContinuing);
+  ASSERT_LT(Time::Scale(), 1.0f) << "the kill is slowed down, so its body would outlast the round";
+  ASSERT_TRUE(StepUntil([&] { return FindObject("DeathEffect") != nullptr; }, 5.0));
+  EXPECT_FALSE(runner->Owner().ActiveSelf()) << "the body left with its puff";
+  EXPECT_EQ(&Controller(), round) << "still the round of the kill";
+  bool reloaded = false;
+  StepUntil(
+      [&] {
+        reloaded = reloaded || FindFirst<TournamentController>() != round;
+        return reloaded || FindObject("DeathEffect") == nullptr;
+      },
+      5.0);
+  EXPECT_FALSE(reloaded) << "the puff played out before the reload";
+}
+
 TEST_F(ShootingScenarioTest, MultiShotPlayGoesOnUntilTheFourthKillClearsTheField) {
   StartAiming(1);
   Behaviour().infiniteAmmo = true;
