@@ -17,8 +17,12 @@
 #include "core/Provided.h"
 #include "core/RandomChoice.h"
 #include "core/ReferencePoints.h"
+#include "mechanics/HittingStage.h"
 #include "mechanics/PrankToolSpawner.h"
+#include "mechanics/Rifle.h"
+#include "mechanics/WeaponHolder.h"
 #include "platform/anim/Animator.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "progress/GameDataX.h"
@@ -34,6 +38,17 @@ float MapLength() {
   return map ? map->mapLength : content::Map{}.mapLength;
 }
 
+using MainGame::Management::MinigameType;
+
+MinigameType MinigameOfTheRound() {
+  const auto* stage = Core::Provided<HittingStage>::Get();
+  return stage ? stage->MinigameOfTheRound() : MinigameType::Shooting;
+}
+
+bool IsRifleMinigame(MinigameType minigame) {
+  return minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel;
+}
+
 MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
   for (const auto& player : players) {
     if (auto* main = dynamic_cast<MainPlayer*>(player.Get())) return main;
@@ -45,6 +60,7 @@ MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
 
 void AIPlayer::StartHitting() {
   BasePlayer::StartHitting();
+  SetNewOpponentShown(false);
   targets.clear();
   if (const auto* roster = Core::Provided<CharacterRoster>::Get()) {
     for (BasePlayer* player : roster->ActivePlayers()) {
@@ -52,16 +68,36 @@ void AIPlayer::StartHitting() {
     }
   }
   const bp::GameObject* tool = PrankToolSpawner::tool.Get();
-  const bp::Vec3 spot = tool ? tool->GetTransform().Position() : GetTransform().Position();
+  const bp::Vec3 at = GetTransform().Position();
+  const bp::Vec3 spot =
+      tool ? FiringSpot(tool->GetTransform().Position(), at, MinigameOfTheRound()) : at;
   auto* walker = navigator.Get();
   if (!walker) return;
   walker->GoToPosition(spot, [this] { shootRoutine = StartRoutine(Shoot()); });
 }
 
 void AIPlayer::StopHitting() {
+  // Put away even when the plan has run out, so no gun stays in the hand of a runner.
+  SetRifleActive(false);
   if (!shootRoutine.IsRunning()) return;
   shootRoutine.Stop();
   shootRoutine = {};
+}
+
+bp::Vec3 AIPlayer::FiringSpot(bp::Vec3 tool, bp::Vec3 shooter, MinigameType minigame) {
+  if (IsRifleMinigame(minigame)) return tool;
+  return tool + (shooter - tool) * 0.5f;
+}
+
+void AIPlayer::RefreshWeapon() {
+  // The main player's temporary weapon joins here when the weapon offers come.
+  auto* holder = GetComponentInChildren<WeaponHolder>(true);
+  rifle = holder ? holder->GetCurrentWeapon(true) : nullptr;
+}
+
+void AIPlayer::SetRifleActive(bool value) {
+  if (value && !rifle) RefreshWeapon();
+  if (auto* gun = rifle.Get()) gun->Owner().SetActive(value);
 }
 
 BasePlayer* AIPlayer::ChooseTarget() const {
@@ -117,7 +153,13 @@ bp::Routine AIPlayer::Shoot() {
   }
   DrawDifficulty();
   PlanShots();
-  if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) tool->SetActive(false);
+  const MinigameType minigame = MinigameOfTheRound();
+  if (IsRifleMinigame(minigame)) {
+    SetRifleActive(true);
+    // He has taken the gun from the stand.
+    if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) tool->SetActive(false);
+  }
+  if (auto* spawner = bp::FindFirst<PrankToolSpawner>()) spawner->DeactivateZone();
   state = State::Hitting;
   shootingTimer = 0.0f;
   if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::AimingBool, true);

@@ -22,10 +22,14 @@ class CharacterRoster {
   ~CharacterRoster() = default;
 };
 
-// The tournament's tally that an AI shooter aims by: the main player's deaths plus revives.
+// What the characters read of the tournament and tell it: the main player's deaths plus
+// revives (an AI shooter aims by them), the round count, and that he has run.
 class TournamentTally {
  public:
   virtual int DieOrReviveCount() const = 0;
+  // Rounds started in this tournament; 0 while none runs.
+  virtual int RoundOfTournament() const = 0;
+  virtual void MarkRanInTournament() = 0;
 
  protected:
   ~TournamentTally() = default;

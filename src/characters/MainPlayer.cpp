@@ -94,6 +94,7 @@ void MainPlayer::ApplyPowerUps() {
 void MainPlayer::StartRunning() {
   BasePlayer::StartRunning();
   SetRunningBehaviourEnabled(true);
+  if (auto* tally = Core::Provided<TournamentTally>::Get()) tally->MarkRanInTournament();
 }
 
 void MainPlayer::StopRunning() {

@@ -70,6 +70,14 @@ int GameManager::DieOrReviveCount() const {
   return TournamentController::ReviveCount + TournamentController::DieCount;
 }
 
+int GameManager::RoundOfTournament() const {
+  return TournamentController::Round;
+}
+
+void GameManager::MarkRanInTournament() {
+  TournamentController::IsRanEverInTournament = true;
+}
+
 void GameManager::LoadTheMenu() {
   if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::HighVolume);
   if (auto* roster = playerHolder.Get()) roster->OnNewGameStart();

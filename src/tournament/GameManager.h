@@ -37,6 +37,8 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
                                   int legendaryProb) const;
   const Difficulty& GetDifficulty(const DifficultyWeights& weights) const override;
   int DieOrReviveCount() const override;
+  int RoundOfTournament() const override;
+  void MarkRanInTournament() override;
 
   // Beginner to legendary, set with the scene.
   std::vector<Difficulty> difficulties;
@@ -45,6 +47,7 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   void ShowHittingView(HittingView view) override;
   void ShowShootingScreen() override;
   void ToolPicked() override { TriggerGunPickedEvent(); }
+  bp::Event<>& GunPicked() override { return OnGunPicked; }
   MinigameType MinigameOfTheRound() const override;
   bp::Event<>& AmmoRanOut() override { return OnAmmoRanOut; }
 

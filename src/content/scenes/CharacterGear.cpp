@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "characters/AIPlayer.h"
 #include "characters/BasePlayer.h"
 #include "characters/Joystick.h"
 #include "characters/MainPlayer.h"
@@ -95,6 +96,27 @@ void AddPlayerMarker(MainPlayer& player) {
   kit.Part(marker.GetTransform(), "Arrow", PrimitiveShape::Cone, bp::Color::Hex(0x3DDC97),
            {{0.0f, 0.0f, 0.0f}, {0.35f, 0.45f, 0.35f}, {180.0f, 0.0f, 0.0f}});
   player.indicator = &marker;
+}
+
+// A golden star over an opponent who joins the tournament for the first time.
+void AddNewOpponentMarker(AIPlayer& player) {
+  PropKit kit;
+  const bp::Color gold = bp::Color::Hex(0xFFC83D);
+  bp::GameObject& marker = kit.Group(player.GetTransform(), "NewOpponent", {0.0f, 3.2f, 0.0f});
+  // Five points round a round heart, standing up and facing the circle.
+  kit.Part(marker.GetTransform(), "Heart", PrimitiveShape::Sphere, gold,
+           {{0.0f, 0.0f, 0.0f}, {0.32f, 0.32f, 0.12f}});
+  constexpr int kPoints = 5;
+  for (int i = 0; i < kPoints; ++i) {
+    const float turn = 360.0f * static_cast<float>(i) / kPoints;
+    const float radians = glm::radians(turn);
+    kit.Part(marker.GetTransform(), "Point", PrimitiveShape::Cone, gold,
+             {{0.22f * std::sin(radians), 0.22f * std::cos(radians), 0.0f},
+              {0.16f, 0.26f, 0.08f},
+              {0.0f, 0.0f, -turn}});
+  }
+  marker.SetActive(false);
+  player.newOpponentIdentifier = &marker;
 }
 
 void AddRunningGear(bp::GameObject& character) {

@@ -7,10 +7,13 @@
 
 #include "ScenarioFixture.h"
 #include "characters/AnimatorConstants.h"
+#include "characters/CharacterControllerNavigator.h"
 #include "characters/Joystick.h"
 #include "content/scenes/JoystickWidget.h"
 #include "core/DependencyHolder.h"
+#include "mechanics/PrankToolSpawner.h"
 #include "mechanics/Projectile.h"
+#include "mechanics/Rifle.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "tournament/CameraManager.h"
+#include "tournament/GameManager.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
@@ -220,6 +224,32 @@ TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {
   EXPECT_FALSE(player.canDie);
   EXPECT_TRUE(player.animator->GetBool(AnimatorConstants::CheeringBool));
   EXPECT_EQ(TournamentController::DieCount, 0);
+}
+
+TEST_F(ShooterScenarioTest, TheShooterTakesTheGunOffItsStandAndPutsItAwayAtTheEnd) {
+  AIPlayer& shooter = EnterAShootersRound();
+  const Rifle* gun = shooter.rifle.Get();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(gun->Owner().ActiveInHierarchy()) << "in his hands while he shoots";
+  EXPECT_TRUE(gun->GetTransform().IsChildOf(shooter.GetTransform()));
+  ASSERT_TRUE(PrankToolSpawner::tool);
+  EXPECT_FALSE(PrankToolSpawner::tool->ActiveSelf()) << "the stand is empty";
+  EXPECT_TRUE(TournamentController::IsRanEverInTournament) << "the main player runs this round";
+
+  ScriptPlan(shooter, {kHit});
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }, 20.0));
+  EXPECT_FALSE(gun->Owner().ActiveSelf()) << "put away when the round ends";
+}
+
+TEST_F(ShooterScenarioTest, RunnersTakeUpTheirSpeedAgainWhenTheGunIsPicked) {
+  EnterAShootersRound();
+  AIPlayer* runner = Runner();
+  ASSERT_NE(runner, nullptr);
+  auto& legs = *runner->GetComponent<CharacterControllerNavigator>();
+  const float speed = legs.movementSpeed;
+  legs.movementSpeed = speed + 3.0f;
+  FindFirst<MainGame::Management::GameManager>()->TriggerGunPickedEvent();
+  EXPECT_FLOAT_EQ(legs.movementSpeed, speed);
 }
 
 }  // namespace
