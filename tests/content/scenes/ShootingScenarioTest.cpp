@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "ScenarioFixture.h"
-#include "characters/CharacterControllerNavigator.h"
 #include "mechanics/AimPoint.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
@@ -61,8 +60,6 @@ class ShootingScenarioTest : public ScenarioFixture {
   // Stops `runner` where the line from `from` through `aim` passes its spine.
   static void StandInTheLine(AIPlayer& runner, Vec3 from, Vec3 aim) {
     runner.StopRunning();
-    // Its navigator would walk it on along the course.
-    if (auto* legs = runner.GetComponent<CharacterControllerNavigator>()) legs->SetEnabled(false);
     const Vec3 along = glm::normalize(aim - from);
     const Transform* spine = rig::FindPart(runner.GetTransform(), rig::Part::Spine);
     ASSERT_NE(spine, nullptr);
