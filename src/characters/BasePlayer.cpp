@@ -95,12 +95,17 @@ bp::Routine BasePlayer::RemoveBodyLater() {
 }
 
 void BasePlayer::DestroyCharacter() {
-  const auto& children = GetTransform().Children();
-  if (onDeathEffect) {
-    const bp::Transform& anchor = children.size() > 1 ? *children[1] : GetTransform();
-    bp::Instantiate(onDeathEffect, anchor.Position());
-  }
+  if (onDeathEffect) bp::Instantiate(onDeathEffect, Hip().Position());
   Owner().SetActive(false);
+}
+
+bp::Transform& BasePlayer::Hip() {
+  // The hip falls with the ragdoll; the rest of the rig stays where the character stood.
+  const auto& children = GetTransform().Children();
+  for (bp::Transform* child : children) {
+    if (child->Object().Tag() == kHipTag) return *child;
+  }
+  return children.size() > 1 ? *children[1] : GetTransform();
 }
 
 void BasePlayer::SetShieldEnabled(bool value) {

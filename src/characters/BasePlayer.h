@@ -7,6 +7,7 @@
 // the children) may be missing; every operation tolerates that.
 
 #include <array>
+#include <string_view>
 #include "characters/CharacterIdentity.h"
 #include "core/RandomChoice.h"
 #include "mechanics/IDestroyable.h"
@@ -33,6 +34,8 @@ class BasePlayer : public bp::Component, public IDestroyable {
 
   // Seconds between a death and the removal of the body.
   static constexpr float kBodyRemovalDelay = 3.0f;
+  // The tag of the rig's hip bone, a direct child of the character.
+  static constexpr std::string_view kHipTag = "Hip";
   // Game seconds the death effect plays where the body was.
   static constexpr float kDeathEffectSeconds = 0.5f;
 
@@ -60,6 +63,8 @@ class BasePlayer : public bp::Component, public IDestroyable {
   // Shows or hides the name over the head, its backing included.
   void SetNameVisible(bool visible);
   bool IsRunning() const { return isRunning_; }
+  // Where the body is: the hip bone, or the second child of a character without one.
+  bp::Transform& Hip();
   bool CanDie() const override { return canDie; }
   bool IsShooter() const override { return state == State::Hitting; }
 

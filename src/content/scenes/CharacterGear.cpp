@@ -42,8 +42,9 @@ void DeathEffect(bp::GameObject& root) {
     kit.Part(root.GetTransform(), "Puff", PrimitiveShape::Sphere, bp::Color::Hex(0xF2F4F8),
              {{0.4f * std::cos(turn), 0.3f, 0.4f * std::sin(turn)}, bp::Vec3(0.45f)});
   }
-  root.GetTransform().SetLocalScale(bp::Vec3(0.3f));
-  bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.0f), 0.35f);
+  // Big enough from the first frame to hide the body it replaces.
+  root.GetTransform().SetLocalScale(bp::Vec3(0.7f));
+  bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.1f), 0.3f);
   bp::Destroy(root, BasePlayer::kDeathEffectSeconds);
 }
 

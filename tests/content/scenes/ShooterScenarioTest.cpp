@@ -213,7 +213,12 @@ TEST_F(ShooterScenarioTest, AFallenRunnerIsTakenAwayInAPuff) {
   victim->Die();
   ASSERT_TRUE(StepUntil([&] { return !body || !body->ActiveSelf(); }, 10.0));
   ASSERT_TRUE(body) << "still the same round";
-  EXPECT_NE(FindObject("Puff"), nullptr);
+  const GameObject* puff = FindObject("DeathEffect");
+  ASSERT_NE(puff, nullptr);
+  // Where the body fell, not where the runner stood when hit.
+  const Vec3 hip = victim->Hip().Position();
+  EXPECT_GT(glm::distance(hip, victim->GetTransform().Position()), 0.5f);
+  EXPECT_LT(glm::distance(puff->GetTransform().Position(), hip), 0.05f);
 }
 
 TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {
