@@ -98,7 +98,8 @@ void RideOnThePlayer(bp::GameObject& camera, CameraView view, bp::GameObject* pl
   bp::Transform& placed = camera.GetTransform();
   placed.SetParent(&player->GetTransform(), false);
   if (view == CameraView::ShootingFPS) {
-    placed.SetLocalPosition({0.18f, 1.85f, 0.15f});
+    // At his eyes and just in front of his face: over the shouldered gun, not behind it.
+    placed.SetLocalPosition({0.3f, 2.5f, 0.4f});
     placed.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   } else {
     placed.SetLocalPosition({0.7f, 2.4f, -2.4f});
