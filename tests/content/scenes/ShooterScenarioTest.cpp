@@ -19,6 +19,8 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
@@ -255,6 +257,28 @@ TEST_F(ShooterScenarioTest, RunnersTakeUpTheirSpeedAgainWhenTheGunIsPicked) {
   legs.movementSpeed = speed + 3.0f;
   FindFirst<MainGame::Management::GameManager>()->TriggerGunPickedEvent();
   EXPECT_FLOAT_EQ(legs.movementSpeed, speed);
+}
+
+TEST_F(ShooterScenarioTest, TheFollowViewKeepsTheRunnerCloseAndAboveTheJoystick) {
+  // The real camera, moved to the live view as the game's loop moves it.
+  engine.AddService<CameraBrain>();
+  EnterAShootersRound();
+  MainPlayer& player = Player();
+  const Vec3 start = player.GetTransform().Position();
+  for (int sample = 0; sample < 8; ++sample) {
+    Step(30);
+    const Camera* eye = Camera::Main();
+    ASSERT_NE(eye, nullptr);
+    const Vec3 body = player.Hip().Position();
+    const Vec3 seen = eye->WorldToViewportPoint(body);
+    EXPECT_GT(seen.x, 0.2f) << "sample " << sample;
+    EXPECT_LT(seen.x, 0.8f) << "sample " << sample;
+    // The joystick's ring reaches a quarter of the way up the screen.
+    EXPECT_GT(seen.y, 0.25f) << "above the joystick, sample " << sample;
+    EXPECT_LT(seen.y, 0.6f) << "below the middle, sample " << sample;
+    EXPECT_LT(glm::distance(eye->GetTransform().Position(), body), 16.0f) << "sample " << sample;
+  }
+  EXPECT_GT(player.GetTransform().Position().z - start.z, 8.0f) << "he ran on meanwhile";
 }
 
 }  // namespace
