@@ -82,6 +82,9 @@ void AIPlayer::StopHitting() {
   if (!shootRoutine.IsRunning()) return;
   shootRoutine.Stop();
   shootRoutine = {};
+  // Stopped before its last shot: the warning it left up goes too.
+  if (MainPlayer* main = MainOf(targets))
+    main->AnimateTargetIndicator(false, false, bp::Vec3(0.0f), 0.0f);
 }
 
 bp::Vec3 AIPlayer::FiringSpot(bp::Vec3 tool, bp::Vec3 shooter, MinigameType minigame) {

@@ -74,10 +74,12 @@ void AddTargetIndicator(MainPlayer& player) {
   PropKit kit;
   const bp::Color warning = bp::Color::Hex(0xFF4D5A);
   bp::GameObject& marker = kit.Group(player.GetTransform(), "TargetIndicator", {0, 2.75f, 0});
+  // Upright, facing the follow view behind him: seen from there a flat ring is a thin line.
   kit.Part(marker.GetTransform(), "Ring", PrimitiveShape::Cylinder, warning,
-           {{0.0f, 0.0f, 0.0f}, {0.9f, 0.05f, 0.9f}});
-  // The indicator scales the lock and the arrows themselves; their shapes sit inside.
-  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.55f, 0.0f});
+           {{0.0f, 0.0f, 0.0f}, {0.9f, 0.05f, 0.9f}, {90.0f, 0.0f, 0.0f}});
+  // The indicator scales the lock and the arrows themselves; their shapes sit inside. The
+  // lock fills the ring, just in front of it.
+  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.0f, -0.06f});
   kit.Part(lock.GetTransform(), "Hexagon", PrimitiveShape::Cylinder, bp::Color::Hex(0xFFE066),
            {{0.0f, 0.0f, 0.0f}, {0.5f, 0.06f, 0.5f}, {90.0f, 0.0f, 0.0f}});
   // The arrows point the way the shot will pass; the left one is the right one mirrored.

@@ -233,6 +233,18 @@ TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {
   EXPECT_EQ(TournamentController::DieCount, 0);
 }
 
+TEST_F(ShooterScenarioTest, AWarningStillUpWhenHeCrossesTheFinishGoesWithTheRound) {
+  AIPlayer& shooter = EnterAShootersRound();
+  ScriptPlan(shooter, std::vector<Vec3>(60, kMissRight));
+  MainPlayer& player = Player();
+  ASSERT_TRUE(WaitForShots(shooter, 2));
+  ASSERT_TRUE(player.targetIndicator->ActiveSelf()) << "warned of the next miss";
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }, 30.0));
+  ASSERT_LT(shooter.shootCount, 60) << "the round ended before the plan";
+  Step(2);
+  EXPECT_FALSE(player.targetIndicator->ActiveSelf());
+}
+
 TEST_F(ShooterScenarioTest, TheShooterTakesTheGunOffItsStandAndPutsItAwayAtTheEnd) {
   AIPlayer& shooter = EnterAShootersRound();
   const Rifle* gun = shooter.rifle.Get();
