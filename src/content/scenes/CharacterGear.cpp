@@ -85,9 +85,10 @@ void AddTargetIndicator(MainPlayer& player) {
   // The arrows point the way the shot will pass; the left one is the right one mirrored.
   for (float side : {1.0f, -1.0f}) {
     bp::GameObject& arrow = kit.Group(marker.GetTransform(), side > 0 ? "ArrowRight" : "ArrowLeft",
-                                      {side * 0.9f, 0.0f, 0.0f});
+                                      {side * 0.75f, 0.0f, 0.0f});
+    // As tall as the ring, so the side the shot will pass reads from behind him.
     kit.Part(arrow.GetTransform(), "Head", PrimitiveShape::Cone, warning,
-             {{0.25f, 0.0f, 0.0f}, {0.45f, 0.55f, 0.45f}, {0.0f, 0.0f, -90.0f}});
+             {{0.35f, 0.0f, 0.0f}, {0.8f, 0.7f, 0.8f}, {0.0f, 0.0f, -90.0f}});
   }
   marker.SetActive(false);
   player.targetIndicator = &marker;
