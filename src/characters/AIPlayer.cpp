@@ -12,6 +12,7 @@
 #include "core/Provided.h"
 #include "core/ReferencePoints.h"
 #include "mechanics/HittingStage.h"
+#include "mechanics/SpecialShotTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
@@ -83,6 +84,8 @@ void AIPlayer::EquipIdentity() {
   Owner().SetName(identity.name);
   BasePlayer::EquipIdentity();
   RefreshMovementSpeed();
+  shootingInterval = identity.shootingInterval;
+  if (SeatPlacement::seatCount == 10) shootingInterval += kCrowdAimDelay;
 }
 
 void AIPlayer::RefreshMovementSpeed() {
@@ -150,8 +153,21 @@ bp::Vec3 AIPlayer::FallDirection() const {
   return finish ? at - finish->GetTransform().Position() : bp::axis::Forward;
 }
 
+bool AIPlayer::WasShotThereByTheMainPlayer() const {
+  auto* holder = DependencyHolder::Instance();
+  const MainPlayer* main = holder ? holder->MainPlayer() : nullptr;
+  if (!main || main->state != State::Hitting) return false;
+  const auto triggers = Owner().GetComponentsInChildren<SpecialShotTrigger>(true);
+  return std::any_of(triggers.begin(), triggers.end(),
+                     [](const SpecialShotTrigger* trigger) { return trigger->isShot; });
+}
+
 bp::Routine AIPlayer::FallAway() {
   co_await bp::NextFrame();
+  // A frame on, so that a volume the bullet passed on its way in has had its say.
+  if (WasShotThereByTheMainPlayer()) {
+    if (auto* tally = Core::Provided<TournamentTally>::Get()) tally->AddShotBonus(true);
+  }
   Reset();
   if (auto* walker = navigator.Get()) bp::Destroy(*walker);
   if (auto* capsule = characterController.Get()) bp::Destroy(*capsule);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CharacterControllerNavigator;
+class IShootable;
 class MainPlayer;
 class Rifle;
 
@@ -19,6 +20,8 @@ class AIPlayer final : public BasePlayer {
  public:
   void OnCreate() override;
   void OnStart() override;
+  // The time spent as the shooter, which steadies a tool's aim (AIPlayerThrowing.cpp).
+  void OnFixedStep() override;
 
   void Reset() override;
   void Die() override;
@@ -48,8 +51,9 @@ class AIPlayer final : public BasePlayer {
   void SetRifleActive(bool value);
 
   // One target drawn for a planned shot: the main player less often the more he has died
-  // or been revived, else one of the opponents; null when no one is left to aim at.
-  BasePlayer* ChooseTarget() const;
+  // or been revived, else one of the opponents; null when no one is left to aim at. A tool
+  // is aimed only at those who can still be hit.
+  BasePlayer* ChooseTarget(bool onlyThoseWhoCanDie = false) const;
 
   // Raised once when a death is accepted, after the roster has been told; the round flow
   // listens (AI died).
@@ -74,6 +78,23 @@ class AIPlayer final : public BasePlayer {
   float shootingTimer = 0.0f;
   bp::RoutineHandle shootRoutine;
 
+  // Aiming a tool (a ball, the egg nest): seconds per shot (from the identity), the
+  // smoothing rate of the aim point per second, the target and the aim point of the last
+  // frame, and the factor in the aim error.
+  float shootingInterval = 0.5f;
+  float aimSpeed = 50.0f;
+  bp::Ref<BasePlayer> aimTarget;
+  bp::Ref<BasePlayer> prevTarget;
+  bp::Vec3 prevAimPos{0.0f};
+  float difficultyMultiplier = 1.0f;
+
+  // Seconds of aiming with 10 characters, on top of the identity's.
+  static constexpr float kCrowdAimDelay = 0.5f;
+  // Metres above a target's feet that a tool is aimed at.
+  static constexpr float kAimHeight = 0.75f;
+  // Seconds before the throw from which the aim drops its height offset.
+  static constexpr float kSteadyAimSeconds = 2.0f;
+
   // Metres of the main player's way to the finish per planned bullet.
   static constexpr float kMetresPerBullet = 3.5f;
   // Seconds before the lock marker of a planned hit pops up.
@@ -92,11 +113,19 @@ class AIPlayer final : public BasePlayer {
   bp::Routine Cheer();
   // Walks to the firing spot, then plans and fires (AIPlayerShooting.cpp).
   bp::Routine Shoot();
+  bp::Routine FireThePlan();
+  // The ball and egg rounds: aims the tool at one target after another and shoots it, until
+  // no one is left to aim at (AIPlayerThrowing.cpp).
+  bp::Routine AimTheTool();
+  void AimAt(IShootable& tool, const BasePlayer& target, bp::Vec3 offset);
+  float AimErrorNow(bp::Vec3 offset) const;
   void PlanShots();
   void WarnOfShot(MainPlayer& main, std::size_t shot, int& targetState, float& waiting);
   void FireShot(MainPlayer* main, std::size_t shot);
-  // One frame after death: the walkers go and the ragdoll is thrown.
+  // One frame after death: a headshot's bonus, then the walkers go and the ragdoll is thrown.
   bp::Routine FallAway();
+  // The main player shot and hit the head or the backside.
+  bool WasShotThereByTheMainPlayer() const;
   bp::Vec3 FallDirection() const;
 
   bp::RoutineHandle cheering;

@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "characters/AIPlayer.h"
+#include "characters/AIPlayerThrowing.h"
 #include "characters/AnimatorConstants.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "characters/CharacterRoster.h"
 #include "characters/MainPlayer.h"
 #include "characters/ProbabilityTest.h"
 #include "characters/ScriptedShots.h"
-#include "core/Map.h"
 #include "core/Provided.h"
 #include "core/RandomChoice.h"
 #include "core/ReferencePoints.h"
@@ -33,11 +33,6 @@ bool IsDodgeAvailable() {
   return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
 }
 
-float MapLength() {
-  const auto& map = GameDataX::PlayerData::CurrentMap;
-  return map ? map->mapLength : content::Map{}.mapLength;
-}
-
 using MainGame::Management::MinigameType;
 
 MinigameType MinigameOfTheRound() {
@@ -47,6 +42,10 @@ MinigameType MinigameOfTheRound() {
 
 bool IsRifleMinigame(MinigameType minigame) {
   return minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel;
+}
+
+bool IsRifleRound() {
+  return IsRifleMinigame(MinigameOfTheRound());
 }
 
 MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
@@ -103,12 +102,12 @@ void AIPlayer::SetRifleActive(bool value) {
   if (auto* gun = rifle.Get()) gun->Owner().SetActive(value);
 }
 
-BasePlayer* AIPlayer::ChooseTarget() const {
+BasePlayer* AIPlayer::ChooseTarget(bool onlyThoseWhoCanDie) const {
   std::vector<BasePlayer*> opponents;
   BasePlayer* main = nullptr;
   for (const auto& target : targets) {
     BasePlayer* player = target.Get();
-    if (!player) continue;
+    if (!player || (onlyThoseWhoCanDie && !player->CanDie())) continue;
     if (player->index == 0) {
       if (!main) main = player;
     } else {
@@ -156,8 +155,8 @@ bp::Routine AIPlayer::Shoot() {
   }
   DrawDifficulty();
   PlanShots();
-  const MinigameType minigame = MinigameOfTheRound();
-  if (IsRifleMinigame(minigame)) {
+  const bool rifleRound = IsRifleRound();
+  if (rifleRound) {
     SetRifleActive(true);
     // He has taken the gun from the stand.
     if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) tool->SetActive(false);
@@ -166,8 +165,15 @@ bp::Routine AIPlayer::Shoot() {
   state = State::Hitting;
   shootingTimer = 0.0f;
   if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::AimingBool, true);
-  co_await bp::WaitSeconds(std::max(0.0f, MapLength() / 30.0f - 0.5f));
+  co_await bp::WaitSeconds(std::max(0.0f, AIPlayerThrowing::MapLength() / 30.0f - 0.5f));
+  if (rifleRound || !AIPlayerThrowing::ToolOfTheRound()) {
+    co_await FireThePlan();
+  } else {
+    co_await AimTheTool();
+  }
+}
 
+bp::Routine AIPlayer::FireThePlan() {
   MainPlayer* main = MainOf(targets);
   int targetState = 0;
   float waiting = 0.5f;

@@ -2,7 +2,9 @@
 
 #include "characters/Shield.h"
 #include "mechanics/Projectile.h"
+#include "mechanics/ProjectileKillTrigger.h"
 #include "mechanics/Rifle.h"
+#include "mechanics/WeaponHolder.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/physics/Collider.h"
@@ -52,6 +54,10 @@ bool StoppedByAShield(bp::Vec3 from, bp::Vec3 direction) {
 
 Projectile* FireScriptedShot(ShotKind kind, bp::Vec3 target, bp::Vec3 offset) {
   const Rifle* rifle = bp::FindFirst<Rifle>(true);
+  // Outside the rifle rounds no gun model has been built yet: a holder builds one.
+  if (!rifle) {
+    if (auto* holder = bp::FindFirst<WeaponHolder>(true)) rifle = holder->GetCurrentWeapon(true);
+  }
   if (!rifle || !rifle->projectile) {
     bp::Log::Warning("[AIPlayer] no rifle in the scene to take a bullet from; the shot is lost");
     return nullptr;
@@ -65,6 +71,7 @@ Projectile* FireScriptedShot(ShotKind kind, bp::Vec3 target, bp::Vec3 offset) {
   auto* bullet = spawned.GetComponent<Projectile>();
   if (!bullet) return nullptr;
   bullet->canKill = kind == ShotKind::Kill;
+  if (bullet->canKill) ProjectileKillTrigger::AttachTo(*bullet);
   if (auto* body = bullet->rigidbody.Get()) body->AddForce(direction * kScriptedShotForce);
   return bullet;
 }

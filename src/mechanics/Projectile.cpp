@@ -48,9 +48,8 @@ void Projectile::OnCreate() {
 void Projectile::ChooseColor() {
   if (colors.empty()) return;
   color = Core::Utils::tamsel::ListExtensions::GetRandom(colors).WithAlpha(1.0f);
-  if (auto* body = GetComponentInChildren<bp::MeshRenderer>()) {
-    body->GetMaterial().SetColor(bp::material_property::kBaseColor, color);
-  }
+  auto* body = GetComponentInChildren<bp::MeshRenderer>();
+  if (body && tintBody) body->GetMaterial().SetColor(bp::material_property::kBaseColor, color);
   if (auto* trail = GetComponentInChildren<bp::TrailRenderer>()) {
     std::vector<bp::ColorKey> keys = trail->colorGradient.ColorKeys();
     for (auto& key : keys) key.color = color;

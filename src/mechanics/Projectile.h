@@ -48,6 +48,8 @@ class Projectile final : public bp::Component {
   bool useDecal = false;
   bp::Template decalCube;
   std::vector<bp::Color> colors;
+  // The shot itself shows its paint (a slug); an egg keeps its shell and splats yolk.
+  bool tintBody = true;
   float decalSize = 1.0f;
   bool useImpactEffect = false;
   bp::Template impactEffect;

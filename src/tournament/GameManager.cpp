@@ -70,6 +70,14 @@ int GameManager::DieOrReviveCount() const {
   return TournamentController::ReviveCount + TournamentController::DieCount;
 }
 
+int GameManager::ReviveCount() const {
+  return TournamentController::ReviveCount;
+}
+
+int GameManager::AIKillsThisRound() const {
+  return TournamentController::aiKillCountPerRound;
+}
+
 int GameManager::RoundOfTournament() const {
   return TournamentController::Round;
 }

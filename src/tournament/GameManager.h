@@ -37,6 +37,11 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
                                   int legendaryProb) const;
   const Difficulty& GetDifficulty(const DifficultyWeights& weights) const override;
   int DieOrReviveCount() const override;
+  int ReviveCount() const override;
+  int AIKillsThisRound() const override;
+  // Only in the rifle levels: the level's bonus per AI shot, tripled and counted for a
+  // headshot, into the tournament's headshot totals.
+  void AddShotBonus(bool isHeadshot) override;
   int RoundOfTournament() const override;
   void MarkRanInTournament() override;
 

@@ -1,10 +1,14 @@
 // The game manager as the stage of the main player's hitting behaviours: their camera
 // views and the shooting screen.
 
+#include <limits>
+
 #include "core/DependencyHolder.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
+#include "tournament/LevelDataManager.h"
 #include "tournament/MinigameManager.h"
+#include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
 namespace MainGame::Management {
@@ -43,6 +47,19 @@ void GameManager::ShowShootingScreen() {
 MinigameType GameManager::MinigameOfTheRound() const {
   const auto* minigames = MinigameManager::Instance();
   return minigames ? minigames->currentMinigame : MinigameType::Shooting;
+}
+
+void GameManager::AddShotBonus(bool isHeadshot) {
+  const MinigameType minigame = MinigameOfTheRound();
+  if (minigame != MinigameType::Shooting && minigame != MinigameType::BossLevel) return;
+  const auto* levelData = LevelDataManager::Instance();
+  if (!levelData) return;
+  const int bonus = levelData->MoneyBonusOnAIShot() * (isHeadshot ? 3 : 1);
+  auto& total = TournamentController::headshotBonusGainedDuringLevel;
+  // Money saturates instead of overflowing.
+  total = bonus > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max()
+                                                          : total + bonus;
+  if (isHeadshot) TournamentController::headshotCount += 1;
 }
 
 }  // namespace MainGame::Management

@@ -119,9 +119,9 @@ bool AutoplayBot::AnswerPrompts() {
 }
 
 void AutoplayBot::ReportPhase() {
-  const auto* minigames = MinigameManager::Instance();
+  auto* minigames = MinigameManager::Instance();
   if (!minigames) return;
-  if (reportedScene != minigames) {
+  if (reportedScene.Get() != minigames) {
     reportedScene = minigames;
     reportedState = GameState::BottleSpin;
     tournamentKills += roundKills;

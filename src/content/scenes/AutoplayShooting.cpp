@@ -1,4 +1,5 @@
-// The autoplay bot's own play: the rifle rounds, and the count of finished tournaments.
+// The autoplay bot's own play: pressing and releasing the main player's tool, aiming the
+// rifle, and the count of finished tournaments.
 
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "characters/MainPlayer.h"
 #include "content/scenes/AutoplayBot.h"
 #include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ThrowingBehaviour.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/input/Input.h"
@@ -20,11 +22,25 @@ namespace {
 
 // Chest height of a standing runner above its feet, in metres.
 constexpr float kChestHeight = 1.3f;
-// Metres per second of a rifle bullet, and seconds from the release to the shot.
-constexpr float kBulletSpeed = 66.0f;
+// Seconds from the release to the shot.
 constexpr float kShotDelay = 0.08f;
 
-// The runner nearest to the shooter that can still be hit, or null.
+bp::Vec2 ScreenCentre() {
+  return {static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
+          static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
+}
+
+// The main player's tool once he has reached it: the rifle or the eggs.
+HittingBehaviour* ToolInHand(MainPlayer* player) {
+  if (!player) return nullptr;
+  for (HittingBehaviour* tool : player->Owner().GetComponents<HittingBehaviour>()) {
+    if (tool->IsActiveAndEnabled() && tool->isActive) return tool;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 const AIPlayer* NearestRunner(const bp::Vec3 from) {
   const AIPlayer* nearest = nullptr;
   float best = 0.0f;
@@ -42,18 +58,18 @@ const AIPlayer* NearestRunner(const bp::Vec3 from) {
   return nearest;
 }
 
-bp::Vec2 ScreenCentre() {
-  return {static_cast<float>(bp::Input::ScreenWidth()) * 0.5f,
-          static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
+bp::Vec3 LeadPoint(const AIPlayer& runner, bp::Vec3 from, float speed) {
+  const bp::Vec3 chest = runner.GetTransform().Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
+  const float flight = glm::distance(chest, from) / speed + kShotDelay;
+  return chest + runner.GetTransform().Forward() * runner.MovementSpeed() * flight;
 }
-
-}  // namespace
 
 void AutoplayBot::Shoot() {
   auto* player = bp::FindFirst<MainPlayer>();
-  auto* rifle = player ? player->GetComponent<ShootingBehaviour>() : nullptr;
+  HittingBehaviour* tool = ToolInHand(player);
+  auto* eggs = dynamic_cast<ThrowingBehaviour*>(tool);
   auto& script = bp::Input::Script();
-  if (!rifle || !rifle->IsActiveAndEnabled() || !rifle->isActive) {
+  if (!tool) {
     // A round that ended under a held finger lets go, or the next tap would not count.
     if (holding > 0) script.Release(script.NextFrame());
     holding = 0;
@@ -61,7 +77,11 @@ void AutoplayBot::Shoot() {
   }
   if (holding > 0) {
     // Keeps the aim on the runner while the scope comes up, then lets go.
-    AimAtARunner();
+    if (throwing && eggs) {
+      AimAnEgg(*eggs);
+    } else {
+      AimAtARunner();
+    }
     if (--holding == 0) {
       script.Release(script.NextFrame());
       settling = kSettleFrames;
@@ -73,10 +93,17 @@ void AutoplayBot::Shoot() {
     --settling;
     return;
   }
-  if (!rifle->ShootingCondition() || rifle->remainingAmmo <= 0) return;
+  if (!tool->ShootingCondition() || tool->remainingAmmo <= 0) return;
   if (!NearestRunner(player->GetTransform().Position())) return;
   script.Press(script.NextFrame(), ScreenCentre());
-  holding = kHoldFrames;
+  throwing = eggs != nullptr;
+  holding = throwing ? kEggHoldFrames : kHoldFrames;
+}
+
+void AutoplayBot::DrawAimError(int holdFrames) {
+  // Drawn once per shot, when the press has just taken effect.
+  if (holding != holdFrames - 1) return;
+  aimError = {bp::Random::Range(-kAimError, kAimError), bp::Random::Range(-kAimError, kAimError)};
 }
 
 void AutoplayBot::AimAtARunner() {
@@ -89,14 +116,8 @@ void AutoplayBot::AimAtARunner() {
   const bp::Camera* scope = bp::Camera::Main();
   const bp::Vec3 eye = scope ? scope->GetTransform().Position()
                              : body.Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
-  bp::Vec3 target = runner->GetTransform().Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
-  const float flight = glm::distance(target, eye) / kBulletSpeed + kShotDelay;
-  target += runner->GetTransform().Forward() * runner->MovementSpeed() * flight;
-  const bp::Vec3 to = target - eye;
-  // The error is drawn once per shot, when the scope has just come up.
-  if (holding == kHoldFrames - 1) {
-    aimError = {bp::Random::Range(-kAimError, kAimError), bp::Random::Range(-kAimError, kAimError)};
-  }
+  const bp::Vec3 to = LeadPoint(*runner, eye, kBulletSpeed) - eye;
+  DrawAimError(kHoldFrames);
   const float yaw = glm::degrees(std::atan2(to.x, to.z)) + aimError.y;
   const float pitch =
       -glm::degrees(std::atan2(to.y, glm::length(bp::Vec2(to.x, to.z)))) + aimError.x;
@@ -104,8 +125,8 @@ void AutoplayBot::AimAtARunner() {
 }
 
 void AutoplayBot::TallyTournaments() {
-  const auto* controller = bp::FindFirst<TournamentController>();
-  if (controller && controller != talliedScene) roundKills = controller->diedAICount;
+  auto* controller = bp::FindFirst<TournamentController>();
+  if (controller && talliedScene.Get() != controller) roundKills = controller->diedAICount;
   const int finished = GameDataX::Statistics::GamesFinished();
   const int won = GameDataX::Statistics::GamesWon();
   if (gamesFinishedSeen < 0) {

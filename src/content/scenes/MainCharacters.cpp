@@ -12,6 +12,7 @@
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/weapons/GunModels.h"
+#include "content/weapons/SpecialShotVolumes.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ThrowingBehaviour.h"
 #include "mechanics/WeaponHolder.h"
@@ -54,6 +55,7 @@ void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>
   bp::GameObject& character = scene.CreateObject("Player" + std::to_string(index));
   BuildCharacter(character, PartyLook(index));
   AddWeaponHolder(character, guns);
+  AddSpecialShotVolumes(character);
   character.SetLayer(bp::Layers::kPlayer);
   AddNameLabel(character);
   if constexpr (std::is_same_v<Player, AIPlayer>) {

@@ -8,6 +8,7 @@
 #include "content/scenes/MainSceneParts.h"
 #include "content/weapons/EggNest.h"
 #include "content/weapons/GunModels.h"
+#include "content/weapons/ToolEffects.h"
 #include "core/AudioManager.h"
 #include "core/MusicPlayer.h"
 #include "mechanics/PrankToolSpawner.h"
@@ -44,6 +45,12 @@ void AddMinigames(bp::Scene& scene, const WeaponCatalog& weapons) {
   auto& spawner = object.AddComponent<PrankToolSpawner>();
   spawner.gunTemplate = GunPickupTemplate(GunModels(weapons, true));
   spawner.eggNestTemplate = BuildEggNest;
+  spawner.onSpawnEffect = BuildToolSpawnEffect;
+  // Shown by the spawner once the tool is out.
+  bp::GameObject& zone = scene.CreateObject("Zone");
+  BuildZoneMarker(zone);
+  zone.SetActive(false);
+  spawner.zone = &zone;
   object.AddComponent<MainGame::Management::MinigameManager>().minigamesOfLevels = MinigameCycle();
 }
 

@@ -2,6 +2,8 @@
 
 #include "content/props/PropKit.h"
 #include "content/weapons/ShotEffects.h"
+#include "mechanics/EggThrower.h"
+#include "mechanics/Projectile.h"
 #include "mechanics/ThrowableResource.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Transform.h"
@@ -34,6 +36,8 @@ void BuildEggNest(bp::GameObject& root) {
     kit.Part(at, "Nest.Egg", bp::PrimitiveShape::Sphere, kShell, {egg, {0.16f, 0.2f, 0.16f}});
   }
   root.AddComponent<ThrowableResource>().throwableTemplate = BuildEgg;
+  // After the supply, which it takes its eggs from.
+  root.AddComponent<EggThrower>();
 }
 
 void BuildEgg(bp::GameObject& root) {
@@ -41,7 +45,7 @@ void BuildEgg(bp::GameObject& root) {
   PropKit kit;
   kit.Part(root.GetTransform(), "Egg.Shell", bp::PrimitiveShape::Sphere, kShell,
            {bp::Vec3(0.0f), {0.16f, 0.16f, 0.21f}});
-  AddPaintProjectile(root, {kEggRadius, true, kLostEggSeconds}, YolkColors());
+  AddPaintProjectile(root, {kEggRadius, true, kLostEggSeconds}, YolkColors()).tintBody = false;
 }
 
 }  // namespace content

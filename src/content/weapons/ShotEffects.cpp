@@ -36,6 +36,8 @@ void AddTrail(bp::GameObject& root) {
   trail.colorGradient = bp::Gradient(bp::Color::White(), bp::Color::White().WithAlpha(0.0f));
 }
 
+}  // namespace
+
 bp::ParticleSystem& AddBurst(bp::GameObject& root, int count, bp::Color color, float speed,
                              float size) {
   auto& particles = root.AddComponent<bp::ParticleSystem>();
@@ -51,8 +53,6 @@ bp::ParticleSystem& AddBurst(bp::GameObject& root, int count, bp::Color color, f
   particles.shader = bp::ShaderKind::Unlit;
   return particles;
 }
-
-}  // namespace
 
 const std::vector<bp::Color>& PaintColors() {
   static const std::vector<bp::Color> colors = {bp::Color::Hex(0xFF3B6B), bp::Color::Hex(0x2EC4FF),

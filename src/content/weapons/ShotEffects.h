@@ -8,6 +8,9 @@
 #include "platform/render/Color.h"
 
 class Projectile;
+namespace bp {
+class ParticleSystem;
+}
 
 namespace content {
 
@@ -27,6 +30,9 @@ struct PaintShot {
 Projectile& AddPaintProjectile(bp::GameObject& root, const PaintShot& shot,
                                std::vector<bp::Color> colors);
 void BuildPaintDecal(bp::GameObject& root);
+// One burst of `count` unlit particles, fading out.
+bp::ParticleSystem& AddBurst(bp::GameObject& root, int count, bp::Color color, float speed,
+                             float size);
 void BuildMuzzleFlash(bp::GameObject& root);
 void BuildImpactPuff(bp::GameObject& root);
 

@@ -29,6 +29,7 @@
 #include "progress/GameDataX.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
+#include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
@@ -36,6 +37,8 @@ namespace bp::test {
 namespace {
 
 using MainGame::Management::GameState;
+using MainGame::Management::MinigameManager;
+using MainGame::Management::MinigameType;
 
 const Vec3 kHit{0.0f};
 const Vec3 kMissRight{1.0f, 0.0f, 0.0f};
@@ -173,6 +176,20 @@ TEST_F(ShooterScenarioTest, AMissFliesPastAndThePlannedHitKills) {
   EXPECT_FLOAT_EQ(Time::Scale(), GameDataX::Constants::SlowedTimeScale);
   ASSERT_TRUE(WaitForMenu());
   EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
+}
+
+// Until its balls can be kicked, a ball level's shooter fires its plan from its rifle, so the
+// level can still be lost and the tournaments move on past it.
+TEST_F(ShooterScenarioTest, InABallLevelWithNothingToKickTheShooterFiresItsPlan) {
+  // The cycle's football entry, reached by skipped minigames with the first tournament's field.
+  constexpr int kFootballEntry = 8;
+  GameDataX::Statistics::SetSkippedMiniGameCount(kFootballEntry);
+  AIPlayer& shooter = EnterAShootersRound();
+  ASSERT_EQ(MinigameManager::Instance()->currentMinigame, MinigameType::FootballKicking);
+  ScriptPlan(shooter, {kHit});
+  ASSERT_TRUE(WaitForShots(shooter, 1));
+  ASSERT_TRUE(StepUntil([&] { return !Player().canDie; }, 2.0)) << "the planned hit killed";
+  EXPECT_EQ(TournamentController::DieCount, 1);
 }
 
 TEST_F(ShooterScenarioTest, ADodgeTurnsAMissIntoAFlyByButNotAHit) {

@@ -18,6 +18,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/CameraBrain.h"
 #include "progress/GameDataX.h"
+#include "tournament/LevelDataManager.h"
 #include "tournament/TournamentController.h"
 
 namespace bp::test {
@@ -57,14 +58,16 @@ class ShootingScenarioTest : public ScenarioFixture {
     StandInTheLine(runner, from, Gun().AimPoint());
   }
 
-  // Stops `runner` where the line from `from` through `aim` passes its spine.
-  static void StandInTheLine(AIPlayer& runner, Vec3 from, Vec3 aim) {
+  // Stops `runner` where the line from `from` through `aim` passes its spine (or `lift`
+  // metres above `part`).
+  static void StandInTheLine(AIPlayer& runner, Vec3 from, Vec3 aim,
+                             rig::Part part = rig::Part::Spine, float lift = 0.0f) {
     runner.StopRunning();
     const Vec3 along = glm::normalize(aim - from);
-    const Transform* spine = rig::FindPart(runner.GetTransform(), rig::Part::Spine);
+    const Transform* spine = rig::FindPart(runner.GetTransform(), part);
     ASSERT_NE(spine, nullptr);
     const Vec3 feet = runner.GetTransform().Position();
-    const Vec3 spineOffset = spine->Position() - feet;
+    const Vec3 spineOffset = spine->Position() + Vec3(0.0f, lift, 0.0f) - feet;
     // Where the line of fire passes at the height of a standing runner's spine, rising (a
     // throw from the hip) or falling (a rifle held high).
     const float climb = feet.y + spineOffset.y - from.y;
@@ -179,6 +182,43 @@ TEST_F(ShootingScenarioTest, TheCooldownRefusesASecondShotInsideIt) {
   Step(6);
   EXPECT_EQ(Behaviour().remainingAmmo, 1) << "fires again once the gun is ready";
 }
+
+struct SpecialShotCase {
+  const char* name;
+  rig::Part part;
+  float lift;       // metres above the part
+  int headshots;    // counted
+  int shotBonuses;  // times the level's bonus per AI shot
+};
+
+class SpecialShotScenarioTest : public ShootingScenarioTest,
+                                public ::testing::WithParamInterface<SpecialShotCase> {};
+
+TEST_P(SpecialShotScenarioTest, AHeadOrBacksideShotAddsThreeTimesTheShotBonusAndABodyShotNothing) {
+  const SpecialShotCase& c = GetParam();
+  StartAiming(1);
+  AIPlayer* runner = Runner();
+  Press(nullptr);
+  StandInTheLine(*runner, Gun().muzzle->GetTransform().Position(), Gun().AimPoint(), c.part,
+                 c.lift);
+  // Totals from earlier rounds of the tournament, which the bonus adds to.
+  TournamentController::headshotCount = 2;
+  TournamentController::headshotBonusGainedDuringLevel = 7;
+  Release();
+  LetTheBulletsLand();
+  Step(2);
+  ASSERT_FALSE(runner->canDie);
+  const int perShot = LevelDataManager::Instance()->MoneyBonusOnAIShot();
+  ASSERT_GT(perShot, 0);
+  EXPECT_EQ(TournamentController::headshotCount, 2 + c.headshots);
+  EXPECT_EQ(TournamentController::headshotBonusGainedDuringLevel, 7 + c.shotBonuses * perShot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpecialShotScenarioTest,
+                         ::testing::Values(SpecialShotCase{"Head", rig::Part::Head, 0.14f, 1, 3},
+                                           SpecialShotCase{"Backside", rig::Part::Hips, 0.0f, 1, 3},
+                                           SpecialShotCase{"Chest", rig::Part::Spine, 0.3f, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The views drive the main camera, as in the game, so the crosshair turns with the aim.
 class AimingScenarioTest : public ShootingScenarioTest {

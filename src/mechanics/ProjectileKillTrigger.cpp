@@ -1,0 +1,63 @@
+#include "mechanics/ProjectileKillTrigger.h"
+
+#include "mechanics/IDestroyable.h"
+#include "mechanics/Projectile.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Layers.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace {
+
+IDestroyable* VictimOf(const bp::Collider* capsule) {
+  auto* victim = capsule ? capsule->Owner().GetComponentInParent<IDestroyable>() : nullptr;
+  return victim && victim->CanDie() && !victim->IsShooter() ? victim : nullptr;
+}
+
+}  // namespace
+
+ProjectileKillTrigger& ProjectileKillTrigger::AttachTo(Projectile& bullet, float radius) {
+  auto& trigger = bullet.Owner().AddComponent<ProjectileKillTrigger>();
+  trigger.radius = radius;
+  trigger.last = bullet.GetTransform().Position();
+  return trigger;
+}
+
+void ProjectileKillTrigger::OnStart() {
+  last = GetTransform().Position();
+}
+
+void ProjectileKillTrigger::OnFixedStep() {
+  if (done) return;
+  const bp::Vec3 now = GetTransform().Position();
+  bp::Collider* capsule = FirstVictimBetween(last, now);
+  last = now;
+  if (capsule) Kill(*capsule);
+}
+
+bp::Collider* ProjectileKillTrigger::FirstVictimBetween(bp::Vec3 from, bp::Vec3 to) const {
+  const bp::LayerMask players = bp::LayerMask::Of(bp::Layers::kPlayer);
+  for (bp::Collider* touching : bp::Physics::OverlapSphere(from, radius, players)) {
+    if (VictimOf(touching)) return touching;
+  }
+  const bp::Vec3 way = to - from;
+  const float length = glm::length(way);
+  if (length < 1e-5f) return nullptr;
+  const auto hit = bp::Physics::SphereCast(from, radius, way / length, length, players);
+  bp::Collider* met = hit ? hit->collider.Get() : nullptr;
+  return VictimOf(met) ? met : nullptr;
+}
+
+void ProjectileKillTrigger::Kill(bp::Collider& capsule) {
+  done = true;
+  IDestroyable* victim = VictimOf(&capsule);
+  if (!victim) return;
+  victim->Die();
+  auto* bullet = GetComponent<Projectile>();
+  if (!bullet) return;
+  // Its work is done: the limbs it may still touch on its way out are left alone.
+  bullet->canKill = false;
+  bullet->PaintAndDestroySelf(capsule.ClosestPointOnBounds(GetTransform().Position()),
+                              capsule.GetTransform(), capsule.GetTransform().Up());
+}

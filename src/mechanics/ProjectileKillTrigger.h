@@ -1,0 +1,36 @@
+#pragma once
+// A wide kill volume on a killing bullet that an AI shooter fires at a planned victim: the
+// bullet flies just above the feet, where it can slip between a runner's legs, so the
+// first character whose walking capsule the volume meets dies, and the bullet paints where
+// it met him and goes. The shooter and anyone who can no longer die are left alone.
+//
+// The bullet covers two metres a step, more than any trigger would see, so the volume is
+// swept along the way the bullet went since the last step.
+
+#include "platform/engine/Component.h"
+
+namespace bp {
+class Collider;
+}
+class Projectile;
+
+class ProjectileKillTrigger final : public bp::Component {
+ public:
+  void OnStart() override;
+  void OnFixedStep() override;
+
+  // Puts a kill volume of `radius` metres on `bullet`.
+  static ProjectileKillTrigger& AttachTo(Projectile& bullet, float radius = kRadius);
+
+  // Metres: wider than a runner's stride, narrower than the gap between two lanes.
+  static constexpr float kRadius = 0.45f;
+  float radius = kRadius;
+
+ private:
+  // The first capsule of someone who may still die on the way from `from` to `to`.
+  bp::Collider* FirstVictimBetween(bp::Vec3 from, bp::Vec3 to) const;
+  void Kill(bp::Collider& capsule);
+
+  bp::Vec3 last{0.0f};
+  bool done = false;
+};

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "ShotFixture.h"
+#include "mechanics/ProjectileKillTrigger.h"
+
+namespace bp::test {
+namespace {
+
+// Newtons of an AI's scripted shot: two metres a step, more than the volume's reach.
+constexpr float kScriptedForce = 5000.0f;
+
+struct KillCase {
+  const char* name;
+  bool withTrigger;
+  bool frontIsShooter;
+  bool frontCanDie;
+  int frontDeaths;
+  int behindDeaths;
+};
+
+// Runners stood so that the bullet passes beside their limbs, inside the reach of the
+// volume round the bullet: only the volume can take them out.
+class KillTriggerTest : public ShotFixture, public ::testing::WithParamInterface<KillCase> {
+ protected:
+  StandInRunner& WalkerBesideTheLine(const std::string& name, float z) {
+    StandInRunner& runner = Runner(name, {0.6f, 0.0f, z});
+    auto& capsule = runner.Owner().AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(4.0f);
+    runner.Owner().SetLayer(Layers::kPlayer);
+    return runner;
+  }
+
+  void FireScripted(bool withTrigger) {
+    Projectile* bullet = rifle->Shoot(false, kScriptedForce, false);
+    ASSERT_NE(bullet, nullptr);
+    if (withTrigger) ProjectileKillTrigger::AttachTo(*bullet);
+    FlyOut();
+  }
+};
+
+TEST_P(KillTriggerTest, TakesOutTheFirstWalkerItMeetsWhoMayDie) {
+  const KillCase& c = GetParam();
+  StandInRunner& front = WalkerBesideTheLine("Front", 5.0f);
+  front.shooter = c.frontIsShooter;
+  front.canDie = c.frontCanDie;
+  // Between two of the bullet's steps: only a swept volume meets it.
+  StandInRunner& behind = WalkerBesideTheLine("Behind", 9.0f);
+  FireScripted(c.withTrigger);
+  EXPECT_EQ(front.deaths, c.frontDeaths);
+  EXPECT_EQ(behind.deaths, c.behindDeaths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KillTriggerTest,
+    ::testing::Values(KillCase{"WithoutTheVolumeTheBulletPassesBeside", false, false, true, 0, 0},
+                      KillCase{"TheVolumeKillsTheFirstOnly", true, false, true, 1, 0},
+                      KillCase{"PassesTheShooter", true, true, true, 0, 1},
+                      KillCase{"PassesSomeoneThroughTheFinish", true, false, false, 0, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KillTriggerTest, TheBulletPaintsWhereItMetTheWalkerAndGoes) {
+  StandInRunner& runner = WalkerBesideTheLine("Walker", 9.0f);
+  FireScripted(true);
+  ASSERT_EQ(runner.deaths, 1);
+  EXPECT_TRUE(FindAll<Projectile>().empty());
+  EXPECT_EQ(runner.GetTransform().ChildCount(), 2u) << "the limb and the decal";
+}
+
+}  // namespace
+}  // namespace bp::test
