@@ -2,8 +2,6 @@
 
 #include "characters/SeatPlacement.h"
 
-#include <algorithm>
-
 #include "core/AudioManager.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/GameObject.h"
@@ -87,8 +85,8 @@ bp::Routine BasePlayer::RemoveBodyLater() {
   const auto reloadIsNear = [] {
     const auto* loader = Core::SceneManagement::SceneLoader::Instance();
     const auto left = loader ? loader->SecondsUntilReload() : std::nullopt;
-    const float effect = kDeathEffectSeconds / std::max(bp::Time::Scale(), 0.1f);
-    return left && *left <= effect;
+    // A few frames to spare, so the effect ends before the scene goes.
+    return left && *left <= kDeathEffectSeconds + 0.1f;
   };
   co_await bp::WaitUntil([&] { return bp::Time::Now() >= due || reloadIsNear(); });
   DestroyCharacter();

@@ -36,7 +36,7 @@ class BasePlayer : public bp::Component, public IDestroyable {
   static constexpr float kBodyRemovalDelay = 3.0f;
   // The tag of the rig's hip bone, a direct child of the character.
   static constexpr std::string_view kHipTag = "Hip";
-  // Game seconds the death effect plays where the body was.
+  // Real seconds the death effect plays where the body was.
   static constexpr float kDeathEffectSeconds = 0.5f;
 
   void OnCreate() override;

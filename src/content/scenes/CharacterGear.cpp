@@ -42,10 +42,15 @@ void DeathEffect(bp::GameObject& root) {
     kit.Part(root.GetTransform(), "Puff", PrimitiveShape::Sphere, bp::Color::Hex(0xF2F4F8),
              {{0.4f * std::cos(turn), 0.3f, 0.4f * std::sin(turn)}, bp::Vec3(0.45f)});
   }
-  // Big enough from the first frame to hide the body it replaces.
+  // Big enough from the first frame to hide the body it replaces. Real time: it pops at
+  // the same pace in a slowed kill, whose body lies until just before the reload.
   root.GetTransform().SetLocalScale(bp::Vec3(0.7f));
-  bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.1f), 0.3f);
-  bp::Destroy(root, BasePlayer::kDeathEffectSeconds);
+  const bp::Ref<bp::GameObject> puff = &root;
+  bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.1f), BasePlayer::kDeathEffectSeconds)
+      .SetUnscaledTime()
+      .OnComplete([puff] {
+        if (auto* object = puff.Get()) bp::Destroy(*object);
+      });
 }
 
 }  // namespace
