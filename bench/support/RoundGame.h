@@ -76,24 +76,19 @@ class RoundGame {
   }
   // False when the frame did not bring a fresh round scene.
   bool ReloadMain() {
-    const void* before = bp::FindFirst<TournamentController>();
+    const SceneMark before = Mark();
     engine_.Scenes().UnloadSceneAsync("Main");
     engine_.Scenes().LoadSceneAsync("Main");
     Step();
-    const void* after = bp::FindFirst<TournamentController>();
-    return after && after != before;
+    return IsFresh(before);
   }
   // Plays on through the game's own reload of Main after a round's end: Main forced to
   // reload while the game's own reload is on its way is not rebuilt. False when no fresh
   // round scene came.
   bool AwaitNextRound() {
-    const void* before = bp::FindFirst<TournamentController>();
-    StepUntil([before] {
-      const void* now = bp::FindFirst<TournamentController>();
-      return now && now != before;
-    });
-    const void* after = bp::FindFirst<TournamentController>();
-    return after && after != before;
+    const SceneMark before = Mark();
+    StepUntil([&before] { return IsFresh(before); });
+    return IsFresh(before);
   }
   // Plays until the runners are on the course.
   void StartRunningRound() {
@@ -136,6 +131,15 @@ class RoundGame {
   }
 
  private:
+  // A weak handle, not an address: a new round scene's controller may be built where the
+  // old one was freed.
+  using SceneMark = bp::Ref<TournamentController>;
+  static SceneMark Mark() { return bp::FindFirst<TournamentController>(); }
+  static bool IsFresh(const SceneMark& before) {
+    const TournamentController* now = bp::FindFirst<TournamentController>();
+    return now && now != before.Get();
+  }
+
   bp::MemorySettingsStore store_;
   bp::Engine engine_;
 };

@@ -6,11 +6,14 @@
 #include "characters/CharacterRoster.h"
 #include "characters/Joystick.h"
 #include "characters/RunningBehaviour.h"
+#include "core/EventBroker.h"
 #include "core/Provided.h"
+#include "core/TutorialEvents.h"
 #include "mechanics/HittingBehaviours.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
@@ -23,6 +26,10 @@ namespace {
 bool IsDodgeAvailable() {
   return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
 }
+
+// Two runs after the running hint, the next run of the player brings the dodge hint.
+constexpr int kDodgeHintDue = 2;
+constexpr double kDodgeHintDelay = 1.5;
 
 bool Holds(PowerUp::Effect effect) {
   return std::any_of(MainPlayer::powerUps.begin(), MainPlayer::powerUps.end(),
@@ -95,6 +102,24 @@ void MainPlayer::StartRunning() {
   BasePlayer::StartRunning();
   SetRunningBehaviourEnabled(true);
   if (auto* tally = Core::Provided<TournamentTally>::Get()) tally->MarkRanInTournament();
+  if (GameDataX::Statistics::TimesRunningTutorialPlayed() == kDodgeHintDue && IsDodgeAvailable()) {
+    StartRoutine(DodgeHint());
+  }
+}
+
+bp::Routine MainPlayer::DodgeHint() {
+  co_await bp::WaitSeconds(kDodgeHintDelay);
+  dodgeHintPlaying = true;
+  bp::Time::SetScale(0.0f);
+  Core::Events::EventBroker::Publish(MainGame::Tutorials::DodgeHintDue{});
+}
+
+void MainPlayer::EndDodgeHint() {
+  dodgeHintPlaying = false;
+  bp::Time::SetScale(1.0f);
+  auto played = GameDataX::Statistics::TimesRunningTutorialPlayed();
+  GameDataX::Statistics::SetTimesRunningTutorialPlayed(played + 1);
+  Core::Events::EventBroker::Publish(MainGame::Tutorials::DodgeHintDone{});
 }
 
 void MainPlayer::StopRunning() {
@@ -171,6 +196,7 @@ void MainPlayer::ReadSwipe() {
 
 void MainPlayer::Dodge(int type) {
   if (!IsDodgeAvailable()) return;
+  if (dodgeHintPlaying) EndDodgeHint();
   if (auto* body = animator.Get()) body->SetInteger(AnimatorConstants::DodgeType, type);
 }
 

@@ -79,7 +79,11 @@ class MainPlayer final : public BasePlayer, public bp::AnimationEventReceiver {
   void ReadSwipe();
   void SetRunningBehaviourEnabled(bool enabled);
   void Cheer();
+  // The one-time dodge hint: the game freezes until the first dodge.
+  bp::Routine DodgeHint();
+  void EndDodgeHint();
 
+  bool dodgeHintPlaying = false;
   // The current gesture began on the joystick: it steers and never dodges.
   bool gestureSteers = false;
 };

@@ -41,7 +41,10 @@ void GameManager::ShowHittingView(HittingView view) {
 }
 
 void GameManager::ShowShootingScreen() {
-  if (auto* ui = uiManager.Get()) ui->ActivateGroup(UIGroupController::Group::Shooting);
+  if (auto* ui = uiManager.Get()) {
+    ui->ShowShootingOnboarder();
+    ui->ActivateGroup(UIGroupController::Group::Shooting);
+  }
 }
 
 MinigameType GameManager::MinigameOfTheRound() const {

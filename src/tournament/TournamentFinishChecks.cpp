@@ -60,7 +60,7 @@ void TournamentController::OnAIDied(AIPlayer& ai) {
     return;
   }
   mainPlayerConsecutiveShootingRoundCount += 1;
-  bp::Log::Info("[TournamentController] combo {}", diedAICount);
+  if (uiManager) uiManager->SetCombo(diedAICount);
   if (RemainingAI() > 0) return;
   ZoomInSlowMotionTo(ai);
   if (uiManager) uiManager->ShowRoundEnd(RoundEndStatus::AllClear, "");

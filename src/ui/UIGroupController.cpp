@@ -1,18 +1,66 @@
 #include "ui/UIGroupController.h"
 
 #include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <string>
 
-void UIGroupController::ActivateGroup(Group group) {
-  for (auto& [key, canvas] : uiGroups) {
-    if (auto* live = canvas.Get()) SetShown(*live, key == group);
-  }
-  activeGroup = group;
+#include "core/AudioManager.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiTweens.h"
+
+void FadeCanvasGroup(bp::ui::CanvasGroup& canvas, bool shown, float seconds) {
+  auto& tweens = bp::tween::Tweens();
+  tweens.Kill(bp::tween::KeyOf(canvas.Owner()));
+  canvas.SetBlocksRaycasts(shown);
+  canvas.SetInteractable(false);
+  bp::Ref<bp::ui::CanvasGroup> ref(&canvas);
+  bp::ui::FadeTo(tweens, ref, shown ? 1.0f : 0.0f, seconds)
+      .SetUnscaledTime()
+      .OnComplete([ref, shown] {
+        if (auto* live = ref.Get()) live->SetInteractable(shown);
+      });
 }
 
-void UIGroupController::SetShown(bp::ui::CanvasGroup& canvas, bool shown) {
-  canvas.SetAlpha(shown ? 1.0f : 0.0f);
-  canvas.SetInteractable(shown);
-  canvas.SetBlocksRaycasts(shown);
+void UIGroupController::SetActiveGroup(Group group) {
+  if (group != Group::None && !uiGroups.contains(group)) return;
+  if (auto shown = uiGroups.find(activeGroup); shown != uiGroups.end()) {
+    if (auto* canvas = shown->second.Get()) FadeCanvasGroup(*canvas, false, kFadeSeconds);
+  }
+  activeGroup = group;
+  if (group == Group::None) return;
+  bp::Log::Info("Activated: {}", ToString(group));
+  if (auto* canvas = uiGroups.at(group).Get()) FadeCanvasGroup(*canvas, true, kFadeSeconds);
+}
+
+bp::ui::CanvasGroup& UIGroupController::GetCanvasGroup(Group group) const {
+  const auto entry = uiGroups.find(group);
+  if (entry == uiGroups.end() || !entry->second) {
+    throw std::out_of_range(std::string("UI group without a canvas: ") + ToString(group));
+  }
+  return *entry->second;
+}
+
+bool UIGroupController::TakesTaps(Group group) const {
+  if (group != activeGroup) return false;
+  const auto entry = uiGroups.find(group);
+  const auto* canvas = entry == uiGroups.end() ? nullptr : entry->second.Get();
+  return canvas && canvas->Interactable() && canvas->Alpha() >= 1.0f;
+}
+
+void UIGroupController::OnTap(Group group, bp::ui::Button& button, std::function<void()> action) {
+  // Two pointers lifting in one frame deliver two clicks; the second must not pay twice.
+  auto lastFrame = std::make_shared<std::int64_t>(-1);
+  button.onClick.AddListener([this, group, lastFrame, action = std::move(action)] {
+    if (!TakesTaps(group) || *lastFrame == bp::Time::FrameCount()) return;
+    *lastFrame = bp::Time::FrameCount();
+    Vibration::VibrateLight();
+    action();
+  });
 }
 
 const char* ToString(UIGroupController::Group group) {

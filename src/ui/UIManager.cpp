@@ -2,97 +2,171 @@
 
 #include <fmt/format.h>
 
+#include "core/EventBroker.h"
 #include "core/Provided.h"
-#include "platform/engine/Log.h"
+#include "core/TutorialEvents.h"
+#include "mechanics/ShotEvents.h"
+#include "platform/engine/Find.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "progress/GameDataX.h"
+#include "ui/Countdown.h"
+#include "ui/GameStartWarner.h"
+#include "ui/HudParts.h"
 #include "ui/MinigameInPlay.h"
 
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameType;
-
-const char* ToString(RoundEndStatus status) {
-  switch (status) {
-    case RoundEndStatus::YouSurvived:
-      return "YouSurvived";
-    case RoundEndStatus::DISQUALIFIED:
-      return "DISQUALIFIED";
-    case RoundEndStatus::NiceJob:
-      return "NiceJob";
-    case RoundEndStatus::AmmoRanOut:
-      return "AmmoRanOut";
-    case RoundEndStatus::EveryonePastFinishMissed:
-      return "EveryonePastFinishMissed";
-    case RoundEndStatus::AllClear:
-      return "AllClear";
-    case RoundEndStatus::OneShotRoundPassed:
-      return "OneShotRoundPassed";
-  }
-  return "Unknown";
-}
+using Stats = GameDataX::Statistics;
+using Core::Events::EventBroker;
 
 namespace {
 
-void SetText(const bp::Ref<bp::ui::Text>& text, std::string value) {
-  if (auto* live = text.Get()) live->SetText(std::move(value));
+bool ShowsShotTexts() {
+  const auto* minigames = Core::Provided<MinigameInPlay>::Get();
+  const auto minigame = minigames ? minigames->MinigameBeingPlayed() : MinigameType::Shooting;
+  return minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel;
 }
 
-std::string RoundEndLine(RoundEndStatus status, std::string_view name) {
-  switch (status) {
-    case RoundEndStatus::YouSurvived:
-      return "You survived!";
-    case RoundEndStatus::DISQUALIFIED:
-      return fmt::format("{} DISQUALIFIED", name);
-    case RoundEndStatus::NiceJob:
-      return "Nice job!";
-    case RoundEndStatus::AmmoRanOut:
-      return "Out of ammo";
-    case RoundEndStatus::EveryonePastFinishMissed:
-      return "Everyone got past!";
-    case RoundEndStatus::AllClear:
-      return "All clear!";
-    case RoundEndStatus::OneShotRoundPassed:
-      return fmt::format("{} is out", name);
-  }
-  return {};
-}
+struct ComboStep {
+  float punch;
+  float rest;
+};
+
+// The counter grows with every runner down, and turns gold from the third.
+constexpr ComboStep kComboSteps[] = {
+    {100.0f, 100.0f}, {130.0f, 120.0f}, {160.0f, 150.0f}, {180.0f, 170.0f}};
+const bp::ui::Color kComboYellow{1.0f, 0.92f, 0.016f, 1.0f};
+const bp::ui::Color kComboGold{0.94f, 0.77f, 0.0f, 1.0f};
 
 }  // namespace
 
-void UIManager::ActivateGroup(UIGroupController::Group group) {
-  uiGroupController.ActivateGroup(group);
+void UIManager::OnCreate() {
+  ComponentSingleton::OnCreate();
+  subscriptions_.push_back(EventBroker::Subscribe<MainGame::Shots::AmmoChanged>(
+      [this](const MainGame::Shots::AmmoChanged& ammo) {
+        if (ammo.infinite) {
+          SetAmmoInfinite();
+        } else {
+          UpdateAmmoUI(ammo.remaining);
+        }
+      }));
+  subscriptions_.push_back(EventBroker::Subscribe<MainGame::Shots::SpecialShotHit>(
+      [this](const MainGame::Shots::SpecialShotHit& hit) { ShowSpecialShot(hit.type); }));
+  subscriptions_.push_back(EventBroker::Subscribe<MainGame::Tutorials::DodgeHintDue>(
+      [this](const MainGame::Tutorials::DodgeHintDue&) { ShowDodgeTutorial(); }));
+  subscriptions_.push_back(EventBroker::Subscribe<MainGame::Tutorials::DodgeHintDone>(
+      [this](const MainGame::Tutorials::DodgeHintDone&) { HideDodgeTutorial(); }));
+  moneyListener_ = GameDataX::PlayerData::MoneyChanged.AddListener([this] { UpdateMoney(); });
+}
+
+void UIManager::OnStart() {
+  for (MoneyDisplay* display : bp::FindAll<MoneyDisplay>(true)) moneyDisplayers_.push_back(display);
+  UpdateMoney();
+}
+
+void UIManager::OnDestroy() {
+  subscriptions_.clear();
+  GameDataX::PlayerData::MoneyChanged.RemoveListener(moneyListener_);
+  comboTween_.Kill();
+  ComponentSingleton::OnDestroy();
+}
+
+void UIManager::ActivateGroup(Group group) {
+  SetInGameFixedCanvasEnabled(false);
+  if (group == Group::Running) {
+    ShowRunningOnboarder();
+    SetInGameFixedCanvasEnabled(true);
+  } else if (group == Group::Shooting) {
+    SetInGameFixedCanvasEnabled(true);
+  } else if (group == Group::ContinuePanel || group == Group::SkipLevelPanel) {
+    if (auto* animator = FirstAnimatorIn(group)) animator->SetTrigger("Play");
+  }
+  uiGroupController.SetActiveGroup(group);
+}
+
+void UIManager::SetInGameFixedCanvasEnabled(bool enabled) {
+  if (auto* canvas = inGameFixedCanvas.Get()) {
+    FadeCanvasGroup(*canvas, enabled, UIGroupController::kFadeSeconds);
+  }
+}
+
+void UIManager::UpdateMoney() {
+  for (const auto& display : moneyDisplayers_) {
+    if (auto* live = display.Get()) live->Refresh();
+  }
+}
+
+void UIManager::UpdateAmmoUI(int remainingAmmo) {
+  if (auto* ammo = ammoStack.Get()) ammo->ShowRemaining(remainingAmmo);
+}
+
+void UIManager::SetAmmoInfinite() {
+  if (auto* ammo = ammoStack.Get()) ammo->ShowInfinite();
+}
+
+void UIManager::SetCombo(int combo) {
+  auto* text = comboText.Get();
+  if (!text) return;
+  comboTween_.Kill();
+  if (combo >= 1 && combo <= static_cast<int>(std::size(kComboSteps))) {
+    const ComboStep step = kComboSteps[combo - 1];
+    auto& tweens = bp::tween::Tweens();
+    bp::Ref<bp::ui::Text> ref = text;
+    comboTween_ = tweens.CreateSequence().Append(bp::ui::FontSizeTo(tweens, ref, step.punch, 0.1f));
+    if (combo > 1) comboTween_.Append(bp::ui::FontSizeTo(tweens, ref, step.rest, 0.1f));
+    if (combo == 3) text->SetColor(kComboYellow);
+    if (combo == 4) text->SetColor(kComboGold);
+  }
+  text->SetText(fmt::format("<size=+50>{}</size> COMBO", combo));
+}
+
+void UIManager::ShowSpecialShot(int /*type*/) {
+  if (!ShowsShotTexts() || !specialShotText) return;
+  specialShotText->SetText("HEADSHOT!");
+  banner_.Stop();
+  banner_ = StartRoutine(PlaySpecialShotBanner());
+}
+
+bp::Routine UIManager::PlaySpecialShotBanner() {
+  bp::Ref<bp::GameObject> banner = &specialShotText->Owner();
+  auto& tweens = bp::tween::Tweens();
+  tweens.Kill(bp::tween::KeyOf(*banner));
+  banner->GetTransform().SetLocalScale(bp::Vec3(0.0f));
+  // Real time: the banner comes with the slow-motion close-up.
+  bp::tween::ScaleTo(tweens, banner, 1.0f, kBannerSeconds)
+      .SetEase(bp::tween::Ease::InExpo)
+      .SetUnscaledTime();
+  co_await bp::WaitRealSeconds(kBannerSeconds + kBannerHoldSeconds);
+  bp::tween::ScaleTo(bp::tween::Tweens(), banner, 0.0f, kBannerSeconds)
+      .SetEase(bp::tween::Ease::InExpo)
+      .SetUnscaledTime();
 }
 
 void UIManager::ShowRoundEnd(RoundEndStatus status, std::string_view name) {
-  const auto* minigames = Core::Provided<MinigameInPlay>::Get();
-  const auto minigame = minigames ? minigames->MinigameBeingPlayed() : MinigameType::Shooting;
-  if (minigame != MinigameType::Shooting && minigame != MinigameType::BossLevel) return;
-  SetText(roundEndText, RoundEndLine(status, name));
+  if (!ShowsShotTexts()) return;
+  if (auto* text = roundEndText.Get()) text->Show(status, name);
   roundEndShown.Invoke(status, std::string(name));
 }
 
-void UIManager::ShowWarning(GameState state) {
-  SetText(warningText, state == GameState::Running ? "RUN!" : "SHOOT!");
-  warning_.Stop();
-  warning_ = StartRoutine(ClearWarning());
+void UIManager::ActivateMinigamePoster(MinigameType type) {
+  bp::Ref<bp::GameObject> poster;
+  if (type == MinigameType::FootballKicking) poster = footballPoster;
+  if (type == MinigameType::PilatesKicking) poster = pilatesPoster;
+  if (type == MinigameType::Golf) poster = golfPoster;
+  if (auto* live = poster.Get()) live->SetActive(true);
 }
 
-bp::Routine UIManager::ClearWarning() {
-  co_await bp::WaitRealSeconds(kWarningSeconds);
-  SetText(warningText, "");
+void UIManager::ShowWarning(GameState state) {
+  if (auto* live = warner.Get()) live->Show(state);
 }
 
 void UIManager::StartCountdown() {
-  countdown_.Stop();
-  countdown_ = StartRoutine(CountDown());
+  if (auto* live = countdown.Get()) live->Play();
   countdownStarted.Invoke();
-}
-
-bp::Routine UIManager::CountDown() {
-  for (int left = kCountdownSeconds; left > 0; --left) {
-    SetText(countdownText, std::to_string(left));
-    co_await bp::WaitRealSeconds(1.0);
-  }
-  SetText(countdownText, "");
 }
 
 void UIManager::ShowLeaderboard(std::stack<std::string> players) {
@@ -100,6 +174,49 @@ void UIManager::ShowLeaderboard(std::stack<std::string> players) {
   for (int place = 1; !players.empty(); ++place, players.pop()) {
     lines += fmt::format("{}. {}\n", place, players.top());
   }
-  SetText(leaderboardText, lines);
-  ActivateGroup(UIGroupController::Group::Leaderboard);
+  if (auto* text = leaderboardText.Get()) text->SetText(lines);
+  // The board stands alone: nothing of the round may show through it.
+  if (auto shooting = uiGroupController.uiGroups.find(Group::Shooting);
+      shooting != uiGroupController.uiGroups.end() && shooting->second) {
+    shooting->second->SetAlpha(0.0f);
+  }
+  for (auto* canvas : {inGameFixedCanvas.Get(), fixedCanvas.Get()}) {
+    if (canvas) canvas->SetAlpha(0.0f);
+  }
+  ActivateGroup(Group::Leaderboard);
+}
+
+UiAnimator* UIManager::FirstAnimatorIn(Group group) const {
+  const auto entry = uiGroupController.uiGroups.find(group);
+  auto* canvas = entry == uiGroupController.uiGroups.end() ? nullptr : entry->second.Get();
+  return canvas ? canvas->Owner().GetComponentInChildren<UiAnimator>(true) : nullptr;
+}
+
+void UIManager::ShowShootingOnboarder() {
+  if (Stats::TimesShootingTutorialPlayed() != 0) return;
+  const auto entry = uiGroupController.uiGroups.find(Group::Shooting);
+  auto* canvas = entry == uiGroupController.uiGroups.end() ? nullptr : entry->second.Get();
+  auto* hint = canvas ? canvas->Owner().GetComponentInChildren<ShootingHint>(true) : nullptr;
+  if (!hint) return;
+  hint->Show();
+  Stats::SetTimesShootingTutorialPlayed(1);
+}
+
+void UIManager::ShowRunningOnboarder() {
+  const int played = Stats::TimesRunningTutorialPlayed();
+  if (played == 0) {
+    Stats::SetTimesRunningTutorialPlayed(1);
+    if (auto* animator = FirstAnimatorIn(Group::Running)) animator->SetTrigger("Play");
+  } else if (played == 1) {
+    Stats::SetTimesRunningTutorialPlayed(2);
+  }
+}
+
+void UIManager::ShowDodgeTutorial() {
+  if (auto* live = warner.Get()) live->Hide();
+  if (auto* animator = FirstAnimatorIn(Group::Running)) animator->SetTrigger("DodgeTutorial");
+}
+
+void UIManager::HideDodgeTutorial() {
+  if (auto* animator = FirstAnimatorIn(Group::Running)) animator->Owner().SetActive(false);
 }

@@ -1,66 +1,97 @@
 #pragma once
-// The one entry through which the round's logic changes the screen: UI groups, the
-// round-end text, the round-start countdown, the run or shoot warning and the
-// leaderboard. The HUD widgets themselves (ammunition, combo, money, tutorials, popups)
-// come with the HUD; what exists here is what the round cycle needs.
+// The one entry through which the round's logic changes the screen: the UI groups, the
+// head-up display (ammunition, combo, headshot banner, money), the round-end text, the
+// round-start countdown, the run or shoot warning, the minigame posters, the level-end
+// popups and the one-time tutorials. It listens to the shots and the money itself.
 
 #include <stack>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ComponentSingleton.h"
 #include "core/GameState.h"
 #include "platform/engine/Event.h"
+#include "platform/rx/Subscription.h"
+#include "platform/tween/TweenHandle.h"
+#include "ui/PopupController.h"
+#include "ui/RoundEndText.h"
 #include "ui/UIGroupController.h"
 
 namespace bp::ui {
 class Text;
 }
-
-// The statuses of the round-end text.
-enum class RoundEndStatus {
-  YouSurvived,
-  DISQUALIFIED,
-  NiceJob,
-  AmmoRanOut,
-  EveryonePastFinishMissed,
-  AllClear,
-  OneShotRoundPassed,
-};
-
-const char* ToString(RoundEndStatus status);
+class AmmoDisplay;
+class Countdown;
+class GameStartWarner;
+class MoneyDisplay;
+class UiAnimator;
 
 class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager> {
  public:
-  void ActivateGroup(UIGroupController::Group group);
+  using Group = UIGroupController::Group;
+
+  void OnCreate() override;
+  void OnStart() override;
+  void OnDestroy() override;
+
+  void ActivateGroup(Group group);
+  void SetInGameFixedCanvasEnabled(bool enabled);
+
+  void UpdateMoney();
+  void UpdateAmmoUI(int remainingAmmo);
+  void SetAmmoInfinite();
+  // `combo` is the number of runners shot this round.
+  void SetCombo(int combo);
+  // Shown on shooting and boss levels only; every kind of special shot reads "HEADSHOT!".
+  void ShowSpecialShot(int type);
   // Shown on shooting and boss levels only.
   void ShowRoundEnd(RoundEndStatus status, std::string_view name);
+  void ActivateMinigamePoster(MainGame::Management::MinigameType type);
   void ShowWarning(MainGame::Management::GameState state);
   void StartCountdown();
-  // Fills the leaderboard with the players (top of the stack first) and shows it.
+  // Fills the leaderboard with the players (top of the stack first) and shows it alone.
   void ShowLeaderboard(std::stack<std::string> players);
+  void ShowNextPopup() { popupController.ShowNext(); }
+
+  // The one-time tutorials; their counters are saved statistics.
+  void ShowShootingOnboarder();
+  void ShowRunningOnboarder();
+  void ShowDodgeTutorial();
+  void HideDodgeTutorial();
+  void ShowFootballOnboarder() {}
 
   UIGroupController uiGroupController;
+  PopupController popupController{uiGroupController};
 
   // Set with the scene; each may be absent.
-  bp::Ref<bp::ui::Text> roundEndText;
-  bp::Ref<bp::ui::Text> warningText;
-  bp::Ref<bp::ui::Text> countdownText;
+  bp::Ref<RoundEndText> roundEndText;
+  bp::Ref<Countdown> countdown;
+  bp::Ref<GameStartWarner> warner;
   bp::Ref<bp::ui::Text> leaderboardText;
+  bp::Ref<bp::ui::CanvasGroup> inGameFixedCanvas;
+  bp::Ref<bp::ui::CanvasGroup> fixedCanvas;
+  bp::Ref<bp::ui::Text> specialShotText;
+  bp::Ref<bp::ui::Text> comboText;
+  bp::Ref<AmmoDisplay> ammoStack;
+  bp::Ref<bp::GameObject> golfPoster;
+  bp::Ref<bp::GameObject> footballPoster;
+  bp::Ref<bp::GameObject> pilatesPoster;
 
   // Raised with what the screen was asked to show; the autoplay bot and tests watch it.
   bp::Event<RoundEndStatus, std::string> roundEndShown;
   bp::Event<> countdownStarted;
 
-  // Seconds the round-start countdown counts down from.
-  static constexpr int kCountdownSeconds = 3;
-  // How long the run or shoot warning stays, in real seconds.
-  static constexpr double kWarningSeconds = 1.5;
+  static constexpr float kBannerSeconds = 0.2f;
+  static constexpr float kBannerHoldSeconds = 0.9f;
 
  private:
-  bp::Routine CountDown();
-  bp::Routine ClearWarning();
+  UiAnimator* FirstAnimatorIn(Group group) const;
+  bp::Routine PlaySpecialShotBanner();
 
-  bp::RoutineHandle countdown_;
-  bp::RoutineHandle warning_;
+  std::vector<bp::Ref<MoneyDisplay>> moneyDisplayers_;
+  bp::tween::SequenceHandle comboTween_;
+  bp::RoutineHandle banner_;
+  std::vector<bp::rx::Subscription> subscriptions_;
+  bp::ListenerId moneyListener_ = 0;
 };

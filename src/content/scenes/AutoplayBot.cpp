@@ -10,6 +10,7 @@
 #include "content/screens/AdPanel.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "services/GDPRController.h"
 #include "services/RateUsPopup.h"
@@ -50,6 +51,7 @@ void AutoplayBot::DodgeWhenWarned() {
   // The running behaviour heads for the finish by itself; the bot only jumps the shots
   // the indicator says will pass beside him.
   auto* main = bp::FindFirst<MainPlayer>();
+  if (main && AnswerDodgeHint(*main)) return;
   const bp::GameObject* marker = main ? main->targetIndicator.Get() : nullptr;
   if (!marker || !marker->ActiveInHierarchy() || main->isDodging) return;
   const auto& parts = marker->GetTransform().Children();
@@ -57,6 +59,17 @@ void AutoplayBot::DodgeWhenWarned() {
     return p->Object().ActiveSelf();
   });
   if (parts.size() >= MainPlayer::kIndicatorParts && arrowShown) main->Dodge(MainPlayer::kJump);
+}
+
+bool AutoplayBot::AnswerDodgeHint(MainPlayer& main) {
+  // Only the dodge hint freezes a run; the bot reads it for a second of frames, as a player
+  // would (frames, not the clock, so that seeded runs repeat).
+  if (bp::Time::Scale() > 0.0f || !main.CanSteer()) {
+    frozenFrames = 0;
+    return false;
+  }
+  if (++frozenFrames >= kDodgeHintReadingFrames) main.Dodge(MainPlayer::kJump);
+  return true;
 }
 
 void AutoplayBot::PressPlay() {

@@ -17,6 +17,7 @@
 #include "platform/engine/Component.h"
 
 class AIPlayer;
+class MainPlayer;
 class ThrowingBehaviour;
 class TournamentController;
 namespace MainGame::Management {
@@ -52,6 +53,8 @@ class AutoplayBot final : public bp::Component {
   void PressPlay();
   void TapWhenReady();
   void DodgeWhenWarned();
+  // True while the game is frozen for the dodge hint.
+  bool AnswerDodgeHint(MainPlayer& main);
   void ReportPhase();
   // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
   // closes an interstitial as soon as it may. True while one is on screen.
@@ -90,6 +93,8 @@ class AutoplayBot final : public bp::Component {
   // old ones were in memory.
   bp::Ref<TournamentController> talliedScene;
   bp::Ref<MainGame::Management::MinigameManager> reportedScene;
+  int frozenFrames = 0;
+  static constexpr int kDodgeHintReadingFrames = 60;
   MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
 };
 

@@ -1,6 +1,7 @@
 // The round's screens: one plain screen per UI group, the texts the round writes to, and
 // the home screen.
 
+#include "content/hud/HudBuilder.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
@@ -120,13 +121,6 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
   }
 }
 
-void RoundTexts(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
-  bp::GameObject& overlay = b.Stretched(canvas, "RoundTexts");
-  ui.warningText = &b.Label(overlay, {kMiddle, 1900.0f}, {kWidth, 200.0f}, "", 150.0f, kCoral);
-  ui.roundEndText = &b.Label(overlay, {kMiddle, 1500.0f}, {kWidth, 200.0f}, "", 104.0f);
-  ui.countdownText = &b.Label(overlay, {kMiddle, 1250.0f}, {kWidth, 200.0f}, "", 160.0f);
-}
-
 }  // namespace
 
 void AddRoundScreens(bp::Scene& scene) {
@@ -135,7 +129,8 @@ void AddRoundScreens(bp::Scene& scene) {
   canvas.AddComponent<bp::ui::Canvas>();
   auto& ui = canvas.AddComponent<UIManager>();
   GroupScreens(b, canvas, ui);
-  RoundTexts(b, canvas, ui);
+  const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
+  content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
 }
 
 }  // namespace content::scenes

@@ -138,7 +138,7 @@ TEST_F(ShooterScenarioTest, OutOfTheRoundHisJoystickAndNameCardStayDown) {
   Step(1);
   EXPECT_FALSE(WidgetShown());
   ui.ActivateGroup(UIGroupController::Group::Running);
-  Step(1);
+  Step(20);  // through the fade-in: a screen takes touches once it is fully shown
   ASSERT_TRUE(WidgetShown());
 
   // Held and steering when the hit comes: the stick lets go.

@@ -1,0 +1,186 @@
+#include "content/hud/HudBuilder.h"
+
+#include <fmt/format.h>
+
+#include "content/hud/AmmoStack.h"
+#include "content/hud/DistanceSlider.h"
+#include "content/hud/HudLook.h"
+#include "content/hud/HudPanels.h"
+#include "content/hud/MoneyCounter.h"
+#include "content/hud/TutorialHints.h"
+#include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "ui/Countdown.h"
+#include "ui/GameStartWarner.h"
+#include "ui/RoundEndText.h"
+#include "ui/UIManager.h"
+
+namespace content::hud {
+
+namespace {
+
+using bp::Vec2;
+using Group = UIGroupController::Group;
+using screens::kCard;
+using screens::kCoral;
+using screens::kInk;
+using screens::kMiddle;
+using screens::kWidth;
+using screens::ScreenBuilder;
+
+constexpr int kRoundsShown = 10;
+
+bp::ui::CanvasGroup& Layer(ScreenBuilder& b, bp::GameObject& canvas, const char* name) {
+  auto& group = b.Stretched(canvas, name).AddComponent<bp::ui::CanvasGroup>();
+  // Only its buttons take touches; the rest of the screen is the game's.
+  group.SetBlocksRaycasts(false);
+  return group;
+}
+
+// A row of rounds low on the shooting screen, clear of the aim and of the thumb's hint.
+void AmmoRow(ScreenBuilder& b, bp::GameObject& shootingGroup, UIManager& ui) {
+  constexpr float kPitch = 62.0f;
+  constexpr float kWide = kPitch * kRoundsShown + 200.0f;
+  auto& plate =
+      b.Card(shootingGroup, {kMiddle, kSafeBottom + 150.0f}, {kWide, 150.0f}, kPlate, "AmmoPlate");
+  plate.SetRaycastTarget(false);
+  auto& stack = plate.Owner().AddComponent<AmmoStack>();
+  for (int i = 0; i < kRoundsShown; ++i) {
+    stack.rounds.push_back(&BulletIcon(b, plate.Owner(), {70.0f + kPitch * i, 75.0f}, 110.0f));
+  }
+  stack.count =
+      &b.Label(plate.Owner(), {kWide - 90.0f, 75.0f}, {170.0f, 110.0f}, "", 64.0f, bp::ui::kWhite);
+  ui.ammoStack = &stack;
+}
+
+void MoneyPill(ScreenBuilder& b, bp::GameObject& layer) {
+  auto& pill = b.Card(layer, {kWidth - kSafeSide - 190.0f, kSafeTop - 60.0f}, {380.0f, 110.0f},
+                      kPlate, "MoneyPill");
+  pill.SetRaycastTarget(false);
+  CoinIcon(b, pill.Owner(), {60.0f, 55.0f}, 84.0f);
+  auto& amount = b.Label(pill.Owner(), {225.0f, 55.0f}, {260.0f, 100.0f}, "0", 64.0f, kGold);
+  amount.SetAlignment(bp::ui::HorizontalAlign::Right, bp::ui::VerticalAlign::Middle);
+  pill.Owner().AddComponent<MoneyCounter>().amount = &amount;
+}
+
+void ShotTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
+  ui.comboText =
+      &b.Label(layer, {kMiddle, kSafeTop - 330.0f}, {kWidth, 200.0f}, "", 100.0f, bp::ui::kWhite);
+  auto& banner = b.Label(layer, {kMiddle, 1600.0f}, {kWidth, 220.0f}, "", 150.0f, kGold);
+  banner.Owner().GetTransform().SetLocalScale(bp::Vec3(0.0f));
+  ui.specialShotText = &banner;
+}
+
+void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
+  auto& warner = b.Label(layer, {kMiddle, 1900.0f}, {kWidth, 320.0f}, "", 0.0f, kCoral)
+                     .Owner()
+                     .AddComponent<GameStartWarner>();
+  warner.text = warner.Owner().GetComponent<bp::ui::Text>();
+  ui.warner = &warner;
+  bp::GameObject& end = b.Element(layer, {kMiddle, 1700.0f}, {kWidth, 320.0f}, "RoundEndText");
+  auto& text = end.AddComponent<RoundEndText>();
+  // Ink and coral read over the bright sky, grass and course alike.
+  text.upperLine = &b.Label(end, {kMiddle, 230.0f}, {kWidth, 160.0f}, "", 130.0f, kInk);
+  text.lowerLine = &b.Label(end, {kMiddle, 90.0f}, {kWidth, 140.0f}, "", 110.0f, kCoral);
+  ui.roundEndText = &text;
+  auto& count =
+      b.Element(layer, {kMiddle, 1150.0f}, {400.0f, 400.0f}, "Countdown").AddComponent<Countdown>();
+  count.text =
+      &b.Label(count.Owner(), {200.0f, 200.0f}, {400.0f, 400.0f}, "", 240.0f, bp::ui::kWhite);
+  ui.countdown = &count;
+}
+
+void InfoPanel(ScreenBuilder& b, bp::GameObject& bottleGroup) {
+  // Under the screen's "TAP TO SPIN" title.
+  auto& card = b.Card(bottleGroup, {kMiddle, 1960.0f}, {700.0f, 170.0f}, kCard, "Info");
+  auto& panel = card.Owner().AddComponent<GameInfoPanel>();
+  panel.roundText = &b.Label(card.Owner(), {350.0f, 115.0f}, {680.0f, 80.0f}, "", 64.0f, kInk);
+  panel.mapNameLabel = &b.Label(card.Owner(), {350.0f, 45.0f}, {680.0f, 60.0f}, "", 46.0f, kInk);
+}
+
+void Progress(ScreenBuilder& b, bp::GameObject& runningGroup) {
+  auto& track =
+      b.Card(runningGroup, {kMiddle, kSafeTop - 190.0f}, {700.0f, 44.0f}, kPlate, "Track");
+  auto& fill = b.Card(track.Owner(), {350.0f, 22.0f}, {700.0f, 44.0f}, kGold, "Fill");
+  fill.SetRaycastTarget(false);
+  auto& slider = track.Owner().AddComponent<bp::ui::Slider>();
+  slider.SetInteractable(false);
+  // The slider sizes the fill by its anchors, so it must stretch with them.
+  auto* fillPlace = fill.Owner().GetComponent<bp::ui::RectTransform>();
+  fillPlace->SetAnchors(bp::Vec2(0.0f), bp::Vec2(1.0f));
+  fillPlace->SetSizeDelta(bp::Vec2(0.0f));
+  fillPlace->SetAnchoredPosition(bp::Vec2(0.0f));
+  slider.SetFillRect(fillPlace);
+  ShieldIcon(b, track.Owner(), {-50.0f, 22.0f}, 76.0f);
+  bp::GameObject& skull = SkullIcon(b, track.Owner(), {750.0f, 22.0f}, 84.0f);
+  skull.SetActive(false);
+  track.Owner().AddComponent<DistanceSlider>().deadImage = &skull;
+}
+
+bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
+                       bp::ui::Button* menuPlay, const char* title) {
+  auto& card = b.Card(home, {kMiddle, 1050.0f}, {860.0f, 560.0f}, kCard, title);
+  card.Owner().SetActive(false);
+  auto& poster = card.Owner().AddComponent<MinigamePoster>();
+  poster.name = title;
+  poster.playButton = menuPlay;
+  poster.group = &card.Owner().AddComponent<bp::ui::CanvasGroup>();
+  b.Label(card.Owner(), {430.0f, 440.0f}, {800.0f, 140.0f}, fmt::format("<b>{}</b>", title), 96.0f);
+  CoinIcon(b, card.Owner(), {300.0f, 290.0f}, 96.0f);
+  poster.prizeText =
+      &b.Label(card.Owner(), {480.0f, 290.0f}, {300.0f, 110.0f}, "", 84.0f, kGoldDeep);
+  auto play = b.Button(card.Owner(), {430.0f, 110.0f}, {520.0f, 150.0f}, kCoral, "<b>PLAY</b>",
+                       80.0f, bp::ui::kWhite);
+  play.button.SetTransition(bp::ui::Selectable::Transition::Scale);
+  ui.uiGroupController.OnTap(Group::HomeScreen, play.button,
+                             [&poster] { poster.ClickedStartMinigame(); });
+  return card.Owner();
+}
+
+void Posters(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, bp::ui::Button* menuPlay) {
+  ui.footballPoster = &Poster(b, home, ui, menuPlay, "FOOTBALL");
+  ui.pilatesPoster = &Poster(b, home, ui, menuPlay, "PILATES");
+  ui.golfPoster = &Poster(b, home, ui, menuPlay, "GOLF");
+}
+
+void StartHidden(UIManager& ui) {
+  for (auto& [group, canvas] : ui.uiGroupController.uiGroups) {
+    if (auto* live = canvas.Get()) {
+      live->SetAlpha(0.0f);
+      live->SetInteractable(false);
+      live->SetBlocksRaycasts(false);
+    }
+  }
+}
+
+bp::GameObject& GroupObject(UIManager& ui, Group group) {
+  return ui.uiGroupController.GetCanvasGroup(group).Owner();
+}
+
+}  // namespace
+
+void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::Button* play) {
+  ScreenBuilder b(scene);
+  StartHidden(ui);
+  bp::ui::CanvasGroup& inGame = Layer(b, canvas, "InGameFixedCanvas");
+  inGame.SetAlpha(0.0f);
+  ShotTexts(b, inGame.Owner(), ui);
+  ui.inGameFixedCanvas = &inGame;
+  bp::ui::CanvasGroup& fixed = Layer(b, canvas, "FixedCanvas");
+  MoneyPill(b, fixed.Owner());
+  RoundTexts(b, fixed.Owner(), ui);
+  ui.fixedCanvas = &fixed;
+  InfoPanel(b, GroupObject(ui, Group::Bottle));
+  AmmoRow(b, GroupObject(ui, Group::Shooting), ui);
+  AddShootingHint(b, GroupObject(ui, Group::Shooting));
+  AddRunningHints(b, GroupObject(ui, Group::Running));
+  Progress(b, GroupObject(ui, Group::Running));
+  Posters(b, GroupObject(ui, Group::HomeScreen), ui, play);
+}
+
+}  // namespace content::hud

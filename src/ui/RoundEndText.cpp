@@ -1,0 +1,111 @@
+#include "ui/RoundEndText.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+const char* ToString(RoundEndStatus status) {
+  switch (status) {
+    case RoundEndStatus::YouSurvived:
+      return "YouSurvived";
+    case RoundEndStatus::DISQUALIFIED:
+      return "DISQUALIFIED";
+    case RoundEndStatus::NiceJob:
+      return "NiceJob";
+    case RoundEndStatus::AmmoRanOut:
+      return "AmmoRanOut";
+    case RoundEndStatus::EveryonePastFinishMissed:
+      return "EveryonePastFinishMissed";
+    case RoundEndStatus::AllClear:
+      return "AllClear";
+    case RoundEndStatus::OneShotRoundPassed:
+      return "OneShotRoundPassed";
+  }
+  return "Unknown";
+}
+
+RoundEndLines LinesOf(RoundEndStatus status, std::string_view name) {
+  switch (status) {
+    case RoundEndStatus::YouSurvived:
+      return {"You", "survived!"};
+    case RoundEndStatus::DISQUALIFIED:
+      return {"You are disqualified!", fmt::format("{} is shot", name)};
+    case RoundEndStatus::NiceJob:
+      return {"Nice", "job!"};
+    case RoundEndStatus::AmmoRanOut:
+      return {"Out of", "ammo!"};
+    case RoundEndStatus::EveryonePastFinishMissed:
+      return {"Everyone passed the finish", "Missed!"};
+    case RoundEndStatus::AllClear:
+      return {"All", "clear!"};
+    case RoundEndStatus::OneShotRoundPassed:
+      return {"Round passed!", fmt::format("{} is shot", name)};
+  }
+  return {};
+}
+
+namespace {
+
+bp::ui::RectTransform* PlaceOf(bp::ui::Text& line) {
+  return line.Owner().GetComponent<bp::ui::RectTransform>();
+}
+
+bp::Vec2 RestOf(const bp::Ref<bp::ui::Text>& line) {
+  auto* text = line.Get();
+  auto* place = text ? PlaceOf(*text) : nullptr;
+  return place ? place->AnchoredPosition() : bp::Vec2(0.0f);
+}
+
+}  // namespace
+
+void RoundEndText::OnDestroy() {
+  KillTweens();
+}
+
+void RoundEndText::KillTweens() {
+  auto& tweens = bp::tween::Tweens();
+  tweens.Kill(bp::tween::KeyOf(Owner()));
+  for (auto* line : {upperLine.Get(), lowerLine.Get()}) {
+    if (line) tweens.Kill(bp::tween::KeyOf(line->Owner()));
+  }
+}
+
+void RoundEndText::Show(RoundEndStatus status, std::string_view name) {
+  KillTweens();
+  if (!restKnown_) {
+    upperRest_ = RestOf(upperLine);
+    lowerRest_ = RestOf(lowerLine);
+    restKnown_ = true;
+  }
+  const RoundEndLines lines = LinesOf(status, name);
+  auto& tweens = bp::tween::Tweens();
+  Owner().GetTransform().SetLocalScale(bp::Vec3(0.9f));
+  bp::tween::ScaleTo(tweens, &Owner(), 1.0f, 1.0f).SetEase(bp::tween::Ease::InOutSine);
+  if (auto* upper = upperLine.Get()) {
+    upper->SetText("<b>" + lines.upper + "</b>");
+    if (auto* place = PlaceOf(*upper)) place->SetAnchoredPosition(upperRest_);
+    Animate(*upper, kDrift, 4.0f, 2.25f);
+  }
+  if (auto* lower = lowerLine.Get()) {
+    lower->SetText("<b>" + lines.lower + "</b>");
+    if (auto* place = PlaceOf(*lower)) place->SetAnchoredPosition(lowerRest_);
+    Animate(*lower, -kDrift, 2.0f, 2.0f);
+  }
+}
+
+void RoundEndText::Animate(bp::ui::Text& line, float drift, float driftSeconds,
+                           float fadeDelay) const {
+  auto& tweens = bp::tween::Tweens();
+  line.SetAlpha(1.0f);
+  if (auto* place = PlaceOf(line)) {
+    bp::ui::AnchorPosTo(tweens, place, place->AnchoredPosition() + bp::Vec2(drift, 0.0f),
+                        driftSeconds)
+        .SetEase(bp::tween::Ease::InCubic);
+  }
+  bp::ui::FadeTo(tweens, bp::Ref<bp::ui::Graphic>(&line), 0.0f, 1.0f).SetDelay(fadeDelay);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The two lines that announce how a round ended; they drift apart and fade, so the text
+// never outstays the moment it describes.
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Object.h"
+
+namespace bp::ui {
+class Text;
+}
+
+// The statuses of the round-end text.
+enum class RoundEndStatus {
+  YouSurvived,
+  DISQUALIFIED,
+  NiceJob,
+  AmmoRanOut,
+  EveryonePastFinishMissed,
+  AllClear,
+  OneShotRoundPassed,
+};
+
+const char* ToString(RoundEndStatus status);
+
+struct RoundEndLines {
+  std::string upper;
+  std::string lower;
+};
+
+RoundEndLines LinesOf(RoundEndStatus status, std::string_view name);
+
+class RoundEndText final : public bp::Component {
+ public:
+  // Fills both lines and plays the drift; a second call restarts it from the beginning.
+  void Show(RoundEndStatus status, std::string_view name);
+
+  void OnDestroy() override;
+
+  bp::Ref<bp::ui::Text> upperLine;
+  bp::Ref<bp::ui::Text> lowerLine;
+
+  static constexpr float kDrift = 50.0f;
+  // The upper line is the last to go.
+  static constexpr float kGoneAfter = 3.25f;
+
+ private:
+  void KillTweens();
+  void Animate(bp::ui::Text& line, float drift, float driftSeconds, float fadeDelay) const;
+
+  bp::Vec2 upperRest_{0.0f};
+  bp::Vec2 lowerRest_{0.0f};
+  // Where the lines sit before they drift, read at the first show.
+  bool restKnown_ = false;
+};

@@ -1,0 +1,68 @@
+#include "ui/RoundEndText.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiElement.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+class RoundEndTextTest : public bp::test::EngineFixture {
+ protected:
+  void SetUp() override {
+    bp::GameObject& root = Create("RoundEnd");
+    text = &root.AddComponent<RoundEndText>();
+    upper = &Line(root, {0.0f, 200.0f});
+    lower = &Line(root, {0.0f, 50.0f});
+    text->upperLine = upper;
+    text->lowerLine = lower;
+  }
+  bp::ui::Text& Line(bp::GameObject& root, bp::Vec2 at) {
+    bp::GameObject& line =
+        bp::ui::CreateElement(*scene, root, {at, at + bp::Vec2(400.0f, 100.0f)}, "Line");
+    return line.AddComponent<bp::ui::Text>();
+  }
+  static bp::Vec2 At(bp::ui::Text& line) {
+    return line.Owner().GetComponent<bp::ui::RectTransform>()->AnchoredPosition();
+  }
+  void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+  RoundEndText* text = nullptr;
+  bp::ui::Text* upper = nullptr;
+  bp::ui::Text* lower = nullptr;
+};
+
+TEST_F(RoundEndTextTest, TheLinesDriftApartAndAreGoneBeforeTheNextScreen) {
+  const bp::Vec2 upperRest = At(*upper);
+  const bp::Vec2 lowerRest = At(*lower);
+  text->Show(RoundEndStatus::DISQUALIFIED, "Guest");
+  EXPECT_EQ(upper->GetText(), "<b>You are disqualified!</b>");
+  EXPECT_EQ(lower->GetText(), "<b>Guest is shot</b>");
+  EXPECT_EQ(upper->Alpha(), 1.0f);
+  StepSeconds(2.1);
+  EXPECT_GT(At(*upper).x, upperRest.x);
+  EXPECT_LT(At(*lower).x, lowerRest.x);
+  EXPECT_GT(upper->Alpha(), 0.9f) << "the upper line is the last to go";
+  EXPECT_LT(lower->Alpha(), 1.0f);
+  StepSeconds(RoundEndText::kGoneAfter - 2.0);
+  EXPECT_EQ(upper->Alpha(), 0.0f);
+  EXPECT_EQ(lower->Alpha(), 0.0f);
+}
+
+TEST_F(RoundEndTextTest, ASecondShowRestartsFromWhereTheLinesRest) {
+  const bp::Vec2 lowerRest = At(*lower);
+  text->Show(RoundEndStatus::NiceJob, "");
+  StepSeconds(1.9);
+  text->Show(RoundEndStatus::AllClear, "");
+  EXPECT_EQ(At(*lower), lowerRest);
+  EXPECT_EQ(lower->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(text->Owner().GetTransform().LocalScale().x, 0.9f);
+  StepSeconds(1.0);
+  EXPECT_EQ(lower->Alpha(), 1.0f) << "the first show's fade is gone";
+  EXPECT_EQ(upper->GetText(), "<b>All</b>");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "ui/UIGroupController.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "UiFixture.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+using Group = UIGroupController::Group;
+
+class UIGroupControllerTest : public bp::test::UiFixture {
+ protected:
+  void SetUp() override {
+    Build({Group::Bottle, Group::Running, Group::ContinuePanel});
+    groups = &ui->uiGroupController;
+  }
+  UIGroupController* groups = nullptr;
+};
+
+TEST_F(UIGroupControllerTest, GroupsCrossFadeOnRealTimeEvenWhenTheGameIsFrozen) {
+  groups->SetActiveGroup(Group::Bottle);
+  StepRealSeconds(0.5);
+  bp::Time::SetScale(0.0f);
+  groups->SetActiveGroup(Group::Running);
+  EXPECT_TRUE(CanvasOf(Group::Running).BlocksRaycasts()) << "touches stop at once";
+  EXPECT_FALSE(CanvasOf(Group::Bottle).BlocksRaycasts());
+  StepRealSeconds(0.1);
+  const float halfway = CanvasOf(Group::Running).Alpha();
+  EXPECT_GT(halfway, 0.0f);
+  EXPECT_LT(halfway, 1.0f);
+  EXPECT_FALSE(CanvasOf(Group::Running).Interactable()) << "mid-fade";
+  StepRealSeconds(0.3);
+  EXPECT_EQ(CanvasOf(Group::Running).Alpha(), 1.0f);
+  EXPECT_TRUE(CanvasOf(Group::Running).Interactable());
+  EXPECT_EQ(CanvasOf(Group::Bottle).Alpha(), 0.0f);
+  EXPECT_EQ(groups->ActiveGroup(), Group::Running);
+}
+
+TEST_F(UIGroupControllerTest, AGroupWithoutAScreenIsIgnoredAndNoneHidesAll) {
+  groups->SetActiveGroup(Group::Bottle);
+  StepRealSeconds(0.5);
+  groups->SetActiveGroup(Group::Leaderboard);
+  StepRealSeconds(0.5);
+  EXPECT_EQ(groups->ActiveGroup(), Group::Bottle);
+  EXPECT_EQ(CanvasOf(Group::Bottle).Alpha(), 1.0f);
+  groups->SetActiveGroup(Group::None);
+  StepRealSeconds(0.5);
+  EXPECT_EQ(groups->ActiveGroup(), Group::None);
+  EXPECT_EQ(CanvasOf(Group::Bottle).Alpha(), 0.0f);
+  EXPECT_FALSE(CanvasOf(Group::Bottle).Interactable());
+  EXPECT_THROW(groups->GetCanvasGroup(Group::Leaderboard), std::out_of_range);
+}
+
+struct TapCase {
+  const char* name;
+  Group shown;
+  double fadedFor;  // real seconds between showing and the taps
+  int tapsInOneFrame;
+  int acted;
+};
+
+TEST_F(UIGroupControllerTest, OnlyTheShownSettledGroupActsAndOnlyOnceAFrame) {
+  auto& button = Create("Button").AddComponent<bp::ui::Button>();
+  int acted = 0;
+  groups->OnTap(Group::ContinuePanel, button, [&] { ++acted; });
+  for (const TapCase& c : {TapCase{"another group shown", Group::Bottle, 1.0, 1, 0},
+                           TapCase{"during the fade", Group::ContinuePanel, 0.1, 1, 0},
+                           TapCase{"settled", Group::ContinuePanel, 1.0, 1, 1},
+                           TapCase{"two taps in a frame", Group::ContinuePanel, 1.0, 2, 1}}) {
+    acted = 0;
+    groups->SetActiveGroup(Group::None);
+    StepRealSeconds(0.5);
+    groups->SetActiveGroup(c.shown);
+    StepRealSeconds(c.fadedFor);
+    for (int i = 0; i < c.tapsInOneFrame; ++i) button.onClick.Invoke();
+    EXPECT_EQ(acted, c.acted) << c.name;
+  }
+  Step();
+  button.onClick.Invoke();
+  EXPECT_EQ(acted, 2) << "a tap in the next frame acts again";
+}
+
+}  // namespace
