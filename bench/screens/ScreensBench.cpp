@@ -1,6 +1,7 @@
 // Frame cost of the service screens at the phone's 1080 x 2340, offscreen: a rewarded test
 // advertisement counting down over the frame.
-// `bench_screens --screenshot=DIR` writes each screen as a PNG into DIR instead.
+// `bench_screens --screenshot=DIR` writes each screen as a PNG into DIR instead (the offer
+// panels at 540 x 1170 too).
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -10,27 +11,36 @@
 
 #include "../support/BenchMain.h"
 #include "../support/OffscreenRun.h"
+#include "characters/MainPlayer.h"
 #include "content/screens/AdPanel.h"
+#include "content/screens/OfferScreens.h"
+#include "content/screens/ScreenBuilder.h"
 #include "content/screens/ServiceScreens.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdk/LocalAdNetwork.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "progress/GameDataX.h"
+#include "progress/Weapon.h"
 #include "services/GDPRController.h"
 #include "services/RateUsPopup.h"
+#include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
 
 namespace bp::bench {
 namespace {
 
 constexpr PixelSize kPhone{1080, 2340};
+constexpr PixelSize kSmallPhone{540, 1170};
 constexpr double kFrame = 1.0 / 60.0;
 
 struct ScreensRun : OffscreenRun {
   Scene* scene = nullptr;
 
-  bool Start(std::string& error) {
-    if (!OffscreenRun::Start(kPhone, 4, error)) return false;
+  bool Start(std::string& error, PixelSize size = kPhone) {
+    if (!OffscreenRun::Start(size, 4, error)) return false;
     scene = &engine->Scenes().CreateScene("Screens");
     return true;
   }
@@ -73,10 +83,10 @@ BENCHMARK(BM_RewardedAdFrame)->Unit(benchmark::kMillisecond);
 // Each screen in a run of its own, over an empty frame: `build` makes it as a scene load
 // would, `show` then brings it up.
 template <typename Build, typename Show>
-int WriteScreenshot(const std::string& path, Build build, Show show) {
+int WriteScreenshot(const std::string& path, Build build, Show show, PixelSize size = kPhone) {
   ScreensRun run;
   std::string error;
-  if (!run.Start(error)) return StartFailed(error);
+  if (!run.Start(error, size)) return StartFailed(error);
   run.engine->Components().BeginBuild();
   auto& screen = build(*run.scene);
   run.engine->Components().EndBuild();
@@ -91,6 +101,59 @@ int WriteAdScreenshot(const std::string& path) {
   if (!run.Start(error)) return StartFailed(error);
   const auto network = run.ShowRewarded();
   return run.Screenshot(path, kFrame);
+}
+
+// The offer panels on the round's canvas, each group shown by the UI manager as in play.
+UIManager& BuildOfferScreens(Scene& scene) {
+  content::screens::ScreenBuilder b(scene);
+  GameObject& canvas = scene.CreateObject("Canvas");
+  canvas.AddComponent<ui::Canvas>();
+  auto& manager = canvas.AddComponent<UIManager>();
+  using Group = UIGroupController::Group;
+  for (const Group group :
+       {Group::ContinuePanel, Group::SkipLevelPanel, Group::NoAmmo, Group::Bottle}) {
+    GameObject& screen = b.Stretched(canvas, ToString(group));
+    manager.uiGroupController.uiGroups[group] = &screen.AddComponent<ui::CanvasGroup>();
+    if (group == Group::ContinuePanel) content::screens::BuildContinuePanel(b, screen, manager);
+    if (group == Group::SkipLevelPanel) content::screens::BuildSkipLevelPanel(b, screen, manager);
+    if (group == Group::NoAmmo) content::screens::BuildNoAmmoPopup(b, screen);
+    if (group == Group::Bottle) content::screens::BuildBottleOffers(b, screen);
+  }
+  manager.ActivateGroup(Group::None);
+  return manager;
+}
+
+int WriteOfferScreenshots(const std::string& folder) {
+  // A second round, with a lent weapon to name and a shield already taken.
+  TournamentController::Round = 2;
+  GameDataX::Statistics::SetRoundsPlayed(5);
+  static const Weapon lent = [] {
+    Weapon weapon;
+    weapon.name = "Confetti Carbine";
+    return weapon;
+  }();
+  MainPlayer::TemporaryWeapon = &lent;
+  MainPlayer::powerUps = {{BasePlayer::State::Running, PowerUp::Effect::Shield}};
+  using Group = UIGroupController::Group;
+  int failures = 0;
+  for (const PixelSize size : {kPhone, kSmallPhone}) {
+    const std::string suffix = size.height == kPhone.height ? ".png" : "-small.png";
+    for (const Group group :
+         {Group::ContinuePanel, Group::SkipLevelPanel, Group::NoAmmo, Group::Bottle}) {
+      failures += WriteScreenshot(
+          folder + "/offer-" + ToString(group) + suffix, BuildOfferScreens,
+          [group](UIManager& manager) {
+            manager.ActivateGroup(group);
+            manager.ActivateContinuePanelDieButtonAfterSeconds(0.0f);
+            manager.ActivateSkipLevelDieButtonAfterSeconds(0.0f);
+          },
+          size);
+    }
+  }
+  MainPlayer::TemporaryWeapon = nullptr;
+  MainPlayer::powerUps.clear();
+  TournamentController::ResetStatics();
+  return failures;
 }
 
 int WriteScreenshots(const std::string& folder) {
@@ -115,6 +178,7 @@ int WriteScreenshots(const std::string& folder) {
         },
         [](RateUsPopup& prompt) { prompt.EnablePopup(); });
   }
+  failures += WriteOfferScreenshots(folder);
   GameDataX::SetStore(nullptr);
   return failures == 0 ? 0 : 1;
 }

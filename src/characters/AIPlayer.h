@@ -104,8 +104,10 @@ class AIPlayer final : public BasePlayer {
   // body topples as one instead of tearing at its joints.
   static constexpr float kFallSpeed = 3.5f;
 
- private:
+  // The running speed of the round's role (the tier's when the main player shoots).
   void RefreshMovementSpeed();
+
+ private:
   void RefreshWeapon();
   void SetNewOpponentShown(bool shown);
   // A tier by the weights of this seat and tournament, and its speed and adjuster.

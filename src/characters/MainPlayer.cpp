@@ -5,12 +5,17 @@
 #include "characters/AnimatorConstants.h"
 #include "characters/CharacterRoster.h"
 #include "characters/Joystick.h"
+#include "characters/PowerUpContainer.h"
 #include "characters/RunningBehaviour.h"
 #include "core/EventBroker.h"
 #include "core/Provided.h"
 #include "core/TutorialEvents.h"
 #include "mechanics/HittingBehaviours.h"
+#include "mechanics/PrankToolSpawner.h"
+#include "mechanics/ShootingBehaviour.h"
+#include "mechanics/ShotEvents.h"
 #include "platform/engine/Destroy.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -93,8 +98,10 @@ void MainPlayer::OnGameStart() {
 void MainPlayer::ApplyPowerUps() {
   for (auto it = powerUps.rbegin(); it != powerUps.rend(); ++it) {
     if (it->usageState != state) continue;
-    // Infinite ammunition joins with the main player's weapon.
     if (it->effect == PowerUp::Effect::Shield) SetShieldEnabled(true);
+    if (it->effect == PowerUp::Effect::InfiniteAmmo) {
+      if (auto* rifle = GetComponent<ShootingBehaviour>()) rifle->infiniteAmmo = true;
+    }
   }
 }
 
@@ -129,6 +136,9 @@ void MainPlayer::StopRunning() {
 
 void MainPlayer::StartHitting() {
   BasePlayer::StartHitting();
+  if (auto* rifle = GetComponent<ShootingBehaviour>(); rifle && TemporaryWeapon) {
+    rifle->EquipTemporaryWeapon(TemporaryWeapon);
+  }
   HittingBehaviours::Start(Owner(), identity.movementSpeed);
 }
 
@@ -272,4 +282,25 @@ bool MainPlayer::HasInfiniteBullet() {
 
 void MainPlayer::RemoveInfiniteBullet() {
   RemoveFirst(PowerUp::Effect::InfiniteAmmo);
+}
+
+void MainPlayer::AddInfiniteAmmo() {
+  const auto* container = PowerUpContainer::Instance();
+  AddPowerUp(container ? container->infAmmoPowerUp
+                       : PowerUp{State::Hitting, PowerUp::Effect::InfiniteAmmo});
+  auto* rifle = GetComponent<ShootingBehaviour>();
+  if (!rifle) return;
+  rifle->infiniteAmmo = true;
+  rifle->remainingAmmo = HittingBehaviour::kRoundsPerRound;
+  Core::Events::EventBroker::Publish(MainGame::Shots::AmmoChanged{rifle->remainingAmmo, true});
+}
+
+void MainPlayer::SetTemporaryWeapon(const Weapon* weapon) {
+  TemporaryWeapon = weapon;
+  if (auto* spawner = bp::FindFirst<PrankToolSpawner>()) spawner->SetRifleModel(weapon);
+}
+
+void MainPlayer::RemoveTheTemporaryWeapon() {
+  TemporaryWeapon = nullptr;
+  if (auto* spawner = bp::FindFirst<PrankToolSpawner>()) spawner->RefreshWeaponModel();
 }

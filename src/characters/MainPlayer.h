@@ -12,6 +12,7 @@
 #include "platform/engine/Event.h"
 
 class RunningBehaviour;
+class Weapon;
 
 class MainPlayer final : public BasePlayer, public bp::AnimationEventReceiver {
  public:
@@ -60,8 +61,16 @@ class MainPlayer final : public BasePlayer, public bp::AnimationEventReceiver {
   static void RemoveShield();
   static bool HasInfiniteBullet();
   static void RemoveInfiniteBullet();
+  // Infinite ammunition from now on, the rifle in hand refilled for the rest of the round.
+  void AddInfiniteAmmo();
   // Power-ups granted for the coming rounds; they survive scene reloads.
   static inline std::vector<PowerUp> powerUps;
+
+  // A weapon lent for the tournament: shown on the tool and taken up at the next shot.
+  static bool HasTemporaryWeapon() { return TemporaryWeapon != nullptr; }
+  void SetTemporaryWeapon(const Weapon* weapon);
+  static void RemoveTheTemporaryWeapon();
+  static inline const Weapon* TemporaryWeapon = nullptr;
 
   bool isDodging = false;
   DodgeState dodgeState = DodgeState::Null;

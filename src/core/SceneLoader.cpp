@@ -106,6 +106,9 @@ bp::Routine SceneLoader::Reload(float delay, bool showAds) {
     bp::Log::Info("Reload Scene With Ads/Started");
     hooks.requestInterstitial(kInterstitialPlacement, [adsEnded] { *adsEnded = true; });
   }
+  // The next round begins once the advertisement is closed: loaded behind it, its bottle
+  // would spin and its shooter fire while the player cannot see.
+  while (!*adsEnded) co_await bp::WaitRealSeconds(kLoadCheckInterval);
 
   auto load = EngineScenes().LoadSceneAsync(ToString(Scenes::Main));
   if (!load) {
@@ -114,7 +117,7 @@ bp::Routine SceneLoader::Reload(float delay, bool showAds) {
     co_return;
   }
   load->completed.AddListener([this] { isTransitioning = false; });
-  while (!*adsEnded || !load->IsDone()) co_await bp::WaitRealSeconds(kLoadCheckInterval);
+  while (!load->IsDone()) co_await bp::WaitRealSeconds(kLoadCheckInterval);
 
   if (withAds) {
     bp::Log::Info("Reload Scene With Ads/Finished");

@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "progress/GameDataX.h"
+#include "tournament/BottleSpinCanvas.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/LevelDataManager.h"
@@ -37,6 +38,8 @@ void ActivateGroup(UIGroupController::Group group) {
 }  // namespace
 
 bool BottleSpinner::TapStartsSpin() const {
+  // The bottle waits while a pre-round advertisement is on its way.
+  if (BottleSpinCanvas::IsOfferOpen()) return false;
   // A tap on a button is not a spin.
   const bp::GameObject* selected = bp::ui::Events().CurrentSelected();
   if (selected && selected->Layer() == bp::Layers::kUI) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "characters/MainPlayer.h"
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
 #include "core/Provided.h"
@@ -44,6 +45,8 @@ void GameManager::OnStart() {
     if (auto* maps = mapManager.Get()) maps->RefreshMap(&OnGameLoaded);
     LoadTheMenu();
     if (auto* levelData = LevelDataManager::Instance()) levelData->OnNewGame();
+    MainPlayer::RemoveTheTemporaryWeapon();
+    while (MainPlayer::HasInfiniteBullet()) MainPlayer::RemoveInfiniteBullet();
   } else {
     if (auto* controller = tournamentController.Get()) controller->StartTheRound();
     OnGameLoaded.Invoke();

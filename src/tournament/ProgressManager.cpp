@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "progress/GameDataX.h"
+#include "progress/WeaponContainer.h"
 
 LevelEndReward ProgressManager::GetReward(int index) const {
   if (index >= 0 && index < static_cast<int>(rewards.size())) {
@@ -18,4 +19,9 @@ LevelEndReward ProgressManager::GetReward(bool isLevelEnd) const {
     return rewards[static_cast<std::size_t>(std::max(0, tournament))];
   }
   return {.moneyAmount = kMoneyPastLevelEnds};
+}
+
+const Weapon* ProgressManager::GetRewardedWeaponPreRound() const {
+  const auto* weapons = WeaponContainer::Instance();
+  return weapons ? weapons->GetCurrentTryableWeapon() : nullptr;
 }

@@ -12,6 +12,8 @@ struct LevelEndReward {
   int moneyAmount = 0;
 };
 
+class Weapon;
+
 class ProgressManager final : public Core::Utils::tamsel::ComponentSingleton<ProgressManager> {
  public:
   // Money of a tournament past the table, and of a level end past its last entry but one.
@@ -22,6 +24,8 @@ class ProgressManager final : public Core::Utils::tamsel::ComponentSingleton<Pro
   LevelEndReward GetReward(int index) const;
   // The reward of the tournament just won when `isLevelEnd`, else of the one under way.
   LevelEndReward GetReward(bool isLevelEnd) const;
+  // The weapon offered for a trial before the spin, or null.
+  const Weapon* GetRewardedWeaponPreRound() const;
 
   std::vector<LevelEndReward> rewards;
 };

@@ -1,18 +1,22 @@
 // The tournament controller and the main player's ammunition: the last bullet's landing,
-// the close-up on its kill, and the end of a round whose ammunition ran out.
+// the close-up on its kill, the infinite-ammunition offer and the end of a round whose
+// ammunition ran out.
 
 #include "characters/MainPlayer.h"
 #include "core/DependencyHolder.h"
 #include "core/EventBroker.h"
+#include "core/Provided.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "progress/RemoteConfig.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
+#include "ui/InfiniteAmmoCountdown.h"
 #include "ui/UIManager.h"
 
 using Core::Events::EventBroker;
@@ -53,9 +57,18 @@ bp::Routine TournamentController::AmmoRanOutRoutine() {
   co_await bp::NextFrame();
   const auto* roster = playerHolder.Get();
   if (roster && roster->AreAllAIsDead()) co_return;
-  // No offer is made yet: the player is taken to have declined it.
-  SkippedInfAmmoEndGame = true;
-  OnAmmoRanOut(0.0f);
+  if (SkippedInfAmmoEndGame && RemoteConfig::infAmmoInRound == 1) {
+    OnAmmoRanOut(kRoundEndDelay);
+    co_return;
+  }
+  auto* ui = uiManager.Get();
+  if (!ui || !Core::Provided<InfiniteAmmoCountdown>::Get()) {
+    // No popup in this scene to ask with: the offer counts as declined.
+    OnSkipInfiniteAmmoEndgame();
+    co_return;
+  }
+  ui->ActivateGroup(UIGroupController::Group::NoAmmo);
+  FreezeAIRunners();
 }
 
 void TournamentController::OnAmmoRanOut(float delay) {

@@ -181,9 +181,7 @@ void TournamentController::OnRunningLost() {
   StopTheShooter();
   const std::string name = mainPlayer ? mainPlayer->Identity().name : "";
   if (auto* ui = uiManager.Get()) ui->ShowRoundEnd(RoundEndStatus::DISQUALIFIED, name);
-  // The continue offer (revive or skip for a rewarded advertisement) comes with the ads;
-  // until then the player declines it at once, which is its outcome without an ad.
-  OnFail();
+  StartRoutine(ContinueOffer());
 }
 
 void TournamentController::OnShootingWon() {
@@ -206,6 +204,8 @@ void TournamentController::OnShootingLost(bool isAmmoRanOut) {
 }
 
 void TournamentController::OnFail() {
+  if (finallyLost) return;
+  finallyLost = true;
   if (auto* roster = playerHolder.Get()) roster->DeactivatePlayer(mainPlayer.Get());
   DieCount += 1;
   if (CurrentMinigame() != MinigameType::Shooting) {

@@ -15,6 +15,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "platform/rx/Subscription.h"
+#include "tournament/RewardedOffer.h"
 
 class AIPlayer;
 class BasePlayer;
@@ -69,10 +70,25 @@ class TournamentController final : public bp::Component {
   void StartTheFinishCheck();
   bp::Routine FinishCheck(float startDelay);
 
-  // The main player's ammunition ran out with the round open. The infinite-ammunition offer
-  // joins with the HUD; until then it counts as declined and the round ends by the kills.
+  // The main player's ammunition ran out with the round open: infinite ammunition is
+  // offered (once per round; once declined, never again in the tournament when the remote
+  // mode says so), with the runners held still while the popup counts down.
   void ShowAmmoRanOut();
   void OnAmmoRanOut(float delay);
+
+  // The offers for a rewarded advertisement (TournamentOffers.cpp). Each is open at most
+  // once at a time; a tap while one is open does nothing.
+  void OnClickedContinue();
+  void OnFailPrevented();
+  void OnClickSkipLevel();
+  void OnContinueWithInfiniteAmmo();
+  void OnSkipInfiniteAmmoEndgame();
+  void ShowBannerAds(bool willShow);
+  void SendReviveButtonClickEvent() const;
+  void SendSkipReviveButtonClickEvent() const;
+  void SendSkipLevelButtonClickEvent() const;
+  void SendSkipSkipLevelButtonClickEvent() const;
+  bool IsOfferOpen() const { return offer.IsOpen(); }
 
   std::vector<BasePlayer*> ActivePlayers() const;
   int RemainingAI() const { return static_cast<int>(ActivePlayers().size()) - 1; }
@@ -103,9 +119,21 @@ class TournamentController final : public bp::Component {
   static constexpr float kLeaderboardDelay = 1.0f;
   // How long the leaderboard stays before the menu returns, in real seconds.
   static constexpr float kLeaderboardSeconds = 3.0f;
+  // Real seconds from the main player's death to the continue offer, and from a panel to
+  // its give-up button.
+  static constexpr float kContinueOfferDelay = 1.0f;
+  static constexpr float kGiveUpButtonDelay = 2.0f;
+  // Real seconds before the view goes first-person once infinite ammunition is granted.
+  static constexpr float kInfiniteAmmoViewDelay = 0.5f;
+  // The runners' animation slows by this much while the ammunition offer is up.
+  static constexpr float kFrozenAnimationDivisor = 10.0f;
 
  private:
   bool tournamentEndCounted = false;
+  // The round is finally lost: no offer of this scene can take it back.
+  bool finallyLost = false;
+  // The runners were held still for the ammunition offer.
+  bool runnersFrozen = false;
 
   void FirstRoundStep();
   void StopTheShooter();
@@ -116,6 +144,19 @@ class TournamentController final : public bp::Component {
   void ListenToShots();
   bp::Routine AmmoRanOutRoutine();
   int MainPlayerAmmo() const;
+  bp::Routine ContinueOffer();
+  bp::Routine HideTheShooterForFirstPerson();
+  void FreezeAIRunners();
+  void ReleaseAIRunners();
+  void GrantInfiniteAmmo();
+  void OnInfiniteAmmoOfferEnd(bool paid);
+  void OnContinueOfferEnd(bool paid);
+  // The revive or the level skip: `onReward` when its advertisement pays.
+  void OfferAfterDeath(const char* placement, const char* logPrefix,
+                       void (TournamentController::*onReward)());
+  void ShowRewarded(const char* placement, bool wait500ms, const char* logPrefix,
+                    void (TournamentController::*onReward)(),
+                    void (TournamentController::*onEnd)(bool paid));
 
   // Analytics: every event but the start ones is skipped while the bottle spins.
   EventsAndAnalytics* RoundEventSink() const;
@@ -136,4 +177,5 @@ class TournamentController final : public bp::Component {
   bp::rx::Subscription lastBulletLanded;
   bp::rx::Subscription killCamRequested;
   bp::RoutineHandle ammoRanOut;
+  RewardedOffer offer;
 };

@@ -60,7 +60,6 @@ Values RoundEnd(const TournamentController& controller, bool ending) {
 
 }  // namespace
 
-
 Values RoundStart() {
   return Common();
 }
@@ -84,6 +83,12 @@ Values GameCompleted(const TournamentController& controller) {
 
 Values GameFailed(const TournamentController& controller) {
   return RoundEnd(controller, true);
+}
+
+Values OfferClicked(const TournamentController& controller) {
+  Values v = RoundEnd(controller, false);
+  v.playersRemaining = controller.RemainingAI();
+  return v;
 }
 
 }  // namespace tournament_values

@@ -17,5 +17,7 @@ Values LevelCompleted(const TournamentController& controller, bool ending);
 Values LevelFailed(const TournamentController& controller, bool ending);
 Values GameCompleted(const TournamentController& controller);
 Values GameFailed(const TournamentController& controller);
+// The offer buttons of a round: its values as they stand and the AI players left.
+Values OfferClicked(const TournamentController& controller);
 
 }  // namespace tournament_values

@@ -85,6 +85,7 @@ void UIManager::ActivateGroup(Group group) {
   } else if (group == Group::ContinuePanel || group == Group::SkipLevelPanel) {
     if (auto* animator = FirstAnimatorIn(group)) animator->SetTrigger("Play");
   }
+  EnterOfferGroup(group);
   uiGroupController.SetActiveGroup(group);
 }
 

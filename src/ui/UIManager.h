@@ -18,6 +18,9 @@
 #include "ui/RoundEndText.h"
 #include "ui/UIGroupController.h"
 
+namespace bp {
+class GameObject;
+}  // namespace bp
 namespace bp::ui {
 class Text;
 }
@@ -60,6 +63,9 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   void ShowDodgeTutorial();
   void HideDodgeTutorial();
   void ShowFootballOnboarder() {}
+  // The offer panels' give-up buttons, shown `secs` real seconds from now (UIManagerOffers).
+  void ActivateContinuePanelDieButtonAfterSeconds(float secs);
+  void ActivateSkipLevelDieButtonAfterSeconds(float secs);
 
   UIGroupController uiGroupController;
   PopupController popupController{uiGroupController};
@@ -77,6 +83,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   bp::Ref<bp::GameObject> golfPoster;
   bp::Ref<bp::GameObject> footballPoster;
   bp::Ref<bp::GameObject> pilatesPoster;
+  bp::Ref<bp::GameObject> continuePanelDieButton;
+  bp::Ref<bp::GameObject> skipLevelPanelDieButton;
 
   // Raised with what the screen was asked to show; the autoplay bot and tests watch it.
   bp::Event<RoundEndStatus, std::string> roundEndShown;
@@ -88,6 +96,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
  private:
   UiAnimator* FirstAnimatorIn(Group group) const;
   bp::Routine PlaySpecialShotBanner();
+  void EnterOfferGroup(Group group);
+  bp::Routine ShowAfterRealSeconds(bp::Ref<bp::GameObject> shown, float secs);
 
   std::vector<bp::Ref<MoneyDisplay>> moneyDisplayers_;
   bp::tween::SequenceHandle comboTween_;

@@ -98,7 +98,7 @@ TEST_F(SceneLoaderTest, FirstDeathReloadsWithoutAnInterstitialAndClaimsIt) {
   EXPECT_EQ(requests, 1) << "the next loss may show one";
 }
 
-TEST_F(SceneLoaderTest, InterstitialReloadFinishesOnlyWhenItsStreamEnds) {
+TEST_F(SceneLoaderTest, TheNextRoundLoadsOnlyOnceTheInterstitialStreamEnds) {
   std::function<void()> endStream;
   std::string placement;
   auto& loader = Loader({.isFirstDie = {},
@@ -111,11 +111,12 @@ TEST_F(SceneLoaderTest, InterstitialReloadFinishesOnlyWhenItsStreamEnds) {
   loader.ReloadScene(0.0f, true);
   Settle();
   EXPECT_EQ(placement, "GameEnd");
-  EXPECT_EQ(builds, 2) << "the new round loads while the advertisement runs";
+  EXPECT_EQ(builds, 1) << "no round under the advertisement";
   EXPECT_FALSE(log->Contains("Reload Scene With Ads/Finished"));
   ASSERT_TRUE(endStream);
   endStream();
   Settle();
+  EXPECT_EQ(builds, 2);
   EXPECT_TRUE(log->Contains("Reload Scene With Ads/Finished"));
 }
 

@@ -125,6 +125,12 @@ TEST_P(OutcomeTest, EachOutcomeCountsWhatItShould) {
   EXPECT_EQ(Controller().IsGameContinuing, c.continuing);
 }
 
+// The continue offer's give-up button, pressed as soon as it shows.
+void DieAndGiveUp(RoundScene& s) {
+  s.main->Die();
+  s.controller->OnFail();
+}
+
 constexpr auto kShooting = MinigameType::Shooting;
 constexpr auto kRunning = GameState::Running;
 constexpr auto kHitting = GameState::Hitting;
@@ -142,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
                     [](RoundScene& s) { s.controller->OnShootingLost(false); }, 1, 0, 0, 0,
                     kDieCount, kAIKills, kShootStreak + 1, kShootingRoundStreak, kRunningStreak,
                     true},
-        OutcomeCase{"TheMainPlayerIsShotOnAShootingLevel", kShooting, kRunning, kSingleShot,
-                    [](RoundScene& s) { s.main->Die(); }, 1, 0, 1, 0, kDieCount + 1, kAIKills, 0, 0,
-                    0, false},
-        OutcomeCase{"TheMainPlayerIsShotOnAGolfLevel", MinigameType::Golf, kRunning, kSingleShot,
-                    [](RoundScene& s) { s.main->Die(); }, 1, 0, 1, 1, kDieCount + 1, kAIKills, 0, 0,
-                    0, false},
+        OutcomeCase{"TheMainPlayerIsShotOnAShootingLevelAndGivesUp", kShooting, kRunning,
+                    kSingleShot, &DieAndGiveUp, 1, 0, 1, 0, kDieCount + 1, kAIKills, 0, 0, 0,
+                    false},
+        OutcomeCase{"TheMainPlayerIsShotOnAGolfLevelAndGivesUp", MinigameType::Golf, kRunning,
+                    kSingleShot, &DieAndGiveUp, 1, 0, 1, 1, kDieCount + 1, kAIKills, 0, 0, 0,
+                    false},
         OutcomeCase{"AnAIShooterKillsARunnerWithItsOneShot", kShooting, kRunning, kSingleShot,
                     [](RoundScene& s) { s.ais[2]->Die(); }, 1, 0, 0, 0, kDieCount, 0, kShootStreak,
                     kShootingRoundStreak, kRunningStreak, false},
@@ -192,6 +198,16 @@ INSTANTIATE_TEST_SUITE_P(Round, CrossingTest,
                                            CrossingCase{"ThreeOfFourPolled", 3, true, false},
                                            CrossingCase{"AllFourPolled", 4, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TournamentControllerTest, WithNoContinuePanelTheDeathIsFinalASecondLater) {
+  Round(kShooting, kRunning, kSingleShot);
+  roundScene.main->Die();
+  EXPECT_FALSE(Controller().IsGameContinuing);
+  EXPECT_EQ(TournamentController::DieCount, kDieCount) << "the offer comes first";
+  Step(70);
+  EXPECT_EQ(TournamentController::DieCount, kDieCount + 1);
+  EXPECT_EQ(PlayerStats::Get(PlayerStat::Death), kDeaths + 1.0f);
+}
 
 TEST_F(TournamentControllerTest, AWonTournamentClearsTheDeathsRevivesAndStreaks) {
   Round(kShooting, kHitting, kSingleShot);

@@ -4,15 +4,16 @@
 // rifle rounds it aims at a runner (with a seeded, human-sized aim error) and fires through
 // the pointer; in an egg round it throws at a runner the same way; in a running round the main
 // player heads for the finish by himself and the bot jumps when the target indicator shows an
-// arrow; the AI shooters decide the rest. It answers the consent panel, the rating prompt and
-// advertisements, and can stop the run after a number of tournaments. Lives in Boot beside the
-// scenes it watches.
+// arrow; the AI shooters decide the rest. It answers the consent panel, the rating prompt,
+// advertisements and the rewarded offers (AutoplayOffers), and can stop the run after a number
+// of tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "content/scenes/AutoplayOffers.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 
@@ -71,6 +72,7 @@ class AutoplayBot final : public bp::Component {
   void DrawAimError(int holdFrames);
   void TallyTournaments();
 
+  AutoplayOffers offers;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.

@@ -5,6 +5,7 @@
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
 #include "mechanics/Rifle.h"
 #include "platform/engine/GameObject.h"
@@ -34,8 +35,6 @@ constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 // The title each plain screen shows until its own screen is built.
 const char* TitleOf(Group group) {
   switch (group) {
-    case Group::Bottle:
-      return "TAP TO SPIN";
     case Group::Leaderboard:
       return "LEADERBOARD";
     default:
@@ -108,6 +107,14 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       RunningScreenContent(b, screen);
     } else if (group == Group::Shooting) {
       Crosshair(b, screen);
+    } else if (group == Group::ContinuePanel) {
+      content::screens::BuildContinuePanel(b, screen, ui);
+    } else if (group == Group::SkipLevelPanel) {
+      content::screens::BuildSkipLevelPanel(b, screen, ui);
+    } else if (group == Group::NoAmmo) {
+      content::screens::BuildNoAmmoPopup(b, screen);
+    } else if (group == Group::Bottle) {
+      content::screens::BuildBottleOffers(b, screen);
     } else if (group == Group::Leaderboard) {
       b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
       b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);

@@ -14,6 +14,13 @@ namespace content::screens {
 using bp::ui::HorizontalAlign;
 using bp::ui::VerticalAlign;
 
+void PivotAtCentre(bp::GameObject& element) {
+  auto* place = element.GetComponent<bp::ui::RectTransform>();
+  place->SetAnchoredPosition(place->AnchoredPosition() +
+                             (bp::Vec2(0.5f) - place->Pivot()) * place->SizeDelta());
+  place->SetPivot(bp::Vec2(0.5f));
+}
+
 bp::GameObject& ScreenBuilder::Element(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size,
                                        const std::string& name) {
   return bp::ui::CreateElement(scene_, parent, {centre - size / 2.0f, centre + size / 2.0f}, name);

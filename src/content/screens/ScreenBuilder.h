@@ -33,6 +33,10 @@ struct LabelledButton {
   bp::ui::Text& label;
 };
 
+// Moves an element's pivot to its centre without moving it, so that it turns and scales
+// (a press, a pop) about its middle.
+void PivotAtCentre(bp::GameObject& element);
+
 class ScreenBuilder {
  public:
   explicit ScreenBuilder(bp::Scene& scene) : scene_(scene) {}

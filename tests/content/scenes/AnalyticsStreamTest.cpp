@@ -80,11 +80,12 @@ TEST_F(AnalyticsStreamTest, AWonRoundAndItsInterstitialReachBothSinksInOrder) {
   AIPlayer* victim = Runner();
   ASSERT_NE(victim, nullptr);
   victim->Die();
-  ASSERT_TRUE(WaitForReload());
   ASSERT_TRUE(StepUntil([&] { return network->CanClose(); }, 10.0));
   EXPECT_EQ(network->Showing()->placement, "GameEnd");
   network->Close();
   ASSERT_TRUE(StepUntil([&] { return CountOf("Interstitial_GameEnd_Dismissed") == 1; }, 2.0));
+  ASSERT_TRUE(WaitForReload());
+  ASSERT_TRUE(StepUntil([&] { return CountOf("level_start") == 2; }, 2.0));
 
   // The network starts beside the menu: its first events may come before or after play.
   EXPECT_TRUE(InOrder({"remote_config_fetched", "Interstitial_Loaded",
@@ -93,7 +94,9 @@ TEST_F(AnalyticsStreamTest, AWonRoundAndItsInterstitialReachBothSinksInOrder) {
                        "Interstitial_GameEnd_Completed", "Interstitial_Displayed",
                        "Interstitial_GameEnd_Displayed", "Interstitial_Dismissed",
                        "Interstitial_GameEnd_Dismissed"}));
-  EXPECT_EQ(CountOf("level_start"), 2);  // the second round began behind the advertisement
+  EXPECT_EQ(CountOf("level_start"), 2);
+  EXPECT_TRUE(InOrder({"Interstitial_GameEnd_Dismissed", "level_start"}))
+      << "the second round began once the advertisement was closed";
 
   using Names = std::vector<std::string>;
   EXPECT_EQ(ParameterNames("game_start"),
@@ -117,7 +120,8 @@ TEST_F(AnalyticsStreamTest, AWonRoundAndItsInterstitialReachBothSinksInOrder) {
   EXPECT_EQ(LastParameter("level_complete", "kill_count"), 1.0);
   EXPECT_EQ(TextParameter("level_complete", "game_mode"), "shooting");
   EXPECT_EQ(TextParameter("Interstitial_GameEnd_Displayed", "placement"), "GameEnd");
-  EXPECT_EQ(LastParameter("Interstitial_GameEnd_Displayed", "round"), 2.0);
+  // Shown between the rounds: the first is the last one played.
+  EXPECT_EQ(LastParameter("Interstitial_GameEnd_Displayed", "round"), 1.0);
   EXPECT_EQ(TextParameter("remote_config_fetched", "interstitial_interval"), "15");
 
   // The analytics service hears the same events in the same order.

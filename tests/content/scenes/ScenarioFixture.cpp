@@ -8,6 +8,7 @@
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/LocalAdNetwork.h"
+#include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
 #include "services/AdsController.h"
@@ -24,7 +25,8 @@ namespace bp::test {
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 
-ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork) {
+ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork)
+    : adNetwork_(adNetwork) {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
   LevelDataManager::ResetStatics();
@@ -64,8 +66,14 @@ void ScenarioFixture::StartGame() {
   ASSERT_TRUE(WaitForMenu());
 }
 
+void ScenarioFixture::CloseAnInterstitial() const {
+  const auto& ad = adNetwork_ ? adNetwork_->Showing() : std::nullopt;
+  if (ad && ad->format == sdk::AdFormat::Interstitial) adNetwork_->Close();
+}
+
 bool ScenarioFixture::WaitForMenu() {
-  return StepUntil([] {
+  return StepUntil([this] {
+    CloseAnInterstitial();
     const auto* ui = UIManager::Instance();
     return ui && TournamentController::Round == 0 &&
            ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
@@ -111,6 +119,42 @@ AIPlayer* ScenarioFixture::DisarmTheShooter() {
   return shooter;
 }
 
+bool ScenarioFixture::Press(const GameObject* object) {
+  auto* button = object ? object->GetComponent<ui::Button>() : nullptr;
+  if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return false;
+  button->onClick.Invoke();
+  return true;
+}
+
+bool ScenarioFixture::PressOnceItTakesTaps(const GameObject* object) {
+  const Ref<GameObject> pressed = const_cast<GameObject*>(object);
+  StepUntil(
+      [&] {
+        const GameObject* live = pressed.Get();
+        const auto* button = live ? live->GetComponent<ui::Button>() : nullptr;
+        return !button || (live->ActiveInHierarchy() && button->IsInteractable());
+      },
+      2.0);
+  return Press(pressed.Get());
+}
+
+bool ScenarioFixture::GiveUpTheContinue() {
+  const GameObject* giveUp = nullptr;
+  const bool shown = StepUntil(
+      [&] {
+        const auto* ui = UIManager::Instance();
+        const auto group =
+            ui ? ui->uiGroupController.ActiveGroup() : UIGroupController::Group::None;
+        if (group == UIGroupController::Group::ContinuePanel)
+          giveUp = ui->continuePanelDieButton.Get();
+        if (group == UIGroupController::Group::SkipLevelPanel)
+          giveUp = ui->skipLevelPanelDieButton.Get();
+        return giveUp && giveUp->ActiveInHierarchy();
+      },
+      10.0);
+  return shown && Press(giveUp);
+}
+
 const void* ScenarioFixture::MainSceneIdentity() const {
   return FindFirst<TournamentController>();
 }
@@ -118,6 +162,7 @@ const void* ScenarioFixture::MainSceneIdentity() const {
 bool ScenarioFixture::WaitForReload() {
   const void* before = MainSceneIdentity();
   const bool reloaded = StepUntil([&] {
+    CloseAnInterstitial();
     const void* now = MainSceneIdentity();
     return now && now != before;
   });

@@ -43,9 +43,19 @@ class ScenarioFixture : public EngineFixture {
   // In a round an AI shoots: waits for its plan and empties it, so that no one is shot
   // unless the test says so. Returns the shooter, or null in other rounds.
   AIPlayer* DisarmTheShooter();
-  // Waits for the round scene to be replaced by a new one.
+  // Waits for the continue or skip-level panel after the main player's death and presses
+  // its give-up button once it shows; false when it did not come.
+  bool GiveUpTheContinue();
+  // Presses the button on `object` as a tap does; false when it cannot take a tap now.
+  static bool Press(const GameObject* object);
+  // Presses it once its group has faded in and takes taps; false when it did not within
+  // two seconds.
+  bool PressOnceItTakesTaps(const GameObject* object);
+  // Waits for the round scene to be replaced by a new one; an interstitial shown between
+  // is closed as soon as it may be, as a player would.
   bool WaitForReload();
-  // Waits for the menu of a new round scene after a tournament ended.
+  // Waits for the menu of a new round scene after a tournament ended (closing an
+  // interstitial on the way).
   bool WaitForMenu();
 
   TournamentController& Controller() const;
@@ -67,6 +77,10 @@ class ScenarioFixture : public EngineFixture {
 
  private:
   const void* MainSceneIdentity() const;
+  // Closes an interstitial of the local network once it may be closed.
+  void CloseAnInterstitial() const;
+
+  std::shared_ptr<sdk::LocalAdNetwork> adNetwork_;
 };
 
 }  // namespace bp::test

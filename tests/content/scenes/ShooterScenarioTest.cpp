@@ -27,9 +27,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
+#include "tournament/BottleSpinCanvas.h"
+#include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
 #include "tournament/MinigameManager.h"
+#include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
@@ -167,13 +170,14 @@ TEST_F(ShooterScenarioTest, AMissFliesPastAndThePlannedHitKills) {
   ASSERT_TRUE(WaitForShots(shooter, 2));
   ASSERT_TRUE(StepUntil([&] { return !Player().canDie; }, 2.0));
   EXPECT_FALSE(Controller().IsGameContinuing);
-  EXPECT_EQ(TournamentController::DieCount, 1);
 
   // The kill is shown in slow motion, and the next scene plays at full speed again.
   auto* cameras = FindFirst<Core::CameraManager>();
   ASSERT_NE(cameras, nullptr);
   EXPECT_EQ(cameras->ActiveCamera(), cameras->GetCamera(Core::CameraView::ZoomerCam));
   EXPECT_FLOAT_EQ(Time::Scale(), GameDataX::Constants::SlowedTimeScale);
+  ASSERT_TRUE(GiveUpTheContinue());
+  EXPECT_EQ(TournamentController::DieCount, 1);
   ASSERT_TRUE(WaitForMenu());
   EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
 }
@@ -189,6 +193,7 @@ TEST_F(ShooterScenarioTest, InABallLevelWithNothingToKickTheShooterFiresItsPlan)
   ScriptPlan(shooter, {kHit});
   ASSERT_TRUE(WaitForShots(shooter, 1));
   ASSERT_TRUE(StepUntil([&] { return !Player().canDie; }, 2.0)) << "the planned hit killed";
+  ASSERT_TRUE(GiveUpTheContinue());
   EXPECT_EQ(TournamentController::DieCount, 1);
 }
 
@@ -222,6 +227,49 @@ TEST_F(ShooterScenarioTest, AShieldStopsExactlyOneBullet) {
   EXPECT_FALSE(MainPlayer::HasShield());
   ASSERT_TRUE(WaitForShots(shooter, 2));
   EXPECT_TRUE(StepUntil([&] { return !player.canDie; }, 2.0));
+}
+
+TEST_F(ShooterScenarioTest, AShieldTakenAtTheBottleStopsOneBulletOfTheNextShooter) {
+  // A tester's build: every offer grants at once.
+  GameDataX::Set(SettingsKeys::DebugMode, true);
+  GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, true);
+  GameDataX::Statistics::SetRoundsPlayed(5);
+  // Past the tutorials: the dodge hint would freeze the run this test watches.
+  GameDataX::Statistics::SetTimesRunningTutorialPlayed(3);
+  StartGame();
+  PressPlay();
+  bool taken = false;
+  for (int round = 0; round < 8; ++round) {
+    ASSERT_TRUE(StepUntil([] {
+      const auto* spinner = FindFirst<BottleSpinner>();
+      return !spinner || spinner->readyToSpin;
+    }));
+    auto* canvas = FindFirst<BottleSpinCanvas>();
+    PreRoundRVButton* shield = canvas ? canvas->shieldButton.Get() : nullptr;
+    if (!taken && shield && shield->Owner().ActiveInHierarchy()) {
+      ASSERT_TRUE(PressOnceItTakesTaps(&shield->Owner()));
+      taken = true;
+      EXPECT_TRUE(shield->IsSelected()) << "shown as taken";
+      EXPECT_TRUE(MainPlayer::HasShield());
+    }
+    if (WaitForRoundPhase() == GameState::Running && taken) break;
+    ASSERT_TRUE(WaitForReload());
+  }
+  ASSERT_TRUE(taken) << "the offers showed from the second round on";
+  ASSERT_TRUE(Player().shield->ActiveSelf()) << "worn from the start of the run";
+  AIPlayer* shooter = DisarmTheShooter();
+  ASSERT_NE(shooter, nullptr);
+  ASSERT_TRUE(Player().shield->ActiveSelf()) << "no shot of the plan reached him yet";
+  // The plan goes on from the shots already fired.
+  const int fired = shooter->shootCount;
+  std::vector<Vec3> plan(static_cast<std::size_t>(fired), kMissRight);
+  plan.push_back(kHit);
+  ScriptPlan(*shooter, plan);
+  ASSERT_TRUE(WaitForShots(*shooter, fired + 1));
+  Step(30);
+  EXPECT_TRUE(Player().canDie) << "the shield took the planned hit";
+  EXPECT_FALSE(Player().shield->ActiveSelf());
+  EXPECT_FALSE(MainPlayer::HasShield()) << "used up";
 }
 
 TEST_F(ShooterScenarioTest, AFallenRunnerIsTakenAwayInAPuff) {

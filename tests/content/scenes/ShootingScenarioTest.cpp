@@ -157,7 +157,7 @@ TEST_F(ShootingScenarioTest, TheLastBulletWithRunnersLeftEndsTheRoundAsAnAmmoRun
   EXPECT_EQ(Behaviour().remainingAmmo, 0);
   ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }, 5.0));
   EXPECT_TRUE(Controller().isAmmoRanOutShown);
-  EXPECT_TRUE(TournamentController::SkippedInfAmmoEndGame) << "no offer yet: declined";
+  EXPECT_TRUE(TournamentController::SkippedInfAmmoEndGame) << "the offer's countdown ran out";
   EXPECT_EQ(CountOf("level_fail"), 1);
   EXPECT_EQ(Controller().diedAICount, 0);
   EXPECT_FALSE(Behaviour().IsFocused()) << "the scope comes down when the ammunition runs out";

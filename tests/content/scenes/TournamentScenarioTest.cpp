@@ -151,6 +151,7 @@ TEST_F(TournamentScenarioTest, AFinalFailureLosesTheTournament) {
   const int roundsBefore = Stats::RoundsPlayed();
   Player().Die();
   EXPECT_FALSE(Controller().IsGameContinuing);
+  ASSERT_TRUE(GiveUpTheContinue());
   EXPECT_EQ(TournamentController::DieCount, 1);
   EXPECT_EQ(Stats::GamesLost(), 1);
   EXPECT_EQ(Stats::RestartCount(), 1);
