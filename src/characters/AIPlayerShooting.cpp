@@ -92,9 +92,14 @@ bp::Vec3 AIPlayer::FiringSpot(bp::Vec3 tool, bp::Vec3 shooter, MinigameType mini
 }
 
 void AIPlayer::RefreshWeapon() {
-  // The main player's temporary weapon joins here when the weapon offers come.
   auto* holder = GetComponentInChildren<WeaponHolder>(true);
-  rifle = holder ? holder->GetCurrentWeapon(true) : nullptr;
+  if (!holder) {
+    rifle = nullptr;
+    return;
+  }
+  // A weapon lent to the main player for the round is everyone's gun in it.
+  const Weapon* lent = MainPlayer::TemporaryWeapon;
+  rifle = lent ? holder->GetWeapon(lent) : holder->GetCurrentWeapon(true);
 }
 
 void AIPlayer::SetRifleActive(bool value) {

@@ -14,6 +14,7 @@
 #include "mechanics/PrankToolSpawner.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
+#include "mechanics/WeaponHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
@@ -27,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
+#include "progress/WeaponContainer.h"
 #include "tournament/BottleSpinCanvas.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
@@ -49,7 +51,10 @@ const Vec3 kMissRight{1.0f, 0.0f, 0.0f};
 class ShooterScenarioTest : public ScenarioFixture {
  protected:
   ShooterScenarioTest() { GameDataX::Set(SettingsKeys::IsDodgeAvailable, 1); }
-  ~ShooterScenarioTest() override { MainPlayer::powerUps.clear(); }
+  ~ShooterScenarioTest() override {
+    MainPlayer::powerUps.clear();
+    MainPlayer::TemporaryWeapon = nullptr;
+  }
 
   // Plays rounds until one an AI shoots, and waits for its plan.
   AIPlayer& EnterAShootersRound() {
@@ -323,6 +328,22 @@ TEST_F(ShooterScenarioTest, TheShooterTakesTheGunOffItsStandAndPutsItAwayAtTheEn
   ScriptPlan(shooter, {kHit});
   ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }, 20.0));
   EXPECT_FALSE(gun->Owner().ActiveSelf()) << "put away when the round ends";
+}
+
+TEST_F(ShooterScenarioTest, TheShooterCarriesTheWeaponLentToTheMainPlayer) {
+  StartGame();
+  const auto* catalogue = WeaponContainer::Instance();
+  ASSERT_NE(catalogue, nullptr);
+  ASSERT_GE(catalogue->Weapons().size(), 3u);
+  const Weapon* lent = catalogue->Weapons()[2].get();
+  ASSERT_NE(lent, GameDataX::PlayerData::CurrentWeapon());
+  MainPlayer::TemporaryWeapon = lent;
+  PressPlay();
+  ASSERT_TRUE(PlayUntilAnAIShoots());
+  AIPlayer* shooter = DisarmTheShooter();
+  ASSERT_NE(shooter, nullptr);
+  auto* holder = shooter->GetComponentInChildren<WeaponHolder>(true);
+  EXPECT_EQ(shooter->rifle.Get(), holder->GetWeapon(lent));
 }
 
 TEST_F(ShooterScenarioTest, RunnersTakeUpTheirSpeedAgainWhenTheGunIsPicked) {
