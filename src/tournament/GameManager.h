@@ -54,6 +54,7 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   void ToolPicked() override { TriggerGunPickedEvent(); }
   bp::Event<>& GunPicked() override { return OnGunPicked; }
   MinigameType MinigameOfTheRound() const override;
+  bool MainPlayerShoots() const override;
   bp::Event<>& AmmoRanOut() override { return OnAmmoRanOut; }
 
   bp::Event<> OnGameLoaded;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/NavigatorPath.h"
-#include "content/props/FinishArch.h"
+#include "content/props/BallFinishes.h"
 #include "content/props/Meshes.h"
 #include "platform/engine/GameObject.h"
 
@@ -54,8 +54,7 @@ void Finish(const CourseBuild& b, CourseLayout& layout) {
   bp::GameObject& line = b.kit.Group(b.root, std::string(marker::kFinishLine), {0, 0, b.length});
   layout.finishLine = &line;
   const ArchLook arch{b.palette.trim, b.palette.accent, bp::Color::Hex(0x2B2B35), b.palette.trim};
-  CheckeredLine(b.kit, line.GetTransform(), {0.0f, 0.03f, 0.0f}, kTrackWidth, arch);
-  FinishArch(b.kit, line.GetTransform(), {}, kTrackWidth + 1.4f, arch);
+  FinishOf(b.kind, b.kit, line.GetTransform(), kTrackWidth + 1.4f, arch);
 
   layout.finishVolumeSize = {CourseLayout::kCourseWidth, 4.0f, 1.5f};
   layout.finishVolume = &b.kit.Group(b.root, std::string(marker::kFinishVolume),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "content/maps/MapData.h"
 #include "content/props/BottleCircle.h"
 #include "core/CourseLayout.h"
@@ -125,6 +128,33 @@ TEST_P(CourseTest, DressingLeavesTheRunnableStripClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShootingMap, CourseTest, ::testing::Values(0u, 1u, 2u));
+
+struct FinishCase {
+  const char* name;
+  std::optional<Map> MapCatalog::*map;
+  const char* finish;
+};
+
+class BallMapFinishTest : public bp::test::EngineFixture,
+                          public ::testing::WithParamInterface<FinishCase> {};
+
+// The ball levels end at their own finish, not at the rifle maps' arch.
+TEST_P(BallMapFinishTest, HasItsOwnFinishInsteadOfTheArch) {
+  const MapCatalog catalog = LoadMaps();
+  const std::optional<Map>& map = catalog.*GetParam().map;
+  ASSERT_TRUE(map);
+  bp::GameObject& root = bp::InstantiateIn(*scene, map->objectTemplate);
+  const bp::Transform& line = root.GetComponent<CourseLayout>()->finishLine->GetTransform();
+  EXPECT_NE(line.Find(GetParam().finish), nullptr);
+  EXPECT_EQ(line.Find("FinishArch"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BallMapFinishTest,
+    ::testing::Values(FinishCase{"Football", &MapCatalog::footballMap, "FootballGoal"},
+                      FinishCase{"Golf", &MapCatalog::golfMap, "GolfGreen"},
+                      FinishCase{"Pilates", &MapCatalog::pilatesMap, "PilatesTowers"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace content
