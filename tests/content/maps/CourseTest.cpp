@@ -127,6 +127,24 @@ TEST_P(CourseTest, DressingLeavesTheRunnableStripClear) {
   }
 }
 
+// What lies flat on the ground would leave a shadow thinner than a texel of the map; what
+// stands, like the finish arch, keeps its shadow.
+TEST_P(CourseTest, OnlyWhatStandsCastsAShadow) {
+  Build();
+  int flat = 0;
+  for (bp::MeshRenderer* renderer : bp::FindAll<bp::MeshRenderer>()) {
+    const std::string& name = renderer->Owner().Name();
+    if (name == "Ground") continue;
+    if (WorldBounds(*renderer).max.y < 0.1f) {
+      ++flat;
+      EXPECT_FALSE(renderer->castShadows) << name << " lies flat yet casts a shadow";
+    } else if (name == "Pillar") {
+      EXPECT_TRUE(renderer->castShadows) << "the finish arch lost its shadow";
+    }
+  }
+  EXPECT_GT(flat, 3) << "the track, its edges, pads and markings lie flat";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShootingMap, CourseTest, ::testing::Values(0u, 1u, 2u));
 
 struct FinishCase {
