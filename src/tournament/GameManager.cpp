@@ -81,6 +81,14 @@ int GameManager::AIKillsThisRound() const {
   return TournamentController::aiKillCountPerRound;
 }
 
+int GameManager::RoundOfTournament() const {
+  return TournamentController::Round;
+}
+
+void GameManager::MarkRanInTournament() {
+  TournamentController::IsRanEverInTournament = true;
+}
+
 void GameManager::LoadTheMenu() {
   if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::HighVolume);
   if (auto* roster = playerHolder.Get()) roster->OnNewGameStart();
