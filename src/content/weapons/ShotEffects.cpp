@@ -108,7 +108,7 @@ void BuildMuzzleFlash(bp::GameObject& root) {
   root.SetName("MuzzleFlash");
   // A blink at the barrel: the kill zoom slows it down right beside the shooter's camera,
   // where anything larger or longer-lived fills the view.
-  auto& flash = AddBurst(root, 8, bp::Color::Hex(0xFFC94A), 1.5f, kFlashSize);
+  auto& flash = AddBurst(root, 14, bp::Color::Hex(0xFFC94A), 1.5f, kFlashSize);
   flash.main.startLifetime = {0.04f, 0.08f};
   flash.shape.angle = 20.0f;
 }
@@ -116,7 +116,7 @@ void BuildMuzzleFlash(bp::GameObject& root) {
 void BuildImpactPuff(bp::GameObject& root) {
   root.SetName("ImpactPuff");
   // A slow puff that swells where the bullet struck, so it stays at the body.
-  auto& puff = AddBurst(root, 12, bp::Color::Hex(0xFFFFFF, 0.9f), 0.9f, kPuffSize);
+  auto& puff = AddBurst(root, 18, bp::Color::Hex(0xFFFFFF, 0.9f), 0.9f, kPuffSize);
   puff.shape.shape = bp::EmitterShape::Sphere;
   puff.endSizeFactor = 1.6f;
 }
