@@ -6,6 +6,7 @@
 #include "content/hud/DistanceSlider.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudPanels.h"
+#include "content/hud/LevelEndPopups.h"
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/TutorialHints.h"
 #include "platform/engine/Scene.h"
@@ -181,6 +182,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::B
   AddRunningHints(b, GroupObject(ui, Group::Running));
   Progress(b, GroupObject(ui, Group::Running));
   Posters(b, GroupObject(ui, Group::HomeScreen), ui, play);
+  canvas.AddComponent<LevelEndPopups>();
 }
 
 }  // namespace content::hud
