@@ -137,6 +137,7 @@ bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
       &b.Label(card.Owner(), {480.0f, 290.0f}, {300.0f, 110.0f}, "", 84.0f, kGoldDeep);
   auto play = b.Button(card.Owner(), {430.0f, 110.0f}, {520.0f, 150.0f}, kCoral, "<b>PLAY</b>",
                        80.0f, bp::ui::kWhite);
+  PlayIcon(b, play.button.Owner(), {95.0f, 75.0f}, 84.0f);
   play.button.SetTransition(bp::ui::Selectable::Transition::Scale);
   ui.uiGroupController.OnTap(Group::HomeScreen, play.button,
                              [&poster] { poster.ClickedStartMinigame(); });
