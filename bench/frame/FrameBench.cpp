@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +27,26 @@ constexpr PixelSize kWindow{540, 1170};
 // The last level kind of the cycle is always a shooting level, and this many wins fill
 // the field.
 constexpr int kTenOnAShootingLevel = 59;
+
+// The budgets hold for every frame, so the run reports its worst one beside the last.
+struct FrameTally {
+  std::int64_t frames = 0;
+  std::int64_t triangles = 0;
+  std::int64_t mostTriangles = 0;
+  std::int64_t mostShadowTriangles = 0;
+  int mostDrawCalls = 0;
+
+  void Add(const RenderStats& stats) {
+    ++frames;
+    triangles += stats.triangles;
+    mostTriangles = std::max(mostTriangles, stats.triangles);
+    mostShadowTriangles = std::max(mostShadowTriangles, stats.shadowTriangles);
+    mostDrawCalls = std::max(mostDrawCalls, stats.drawCalls);
+  }
+  double MeanTriangles() const {
+    return frames ? static_cast<double>(triangles) / static_cast<double>(frames) : 0.0;
+  }
+};
 
 // The context comes first so that it outlives the game's GL objects.
 struct DrawnRound {
@@ -58,9 +80,11 @@ void BM_WindowFrameTenRunners(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  FrameTally tally;
   for (auto _ : state) {
     round.game->Step();
     glFinish();  // count the rasterising, not just the submission
+    tally.Add(round.service->LastStats());
     if (round.game->RoundGoesOn()) continue;
     state.PauseTiming();
     if (!round.game->AwaitNextRound()) {
@@ -75,6 +99,10 @@ void BM_WindowFrameTenRunners(benchmark::State& state) {
   state.counters["batches"] = stats.batches;
   state.counters["instances"] = stats.instances;
   state.counters["triangles"] = static_cast<double>(stats.triangles);
+  state.counters["triangles_mean"] = tally.MeanTriangles();
+  state.counters["triangles_max"] = static_cast<double>(tally.mostTriangles);
+  state.counters["shadow_triangles_max"] = static_cast<double>(tally.mostShadowTriangles);
+  state.counters["draw_calls_max"] = tally.mostDrawCalls;
   state.SetLabel(std::to_string(LevelDataManager::characterCount) + " characters");
 }
 BENCHMARK(BM_WindowFrameTenRunners)->UseRealTime()->Unit(benchmark::kMillisecond);

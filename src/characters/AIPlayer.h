@@ -103,6 +103,8 @@ class AIPlayer final : public BasePlayer {
   // no one is left to aim at (AIPlayerThrowing.cpp).
   bp::Routine AimTheTool();
   void AimAt(IShootable& tool, const BasePlayer& target, bp::Vec3 offset);
+  // After a kick, the next ball on the spot (AIPlayerKicking.cpp).
+  bp::Routine TakeTheNextBall();
   float AimErrorNow(bp::Vec3 offset) const;
   void PlanShots();
   void WarnOfShot(MainPlayer& main, std::size_t shot, int& targetState, float& waiting);

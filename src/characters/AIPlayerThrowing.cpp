@@ -10,6 +10,7 @@
 #include "core/Map.h"
 #include "core/Provided.h"
 #include "core/ReferencePoints.h"
+#include "mechanics/Ball.h"
 #include "mechanics/IShootable.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/anim/Animator.h"
@@ -92,6 +93,7 @@ bp::Routine AIPlayer::AimTheTool() {
     if (!tool) co_return;
     if (auto* body = animator.Get()) body->SetTrigger(AnimatorConstants::ShootTrigger);
     tool->Shoot();
+    if (dynamic_cast<Ball*>(tool)) co_await TakeTheNextBall();
   }
 }
 

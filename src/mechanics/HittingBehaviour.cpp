@@ -16,7 +16,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
-#include "platform/ui/EventSystem.h"
 #include "progress/GameDataX.h"
 
 namespace {
@@ -26,11 +25,6 @@ constexpr float kWalkAnimationFactor = 0.75f;
 // The walk's speed is spread over this many units of the run cycle.
 constexpr float kWalkStride = 2.1f;
 constexpr const char* kRunningBool = "isRunning";
-
-bool OverTheInterface() {
-  const bp::GameObject* selected = bp::ui::Events().CurrentSelected();
-  return selected && selected->Layer() == bp::Layers::kUI;
-}
 
 }  // namespace
 
@@ -59,7 +53,7 @@ void HittingBehaviour::OnDisable() {
 }
 
 void HittingBehaviour::OnFrame() {
-  if (!isActive || OverTheInterface()) return;
+  if (!isActive || PointerOnTheInterface()) return;
   if (bp::Input::PointerDown()) {
     OnTouchBegin();
   } else if (bp::Input::PointerUp()) {
@@ -87,7 +81,7 @@ void HittingBehaviour::HandleKeyboard() {
 }
 
 void HittingBehaviour::OnTouchBegin() {
-  prevPosition = bp::Input::PointerPosition();
+  swipe.Begin(bp::Input::PointerPosition());
   if (auto* body = animator.Get()) {
     body->ResetTrigger(AnimTriggerShoot);
     body->SetBool(AnimBoolFocus, true);
@@ -95,22 +89,14 @@ void HittingBehaviour::OnTouchBegin() {
 }
 
 void HittingBehaviour::OnTouchEnd() {
-  smoothDelta = deltaPosition = bp::Vec2(0.0f);
-  prevPosition = bp::Input::PointerPosition();
+  swipe.End(bp::Input::PointerPosition());
   Shoot();
 }
 
 void HittingBehaviour::OnTouchMove() {
-  const bp::Vec2 pointer = bp::Input::PointerPosition();
-  const float dt = bp::Time::Delta();
-  deltaPosition = (pointer - prevPosition) * DPI;
-  smoothDelta = glm::mix(smoothDelta, deltaPosition, std::min(dt * InterpolationSpeed, 1.0f));
-  prevPosition = pointer;
-  bp::Vec2 turn =
-      bp::Vec2(smoothDelta.y, -smoothDelta.x) * dt * sensitivityMultiplier * Sensitivity / DPI;
-  const float length = glm::length(turn);
-  if (length > kMaxRotationPerFrame) turn *= kMaxRotationPerFrame / length;
-  rotationVector = -turn;
+  rotationVector = swipe.Move(
+      bp::Input::PointerPosition(), bp::Time::Delta(),
+      {DPI, Sensitivity, InterpolationSpeed, sensitivityMultiplier, kMaxRotationPerFrame});
   DoRotations();
 }
 
@@ -120,7 +106,7 @@ void HittingBehaviour::Shoot() {
   state = State::Waiting;
   shootCount += 1;
   shootRoutine = StartRoutine(ShootRoutine());
-  prevPosition = bp::Vec2(0.0f);
+  swipe.Begin(bp::Vec2(0.0f));
 }
 
 bp::Routine HittingBehaviour::ShootRoutine() {

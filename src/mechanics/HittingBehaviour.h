@@ -11,6 +11,7 @@
 #include <string>
 
 #include "mechanics/HittingStage.h"
+#include "mechanics/SwipeTurn.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 
@@ -66,9 +67,7 @@ class HittingBehaviour : public bp::Component {
   int shootCount = 0;
   State state = State::ReadyToShoot;
 
-  bp::Vec2 prevPosition{0.0f};
-  bp::Vec2 deltaPosition{0.0f};
-  bp::Vec2 smoothDelta{0.0f};
+  SwipeTurn swipe;
   bp::Vec2 rotationVector{0.0f};
 
  protected:

@@ -1,6 +1,7 @@
 #include "mechanics/HittingBehaviours.h"
 
 #include "core/Provided.h"
+#include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/HittingStage.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ThrowingBehaviour.h"
@@ -20,7 +21,7 @@ HittingBehaviour* For(bp::GameObject& player, MinigameType minigame) {
     case MinigameType::FootballKicking:
     case MinigameType::Golf:
     case MinigameType::PilatesKicking:
-      break;
+      return player.GetComponent<BallKickingBehaviour>();
   }
   return nullptr;
 }
@@ -39,6 +40,7 @@ void Stop(bp::GameObject& player) {
     shooting->StopDelayedUnfocus();
     shooting->SetEnabled(false);
   }
+  if (auto* kicking = player.GetComponent<BallKickingBehaviour>()) kicking->SetEnabled(false);
 }
 
 }  // namespace HittingBehaviours

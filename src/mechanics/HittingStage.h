@@ -16,6 +16,8 @@ class HittingStage {
   // The shooter reached the tool: the runners refresh their speed.
   virtual void ToolPicked() = 0;
   virtual MainGame::Management::MinigameType MinigameOfTheRound() const = 0;
+  // The bottle chose the main player this round.
+  virtual bool MainPlayerShoots() const = 0;
   // Raised when a run-out of ammunition has ended the round's shooting.
   virtual bp::Event<>& AmmoRanOut() = 0;
 

@@ -1,6 +1,7 @@
 #include "mechanics/PrankToolSpawner.h"
 
 #include "core/ReferencePoints.h"
+#include "mechanics/Ball.h"
 #include "mechanics/GunPickup.h"
 #include "mechanics/ThrowableResource.h"
 #include "platform/engine/Destroy.h"
@@ -68,11 +69,28 @@ bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
   } else {
     SettleOnTheGround(*tool);
   }
+  PlayTheSpawnEffect();
   const bp::Vec3 at = tool->GetTransform().Position();
-  if (onSpawnEffect) bp::Destroy(bp::Instantiate(onSpawnEffect, at), kSpawnEffectSeconds);
   co_await bp::WaitSeconds(kZoneDelay);
   if (auto* marker = zone.Get()) marker->GetTransform().SetPosition(at);
   ActivateZone();
+}
+
+void PrankToolSpawner::PlayTheSpawnEffect() const {
+  if (!onSpawnEffect || !tool) return;
+  bp::Destroy(bp::Instantiate(onSpawnEffect, tool->GetTransform().Position()), kSpawnEffectSeconds);
+}
+
+Ball* PrankToolSpawner::GetNewBall() {
+  const bool ballLevel = minigame_ == MinigameType::FootballKicking ||
+                         minigame_ == MinigameType::Golf ||
+                         minigame_ == MinigameType::PilatesKicking;
+  const bp::Template& build = TemplateOf(ballLevel ? minigame_ : MinigameType::FootballKicking);
+  if (!build) return nullptr;
+  tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
+  SettleOnTheGround(*tool);
+  PlayTheSpawnEffect();
+  return tool->GetComponent<Ball>();
 }
 
 ThrowableResource* PrankToolSpawner::GeThrowableResource() {

@@ -8,6 +8,7 @@
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Routine.h"
 
+class Ball;
 class ThrowableResource;
 class Weapon;
 
@@ -26,6 +27,9 @@ class PrankToolSpawner final : public bp::Component {
   void RefreshWeaponModel();
   // Only in the rifle rounds, once the tool is there.
   void SetRifleModel(const Weapon* weapon);
+  // A fresh ball at the spot for the next kick (a football outside the ball levels); it
+  // becomes the tool. Null when its template makes no Ball.
+  Ball* GetNewBall();
   // Settles the egg nest on the ground and hands out its eggs; null without a nest.
   ThrowableResource* GeThrowableResource();
   // On the ground under it, facing the finish; kinematic if it has a body.
@@ -54,6 +58,7 @@ class PrankToolSpawner final : public bp::Component {
  private:
   bp::Routine SpawnRoutine(MainGame::Management::MinigameType minigame);
   const bp::Template& TemplateOf(MainGame::Management::MinigameType minigame) const;
+  void PlayTheSpawnEffect() const;
 
   bp::RoutineHandle spawning;
   MainGame::Management::MinigameType minigame_ = MainGame::Management::MinigameType::Shooting;

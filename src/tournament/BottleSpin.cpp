@@ -5,6 +5,8 @@
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "core/RandomChoice.h"
+#include "mechanics/Ball.h"
+#include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -134,7 +136,10 @@ void BottleSpinner::OnSpinningEnd() {
     if (auto* controller = Holder() ? Holder()->TournamentController() : nullptr) {
       controller->StartTheFinishCheck();
     }
-    // The ball's run-up before the shot comes with the ball minigames.
+    // In the ball levels the ball on the spot starts following the aim.
+    if (auto* tool = PrankToolSpawner::tool.Get()) {
+      if (auto* ball = tool->GetComponent<Ball>()) ball->BeforeShooting();
+    }
   } else if (auto* shooter = dynamic_cast<AIPlayer*>(chosen)) {
     if (minigames) minigames->StartMinigame(GameState::Running);
     shooter->SetState(BasePlayer::State::Hitting);

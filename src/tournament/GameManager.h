@@ -51,6 +51,7 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   void ShowShootingScreen() override;
   void ToolPicked() override { TriggerGunPickedEvent(); }
   MinigameType MinigameOfTheRound() const override;
+  bool MainPlayerShoots() const override;
   bp::Event<>& AmmoRanOut() override { return OnAmmoRanOut; }
 
   bp::Event<> OnGameLoaded;

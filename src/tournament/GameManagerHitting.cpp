@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/DependencyHolder.h"
+#include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
 #include "tournament/LevelDataManager.h"
@@ -50,6 +51,10 @@ void GameManager::ShowShootingScreen() {
 MinigameType GameManager::MinigameOfTheRound() const {
   const auto* minigames = MinigameManager::Instance();
   return minigames ? minigames->currentMinigame : MinigameType::Shooting;
+}
+
+bool GameManager::MainPlayerShoots() const {
+  return BottleSpinner::state == GameState::Hitting;
 }
 
 void GameManager::AddShotBonus(bool isHeadshot) {

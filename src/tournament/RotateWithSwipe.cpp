@@ -1,20 +1,8 @@
 #include "tournament/RotateWithSwipe.h"
 
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Layers.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
-#include "platform/ui/EventSystem.h"
 #include "progress/GameDataX.h"
-
-namespace {
-
-bool UiHoldsThePointer() {
-  const bp::GameObject* selected = bp::ui::Events().CurrentSelected();
-  return selected && selected->Layer() == bp::Layers::kUI;
-}
-
-}  // namespace
 
 void RotateWithSwipe::OnCreate() {
   Sensitivity = GameDataX::Constants::Sensitivity;
@@ -22,25 +10,16 @@ void RotateWithSwipe::OnCreate() {
 }
 
 void RotateWithSwipe::OnFrame() {
-  if (UiHoldsThePointer()) return;
+  if (PointerOnTheInterface()) return;
   const bp::Vec2 position = bp::Input::PointerPosition();
   if (bp::Input::PointerDown()) {
-    prevPosition = position;
+    swipe.Begin(position);
   } else if (bp::Input::PointerUp()) {
-    smoothDelta = bp::Vec2(0.0f);
-    deltaPosition = bp::Vec2(0.0f);
-    prevPosition = position;
+    swipe.End(position);
   } else if (bp::Input::PointerHeld()) {
-    const float dt = bp::Time::Delta();
-    deltaPosition = (position - prevPosition) * DPI;
-    smoothDelta =
-        glm::mix(smoothDelta, deltaPosition, std::clamp(dt * InterpolationSpeed, 0.0f, 1.0f));
-    prevPosition = position;
     rotationVector =
-        bp::Vec2(smoothDelta.y, -smoothDelta.x) * dt * sensitivityMultiplier * Sensitivity / DPI;
-    if (glm::length(rotationVector) > kMaxTurn)
-      rotationVector = glm::normalize(rotationVector) * kMaxTurn;
-    rotationVector = -rotationVector;
+        swipe.Move(position, bp::Time::Delta(),
+                   {DPI, Sensitivity, InterpolationSpeed, sensitivityMultiplier, kMaxTurn});
     Turn();
   }
 }

@@ -3,6 +3,7 @@
 // horizontal one yaws it about the world's up, smoothed, and held within view ranges when
 // asked. Drags that start on the screens' widgets leave it alone.
 
+#include "mechanics/SwipeTurn.h"
 #include "platform/engine/Component.h"
 
 struct AngleRange {
@@ -31,8 +32,6 @@ class RotateWithSwipe final : public bp::Component {
  private:
   void Turn();
 
-  bp::Vec2 prevPosition{0.0f};
-  bp::Vec2 deltaPosition{0.0f};
-  bp::Vec2 smoothDelta{0.0f};
+  SwipeTurn swipe;
   bp::Vec2 rotationVector{0.0f};
 };

@@ -1,54 +1,71 @@
 #include "content/characters/ClothesPatterns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <functional>
-#include <vector>
+#include <string>
 
 namespace content::patterns {
 namespace {
-
-constexpr int kSize = 32;
 
 std::uint8_t Byte(float channel) {
   return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// A square texture whose texel (x, y), bottom row first, is `paint(x, y)`.
-bp::TexturePtr Paint(const char* name, const std::function<bp::Color(int, int)>& paint) {
-  std::vector<std::uint8_t> rgba;
-  rgba.reserve(kSize * kSize * 4);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      const bp::Color c = paint(x, y);
-      rgba.insert(rgba.end(), {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)});
-    }
-  }
-  return std::make_shared<const bp::Texture>(name, kSize, kSize, std::move(rgba),
-                                             bp::TextureFilter::Point);
-}
-
 }  // namespace
 
-bp::TexturePtr Solid(bp::Color color) {
-  return Paint("Solid", [=](int, int) { return color; });
+Print Solid(bp::Color color) {
+  return [=](int, int) { return color; };
 }
 
-bp::TexturePtr Stripes(bp::Color a, bp::Color b, int bands) {
-  return Paint("Stripes", [=](int, int y) { return (y * bands / kSize) % 2 == 0 ? a : b; });
+Print Stripes(bp::Color a, bp::Color b, int bands) {
+  return [=](int, int y) { return (y * bands / kPrintSize) % 2 == 0 ? a : b; };
 }
 
-bp::TexturePtr Dots(bp::Color ground, bp::Color dot, int across) {
-  const int cell = kSize / across;
-  return Paint("Dots", [=](int x, int y) {
+Print Dots(bp::Color ground, bp::Color dot, int across) {
+  const int cell = kPrintSize / across;
+  return [=](int x, int y) {
     const int dx = x % cell - cell / 2;
     const int dy = y % cell - cell / 2;
     return dx * dx + dy * dy <= cell * cell / 8 ? dot : ground;
-  });
+  };
 }
 
-bp::TexturePtr Halves(bp::Color top, bp::Color bottom) {
-  return Paint("Halves", [=](int, int y) { return y >= kSize / 2 ? top : bottom; });
+Print Halves(bp::Color top, bp::Color bottom) {
+  return [=](int, int y) { return y >= kPrintSize / 2 ? top : bottom; };
+}
+
+// Tiles in a square grid; point sampling keeps each tile's texels exactly as they were.
+std::vector<bp::TexturePtr> PackPrints(std::span<const Print> prints) {
+  const int columns =
+      std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<double>(prints.size())))));
+  const int rows = std::max(1, (static_cast<int>(prints.size()) + columns - 1) / columns);
+  const int width = columns * kPrintSize;
+  const int height = rows * kPrintSize;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width * height) * 4, 0);
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    const int left = static_cast<int>(i) % columns * kPrintSize;
+    const int bottom = static_cast<int>(i) / columns * kPrintSize;
+    for (int y = 0; y < kPrintSize; ++y) {
+      for (int x = 0; x < kPrintSize; ++x) {
+        const bp::Color c = prints[i](x, y);
+        const auto at = static_cast<std::size_t>(((bottom + y) * width + left + x) * 4);
+        rgba[at] = Byte(c.r);
+        rgba[at + 1] = Byte(c.g);
+        rgba[at + 2] = Byte(c.b);
+        rgba[at + 3] = Byte(c.a);
+      }
+    }
+  }
+  const auto atlas = std::make_shared<const bp::Texture>("Prints", width, height, std::move(rgba),
+                                                         bp::TextureFilter::Point);
+  std::vector<bp::TexturePtr> regions;
+  for (std::size_t i = 0; i < prints.size(); ++i) {
+    regions.push_back(std::make_shared<const bp::Texture>(
+        "Print" + std::to_string(i), atlas, static_cast<int>(i) % columns * kPrintSize,
+        static_cast<int>(i) / columns * kPrintSize, kPrintSize, kPrintSize));
+  }
+  return regions;
 }
 
 }  // namespace content::patterns

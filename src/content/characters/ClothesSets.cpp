@@ -106,21 +106,32 @@ Piece Shoes(Color c) {
           true};
 }
 
-StyledItem<Equippable::ClothSet> Set(const char* name, bp::TexturePtr print,
-                                     std::vector<std::vector<Piece>> groups,
-                                     std::vector<Piece> extras = {}) {
+struct SetLook {
+  const char* name;
+  patterns::Print print;
+  std::vector<Piece> pieces;
+};
+
+SetLook Set(const char* name, patterns::Print print, std::vector<std::vector<Piece>> groups,
+            std::vector<Piece> extras = {}) {
   std::vector<Piece> pieces = std::move(extras);
   for (auto& group : groups) pieces.insert(pieces.end(), group.begin(), group.end());
-  return {MakeItem<Equippable::ClothSet>(name, std::move(print)), std::move(pieces)};
+  return {name, std::move(print), std::move(pieces)};
 }
 
-}  // namespace
+std::vector<SetLook> SetLooks();
 
-Equippable::ClothSetPtr MakeDefaultClothes() {
-  return MakeItem<Equippable::ClothSet>("Plain Tee", patterns::Solid(Color::Hex(0xF4F4F4)));
+// The plain tee's print first, then each set's, all in one texture.
+const std::vector<bp::TexturePtr>& Prints() {
+  static const std::vector<bp::TexturePtr> prints = [] {
+    std::vector<patterns::Print> all{patterns::Solid(Color::Hex(0xF4F4F4))};
+    for (SetLook& look : SetLooks()) all.push_back(std::move(look.print));
+    return patterns::PackPrints(all);
+  }();
+  return prints;
 }
 
-std::vector<StyledItem<Equippable::ClothSet>> MakeClothesSets() {
+std::vector<SetLook> SetLooks() {
   const Color white = Color::Hex(0xFFFFFF);
   const Color navy = Color::Hex(0x1F3A93);
   const Color red = Color::Hex(0xE63946);
@@ -180,6 +191,22 @@ std::vector<StyledItem<Equippable::ClothSet>> MakeClothesSets() {
            Extra("Clothes.Star", Part::Spine, Shape::Sphere, {0, 1.36f, 0.16f}, {0.1f, 0.1f, 0.04f},
                  Color::Hex(0xFFD23F))}),
   };
+}
+
+}  // namespace
+
+Equippable::ClothSetPtr MakeDefaultClothes() {
+  return MakeItem<Equippable::ClothSet>("Plain Tee", Prints().front());
+}
+
+std::vector<StyledItem<Equippable::ClothSet>> MakeClothesSets() {
+  std::vector<StyledItem<Equippable::ClothSet>> sets;
+  std::vector<SetLook> looks = SetLooks();
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    sets.push_back({MakeItem<Equippable::ClothSet>(looks[i].name, Prints()[i + 1]),
+                    std::move(looks[i].pieces)});
+  }
+  return sets;
 }
 
 }  // namespace content

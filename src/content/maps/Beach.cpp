@@ -17,20 +17,20 @@ constexpr float kShoreX = 12.0f;
 // The sea fills the +X side beyond the dressing; the shallows and foam draw the shore.
 void Sea(const CourseBuild& b) {
   const float z = b.length * 0.5f;
-  b.kit.Part(b.root, "Sea", PrimitiveShape::Plane, kSea,
-             {{kShoreX + 40.0f, 0.02f, z}, {80.0f, 1.0f, 200.0f}});
-  b.kit.Part(b.root, "Shallows", PrimitiveShape::Box, kShallows,
-             {{kShoreX + 1.2f, 0.025f, z}, {2.4f, 0.02f, 200.0f}});
-  b.kit.Part(b.root, "Foam", PrimitiveShape::Box, kFoam,
-             {{kShoreX, 0.035f, z}, {0.4f, 0.02f, 200.0f}});
+  CastNoShadow(b.kit.Part(b.root, "Sea", PrimitiveShape::Plane, kSea,
+                          {{kShoreX + 40.0f, 0.02f, z}, {80.0f, 1.0f, 200.0f}}));
+  CastNoShadow(b.kit.Part(b.root, "Shallows", PrimitiveShape::Box, kShallows,
+                          {{kShoreX + 1.2f, 0.025f, z}, {2.4f, 0.02f, 200.0f}}));
+  CastNoShadow(b.kit.Part(b.root, "Foam", PrimitiveShape::Box, kFoam,
+                          {{kShoreX, 0.035f, z}, {0.4f, 0.02f, 200.0f}}));
 }
 
 // Gaps between the planks make the track a boardwalk.
 void Boardwalk(const CourseBuild& b) {
   const Color gap = Shade(b.palette.track, 0.72f);
   for (float z = -3.0f; z < b.length + 4.5f; z += 0.7f) {
-    b.kit.Part(b.root, "PlankGap", PrimitiveShape::Box, gap,
-               {{0.0f, 0.02f, z}, {7.9f, 0.012f, 0.07f}});
+    CastNoShadow(b.kit.Part(b.root, "PlankGap", PrimitiveShape::Box, gap,
+                            {{0.0f, 0.02f, z}, {7.9f, 0.012f, 0.07f}}));
   }
 }
 

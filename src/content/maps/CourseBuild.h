@@ -20,7 +20,8 @@ struct CourseBuild {
   PropKit& kit;
   bp::Transform& root;
   const MapPalette& palette;
-  float length;  // the finish line's distance along +Z
+  float length;                      // the finish line's distance along +Z
+  MapKind kind = MapKind::Shooting;  // the level it is played in, which picks the finish
 };
 
 using CourseDressing = void (*)(const CourseBuild&);
@@ -35,7 +36,8 @@ std::span<const CourseBuilder> CourseBuilders();
 const CourseBuilder* FindCourseBuilder(std::string_view name);
 
 // The common course (ground, track, circle pad, finish, markers) dressed by `builder`.
-bp::Template CourseTemplate(const CourseBuilder& builder, const MapPalette& palette, float length);
+bp::Template CourseTemplate(const CourseBuilder& builder, const MapPalette& palette, float length,
+                            MapKind kind = MapKind::Shooting);
 
 // The dressings, one file each.
 void DressGardenParty(const CourseBuild& build);

@@ -26,10 +26,11 @@ const CourseBuilder* FindCourseBuilder(std::string_view name) {
   return nullptr;
 }
 
-bp::Template CourseTemplate(const CourseBuilder& builder, const MapPalette& palette, float length) {
-  return [dress = builder.dress, palette, length](bp::GameObject& root) {
+bp::Template CourseTemplate(const CourseBuilder& builder, const MapPalette& palette, float length,
+                            MapKind kind) {
+  return [dress = builder.dress, palette, length, kind](bp::GameObject& root) {
     PropKit kit;
-    const CourseBuild build{kit, root.GetTransform(), palette, length};
+    const CourseBuild build{kit, root.GetTransform(), palette, length, kind};
     BuildCourseFrame(build);
     dress(build);
   };

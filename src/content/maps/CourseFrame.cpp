@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "characters/NavigatorPath.h"
-#include "content/props/FinishArch.h"
+#include "content/props/BallFinishes.h"
 #include "content/props/Meshes.h"
 #include "platform/engine/GameObject.h"
 
@@ -31,31 +31,32 @@ void Ground(const CourseBuild& b) {
              {{0.0f, 0.0f, (back + front) * 0.5f}, {480.0f, 1.0f, front - back}});
   const float trackLength = b.length + 5.0f - kTrackStart;
   const float trackZ = kTrackStart + trackLength * 0.5f;
-  b.kit.Part(b.root, "Track", PrimitiveShape::RoundedBox, p.track,
-             {{0.0f, -0.08f, trackZ}, {kTrackWidth, 0.2f, trackLength}});
+  CastNoShadow(b.kit.Part(b.root, "Track", PrimitiveShape::RoundedBox, p.track,
+                          {{0.0f, -0.08f, trackZ}, {kTrackWidth, 0.2f, trackLength}}));
   for (float side : {-1.0f, 1.0f}) {
-    b.kit.Part(b.root, "TrackEdge", PrimitiveShape::RoundedBox, p.trackEdge,
-               {{side * (kTrackWidth * 0.5f + 0.1f), -0.04f, trackZ}, {0.4f, 0.2f, trackLength}});
+    CastNoShadow(b.kit.Part(
+        b.root, "TrackEdge", PrimitiveShape::RoundedBox, p.trackEdge,
+        {{side * (kTrackWidth * 0.5f + 0.1f), -0.04f, trackZ}, {0.4f, 0.2f, trackLength}}));
   }
   // Dashes down the middle give the eye the distance.
   for (float z = 4.0f; z < b.length - 2.0f; z += 4.0f) {
-    b.kit.Part(b.root, "Dash", PrimitiveShape::Box, p.trim,
-               {{0.0f, 0.025f, z}, {0.25f, 0.02f, 1.6f}});
+    CastNoShadow(b.kit.Part(b.root, "Dash", PrimitiveShape::Box, p.trim,
+                            {{0.0f, 0.025f, z}, {0.25f, 0.02f, 1.6f}}));
   }
   // Just above the track's top (0.02) and below the bottle circle's rug.
-  b.kit.MeshPart(b.root, "CirclePad", SmoothCylinderMesh(), p.trackEdge,
-                 {{0.0f, 0.0f, 0.0f}, {kPadRadius * 2.0f, 0.035f, kPadRadius * 2.0f}});
-  b.kit.MeshPart(
+  CastNoShadow(
+      b.kit.MeshPart(b.root, "CirclePad", SmoothCylinderMesh(), p.trackEdge,
+                     {{0.0f, 0.0f, 0.0f}, {kPadRadius * 2.0f, 0.035f, kPadRadius * 2.0f}}));
+  CastNoShadow(b.kit.MeshPart(
       b.root, "CirclePadInner", SmoothCylinderMesh(), p.track,
-      {{0.0f, 0.01f, 0.0f}, {kPadRadius * 2.0f - 0.4f, 0.035f, kPadRadius * 2.0f - 0.4f}});
+      {{0.0f, 0.01f, 0.0f}, {kPadRadius * 2.0f - 0.4f, 0.035f, kPadRadius * 2.0f - 0.4f}}));
 }
 
 void Finish(const CourseBuild& b, CourseLayout& layout) {
   bp::GameObject& line = b.kit.Group(b.root, std::string(marker::kFinishLine), {0, 0, b.length});
   layout.finishLine = &line;
   const ArchLook arch{b.palette.trim, b.palette.accent, bp::Color::Hex(0x2B2B35), b.palette.trim};
-  CheckeredLine(b.kit, line.GetTransform(), {0.0f, 0.03f, 0.0f}, kTrackWidth, arch);
-  FinishArch(b.kit, line.GetTransform(), {}, kTrackWidth + 1.4f, arch);
+  FinishOf(b.kind, b.kit, line.GetTransform(), kTrackWidth + 1.4f, arch);
 
   layout.finishVolumeSize = {CourseLayout::kCourseWidth, 4.0f, 1.5f};
   layout.finishVolume = &b.kit.Group(b.root, std::string(marker::kFinishVolume),

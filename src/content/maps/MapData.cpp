@@ -57,7 +57,7 @@ Map ReadMap(const DataEntry& entry) {
   const CourseBuilder& builder = ReadBuilder(entry);
   map.builder = std::string(builder.name);
   map.palette = ReadPalette(entry.Object("palette"));
-  map.objectTemplate = CourseTemplate(builder, map.palette, map.mapLength);
+  map.objectTemplate = CourseTemplate(builder, map.palette, map.mapLength, map.kind);
   return map;
 }
 

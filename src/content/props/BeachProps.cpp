@@ -29,9 +29,11 @@ void BeachUmbrella(PropKit& kit, bp::Transform& parent, Vec3 at, Color canopy, C
 void BeachTowel(PropKit& kit, bp::Transform& parent, Vec3 at, Color towel, Color stripe,
                 float yaw) {
   bp::Transform& t = kit.Group(parent, "Towel", at, yaw).GetTransform();
-  kit.Part(t, "Cloth", PrimitiveShape::Box, towel, {{0.0f, 0.02f, 0.0f}, {0.9f, 0.03f, 1.8f}});
+  CastNoShadow(
+      kit.Part(t, "Cloth", PrimitiveShape::Box, towel, {{0.0f, 0.02f, 0.0f}, {0.9f, 0.03f, 1.8f}}));
   for (float z : {-0.5f, 0.5f}) {
-    kit.Part(t, "Stripe", PrimitiveShape::Box, stripe, {{0.0f, 0.025f, z}, {0.92f, 0.03f, 0.2f}});
+    CastNoShadow(kit.Part(t, "Stripe", PrimitiveShape::Box, stripe,
+                          {{0.0f, 0.025f, z}, {0.92f, 0.03f, 0.2f}}));
   }
 }
 

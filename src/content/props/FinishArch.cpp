@@ -22,8 +22,10 @@ void Checks(PropKit& kit, bp::Transform& parent, float width, const ArchLook& lo
       const float offset = (static_cast<float>(row) - 0.5f) * kCheck;
       const Vec3 at = standing ? Vec3{x, offset, 0.0f} : Vec3{x, 0.0f, offset};
       const Vec3 size = standing ? Vec3{kCheck, kCheck, 0.04f} : Vec3{kCheck, 0.04f, kCheck};
-      kit.Part(parent, "Check", PrimitiveShape::Box,
-               (row + column) % 2 ? look.checkDark : look.checkLight, {at, size});
+      bp::GameObject& check =
+          kit.Part(parent, "Check", PrimitiveShape::Box,
+                   (row + column) % 2 ? look.checkDark : look.checkLight, {at, size});
+      if (!standing) CastNoShadow(check);
     }
   }
 }

@@ -38,6 +38,10 @@ PartPose Rod(bp::Vec3 from, bp::Vec3 to, float thickness) {
   return {(from + to) * 0.5f, {thickness, length * 0.5f, thickness}, bp::EulerAngles(rotation)};
 }
 
+void CastNoShadow(bp::GameObject& part) {
+  if (auto* renderer = part.GetComponent<bp::MeshRenderer>()) renderer->castShadows = false;
+}
+
 bp::GameObject& PropKit::Group(bp::Transform& parent, std::string name, bp::Vec3 position,
                                float yaw) {
   bp::GameObject& group = parent.Object().GetScene().CreateObject(std::move(name), &parent);

@@ -32,6 +32,10 @@ inline bp::Color Shade(bp::Color color, float factor) {
   return {color.r * factor, color.g * factor, color.b * factor, color.a};
 }
 
+// For parts lying flat on the ground (the track, its pads and markings): their shadow would
+// be thinner than a texel of the shadow map, yet they cost as much there as anything.
+void CastNoShadow(bp::GameObject& part);
+
 class PropKit {
  public:
   // An empty object that groups parts: at `position`, turned by `yaw` degrees.

@@ -54,8 +54,8 @@ void Sled(PropKit& kit, bp::Transform& parent, Vec3 at, Color paint, float yaw) 
   kit.Part(sled, "Deck", PrimitiveShape::RoundedBox, paint,
            {{0.0f, 0.3f, 0.0f}, {0.6f, 0.08f, 1.3f}});
   for (float side : {-0.26f, 0.26f}) {
-    kit.Part(sled, "Runner", PrimitiveShape::RoundedBox, Color::Hex(0x8E99A8),
-             {{side, 0.06f, 0.0f}, {0.05f, 0.05f, 1.4f}});
+    CastNoShadow(kit.Part(sled, "Runner", PrimitiveShape::RoundedBox, Color::Hex(0x8E99A8),
+                          {{side, 0.06f, 0.0f}, {0.05f, 0.05f, 1.4f}}));
     kit.Part(sled, "Strut", PrimitiveShape::Box, Color::Hex(0x8E99A8),
              {{side, 0.17f, 0.4f}, {0.04f, 0.24f, 0.04f}});
     kit.Part(sled, "Strut", PrimitiveShape::Box, Color::Hex(0x8E99A8),

@@ -2,11 +2,11 @@
 // The autoplay bot: presses play at the menu, taps when the bottle is ready, and prints one
 // line as each round's phase begins and one as each tournament ends. In the main player's
 // rifle rounds it aims at a runner (with a seeded, human-sized aim error) and fires through
-// the pointer; in an egg round it throws at a runner the same way; in a running round the main
-// player heads for the finish by himself and the bot jumps when the target indicator shows an
-// arrow; the AI shooters decide the rest. It answers the consent panel, the rating prompt,
-// advertisements and the rewarded offers (AutoplayOffers), and can stop the run after a number
-// of tournaments. Lives in Boot beside the scenes it watches.
+// the pointer; in an egg or ball round it throws or kicks at a runner the same way; in a
+// running round the main player heads for the finish by himself and the bot jumps when the
+// target indicator shows an arrow; the AI shooters decide the rest. It answers the consent
+// panel, the rating prompt, advertisements and the rewarded offers (AutoplayOffers), and can
+// stop the run after a number of tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
@@ -18,6 +18,7 @@
 #include "platform/engine/Component.h"
 
 class AIPlayer;
+class BallKickingBehaviour;
 class MainPlayer;
 class ThrowingBehaviour;
 class TournamentController;
@@ -43,6 +44,8 @@ class AutoplayBot final : public bp::Component {
   static constexpr int kHoldFrames = 36;
   // Frames an egg is held and aimed before it is thrown.
   static constexpr int kEggHoldFrames = 12;
+  // Frames a kick is held, the arc showing, before the ball goes.
+  static constexpr int kKickHoldFrames = 24;
   // Frames after a release before the next press.
   static constexpr int kSettleFrames = 20;
   // Metres per second of a rifle bullet or a thrown egg as it leaves.
@@ -70,6 +73,9 @@ class AutoplayBot final : public bp::Component {
   // (AutoplayEggs.cpp).
   void AimAnEgg(ThrowingBehaviour& eggs);
   void DrawAimError(int holdFrames);
+  // Turns the ball view to the runner's lead point and lifts the ball to meet its chest
+  // (AutoplayBalls.cpp).
+  void AimTheBall(BallKickingBehaviour& kicker);
   void TallyTournaments();
 
   AutoplayOffers offers;

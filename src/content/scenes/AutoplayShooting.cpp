@@ -6,6 +6,7 @@
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "content/scenes/AutoplayBot.h"
+#include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ThrowingBehaviour.h"
 #include "platform/engine/Find.h"
@@ -30,7 +31,7 @@ bp::Vec2 ScreenCentre() {
           static_cast<float>(bp::Input::ScreenHeight()) * 0.5f};
 }
 
-// The main player's tool once he has reached it: the rifle or the eggs.
+// The main player's tool once he has reached it: the rifle, the eggs or a ball.
 HittingBehaviour* ToolInHand(MainPlayer* player) {
   if (!player) return nullptr;
   for (HittingBehaviour* tool : player->Owner().GetComponents<HittingBehaviour>()) {
@@ -68,6 +69,7 @@ void AutoplayBot::Shoot() {
   auto* player = bp::FindFirst<MainPlayer>();
   HittingBehaviour* tool = ToolInHand(player);
   auto* eggs = dynamic_cast<ThrowingBehaviour*>(tool);
+  auto* kicker = dynamic_cast<BallKickingBehaviour*>(tool);
   auto& script = bp::Input::Script();
   if (!tool) {
     // A round that ended under a held finger lets go, or the next tap would not count.
@@ -79,6 +81,8 @@ void AutoplayBot::Shoot() {
     // Keeps the aim on the runner while the scope comes up, then lets go.
     if (throwing && eggs) {
       AimAnEgg(*eggs);
+    } else if (kicker) {
+      AimTheBall(*kicker);
     } else {
       AimAtARunner();
     }
@@ -97,7 +101,7 @@ void AutoplayBot::Shoot() {
   if (!NearestRunner(player->GetTransform().Position())) return;
   script.Press(script.NextFrame(), ScreenCentre());
   throwing = eggs != nullptr;
-  holding = throwing ? kEggHoldFrames : kHoldFrames;
+  holding = throwing ? kEggHoldFrames : (kicker ? kKickHoldFrames : kHoldFrames);
 }
 
 void AutoplayBot::DrawAimError(int holdFrames) {

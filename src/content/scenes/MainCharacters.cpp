@@ -9,10 +9,12 @@
 #include "characters/AIPlayer.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "characters/MainPlayer.h"
+#include "content/balls/BallModels.h"
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/weapons/GunModels.h"
 #include "content/weapons/SpecialShotVolumes.h"
+#include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ThrowingBehaviour.h"
 #include "mechanics/WeaponHolder.h"
@@ -48,6 +50,12 @@ void AddHittingBehaviours(bp::GameObject& player) {
   auto& eggs = player.AddComponent<ThrowingBehaviour>();
   eggs.hand = HandOf(player);
   eggs.SetEnabled(false);
+  player.AddComponent<BallKickingBehaviour>().SetEnabled(false);
+  auto* holder = player.GetComponentInChildren<WeaponHolder>();
+  if (!holder) return;
+  bp::GameObject& club = player.GetScene().CreateObject("GolfClub", &holder->GetTransform());
+  BuildGolfClub(club);
+  holder->golfClub = &club;
 }
 
 template <typename Player>

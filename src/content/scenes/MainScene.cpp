@@ -3,6 +3,7 @@
 
 #include "characters/PowerUpContainer.h"
 #include "characters/ProbabilityTest.h"
+#include "content/balls/BallModels.h"
 #include "content/props/BottleCircle.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/MainSceneParts.h"
@@ -45,6 +46,9 @@ void AddMinigames(bp::Scene& scene, const WeaponCatalog& weapons) {
   auto& spawner = object.AddComponent<PrankToolSpawner>();
   spawner.gunTemplate = GunPickupTemplate(GunModels(weapons, true));
   spawner.eggNestTemplate = BuildEggNest;
+  spawner.footballTemplate = BuildFootball;
+  spawner.golfBallTemplate = BuildGolfBall;
+  spawner.pilatesBallTemplate = BuildPilatesBall;
   spawner.onSpawnEffect = BuildToolSpawnEffect;
   // Shown by the spawner once the tool is out.
   bp::GameObject& zone = scene.CreateObject("Zone");

@@ -113,7 +113,7 @@ const Mesh& FrameBuilder::MeshFor(const MeshRenderer& renderer, const Mat4& mode
                                   float pixelsPerUnit) {
   const std::optional<PrimitiveShape>& shape = renderer.Primitive();
   if (!shape || !HasDetails(*shape)) return *renderer.GetMesh();
-  const int detail = DetailForScreenRadius(CurveRadius(*shape, model) * pixelsPerUnit);
+  const int detail = DetailForScreenRadius(*shape, CurveRadius(*shape, model) * pixelsPerUnit);
   MeshPtr& mesh = details_[{*shape, detail}];
   if (!mesh) mesh = PrimitiveMesh(*shape, detail);
   return *mesh;
@@ -132,12 +132,14 @@ void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera, float sha
       const float depth = (frame.view.view * Vec4(bounds.center, 1.0f)).z;
       const float pixels = PixelsPerUnit(frame.view.projection, depth, frame.height);
       const TexturePtr texture = material->MainTexture();
-      BatchFor(frame, MeshFor(*renderer, model, pixels), texture.get(), material->Shader(),
-               material->IsTransparent())
-          .instances.push_back(
-              {model, material->BaseColor().ToVec4(), material->Emission().ToVec4()});
+      BatchFor(frame, MeshFor(*renderer, model, pixels), texture ? &texture->Source() : nullptr,
+               material->Shader(), material->IsTransparent())
+          .instances.push_back({model, material->BaseColor().ToVec4(),
+                                material->Emission().ToVec4(),
+                                texture ? texture->UvRect() : Vec4{0.0f, 0.0f, 1.0f, 1.0f}});
     }
-    if (shadows && renderer->castShadows && !material->IsTransparent() && sun.Intersects(bounds)) {
+    if (shadows && renderer->castShadows && !material->IsTransparent() && sun.Intersects(bounds) &&
+        view.IntersectsSwept(bounds, frame.sun.direction)) {
       ShadowBatchFor(frame, MeshFor(*renderer, model, shadowTexelsPerUnit))
           .instances.push_back({model, Vec4{1.0f}, Vec4{0.0f}});
     }

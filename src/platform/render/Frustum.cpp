@@ -26,4 +26,13 @@ bool Frustum::Intersects(const BoundingSphere& sphere) const {
   });
 }
 
+// Conservative: a plane rules the sphere out only when it lies outside it and moving on
+// takes it no nearer.
+bool Frustum::IntersectsSwept(const BoundingSphere& sphere, Vec3 direction) const {
+  return std::ranges::all_of(planes_, [&](const Vec4& plane) {
+    return glm::dot(Vec3(plane), sphere.center) + plane.w >= -sphere.radius ||
+           glm::dot(Vec3(plane), direction) > 0.0f;
+  });
+}
+
 }  // namespace bp

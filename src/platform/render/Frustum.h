@@ -22,6 +22,9 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
 
   bool Intersects(const BoundingSphere& sphere) const;
+  // Whether the sphere, moved any distance along `direction`, would touch the frustum: a
+  // shadow caster outside the view matters only when its shadow can fall into it.
+  bool IntersectsSwept(const BoundingSphere& sphere, Vec3 direction) const;
 
  private:
   std::array<Vec4, 6> planes_{};  // xyz inward normal, w offset; normalised

@@ -8,6 +8,7 @@ namespace {
 constexpr GLuint kModelAttribute = 3;  // 3..6, one column each
 constexpr GLuint kColorAttribute = 7;
 constexpr GLuint kEmissionAttribute = 8;
+constexpr GLuint kUvRectAttribute = 9;
 constexpr std::uint64_t kFramesKept = 600;
 
 const void* Offset(std::size_t bytes) {
@@ -54,7 +55,7 @@ GpuMesh& Geometry::MeshFor(const Mesh& mesh) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(mesh.Indices().size() * sizeof(std::uint32_t)),
                mesh.Indices().data(), GL_STATIC_DRAW);
-  for (GLuint a = kModelAttribute; a <= kEmissionAttribute; ++a) {
+  for (GLuint a = kModelAttribute; a <= kUvRectAttribute; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribDivisor(a, 1);
   }
@@ -91,6 +92,8 @@ void Geometry::BindInstances(std::size_t first) {
                         Offset(base + offsetof(DrawInstance, color)));
   glVertexAttribPointer(kEmissionAttribute, 4, GL_FLOAT, GL_FALSE, stride,
                         Offset(base + offsetof(DrawInstance, emission)));
+  glVertexAttribPointer(kUvRectAttribute, 4, GL_FLOAT, GL_FALSE, stride,
+                        Offset(base + offsetof(DrawInstance, uvRect)));
 }
 
 GLsizei Geometry::UploadRibbons(const RibbonGeometry& ribbons) {

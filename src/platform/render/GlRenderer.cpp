@@ -139,9 +139,11 @@ void GlRenderer::DrawShadows(const RenderFrame& frame, const std::vector<std::si
   glCullFace(GL_FRONT);
   programs_.shadow.Use();
   programs_.shadow.Set("uViewProjection", frame.sun.shadowViewProjection);
+  const std::int64_t before = stats_.triangles;
   for (std::size_t i = 0; i < frame.shadowBatches.size(); ++i) {
     DrawBatch(frame.shadowBatches[i], firsts[frame.batches.size() + i]);
   }
+  stats_.shadowTriangles = stats_.triangles - before;
   glCullFace(GL_BACK);
 }
 

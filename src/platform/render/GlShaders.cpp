@@ -9,6 +9,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in mat4 aModel;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
+layout(location = 9) in vec4 aUvRect;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 out vec3 vWorld;
@@ -21,7 +22,7 @@ void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vNormal = transpose(inverse(mat3(aModel))) * aNormal;
-  vUv = aUv;
+  vUv = aUvRect.xy + aUv * aUvRect.zw;
   vColor = aColor;
   vEmission = aEmission.rgb;
   vShadow = uShadowMatrix * world;

@@ -42,11 +42,17 @@ void MeshBuilder::AddLathe(std::span<const LatheRing> rings, int segments) {
       AddVertex(v);
     }
   }
+  // A band that closes on a point (a pole or an apex) is a fan: its quads' other halves
+  // would have no area, yet cost as much to draw.
+  constexpr float kPoint = 1e-6f;
   for (std::uint32_t r = 0; r + 1 < rings.size(); ++r) {
+    const bool lowIsPoint = std::abs(rings[r].radius) < kPoint;
+    const bool highIsPoint = std::abs(rings[r + 1].radius) < kPoint;
     for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
       const std::uint32_t low = first + r * columns + s;
       const std::uint32_t high = low + columns;
-      AddQuad(low, low + 1, high + 1, high);
+      if (!lowIsPoint) AddTriangle(low, low + 1, high + 1);
+      if (!highIsPoint) AddTriangle(low, high + 1, high);
     }
   }
 }

@@ -1,7 +1,6 @@
 #include "platform/render/PrimitiveDetail.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace bp {
@@ -9,10 +8,8 @@ namespace {
 
 constexpr float kOutlineTolerancePixels = 1.0f;
 
-// A polygon of n sides misses its circle by r (1 - cos(pi / n)) between its corners.
-float LargestRadiusAt(int detail) {
-  const float sides = static_cast<float>(DetailSegments(detail));
-  return kOutlineTolerancePixels / (1.0f - std::cos(kPi / sides));
+float LargestRadiusAt(PrimitiveShape shape, int detail) {
+  return kOutlineTolerancePixels / OutlineError(shape, detail);
 }
 
 }  // namespace
@@ -37,9 +34,9 @@ float CurveRadius(PrimitiveShape shape, const Mat4& model) {
   return 0.5f * std::max({x, y, z});
 }
 
-int DetailForScreenRadius(float radiusPixels) {
+int DetailForScreenRadius(PrimitiveShape shape, float radiusPixels) {
   for (int detail = 0; detail < kFinestDetail; ++detail) {
-    if (radiusPixels <= LargestRadiusAt(detail)) return detail;
+    if (radiusPixels <= LargestRadiusAt(shape, detail)) return detail;
   }
   return kFinestDetail;
 }

@@ -12,8 +12,8 @@ namespace bp {
 // `model` (a cylinder's length does not count, a sphere's every axis does).
 float CurveRadius(PrimitiveShape shape, const Mat4& model);
 
-// The detail for a curve of `radiusPixels` on screen (or texels in the shadow map).
-int DetailForScreenRadius(float radiusPixels);
+// The detail of `shape` for a curve of `radiusPixels` on screen (or texels in the shadow map).
+int DetailForScreenRadius(PrimitiveShape shape, float radiusPixels);
 
 // Pixels per world unit at `depth` in front of a perspective camera whose projection is
 // `projection`, in a frame `heightPixels` tall.

@@ -70,9 +70,13 @@ MeshPtr MakeBox() {
 MeshPtr MakeRoundedBox(float radius, int edgeSteps) {
   radius = std::clamp(radius, 0.01f, 0.49f);
   edgeSteps = std::max(edgeSteps, 1);
+  // Spaced so that each step turns the edge's normal by the same angle: a face holds half
+  // of each quarter round, so the round has 8 x edgeSteps even sides a full turn.
   std::vector<float> coords;
   for (int i = 0; i <= edgeSteps; ++i) {
-    coords.push_back(-0.5f + radius * static_cast<float>(i) / static_cast<float>(edgeSteps));
+    const float turn =
+        0.25f * kPi * static_cast<float>(edgeSteps - i) / static_cast<float>(edgeSteps);
+    coords.push_back(-0.5f + radius * (1.0f - std::tan(turn)));
   }
   for (int i = edgeSteps; i >= 0; --i) coords.push_back(-coords[static_cast<std::size_t>(i)]);
   MeshBuilder builder;
@@ -133,38 +137,70 @@ bool HasDetails(PrimitiveShape shape) {
   return shape != PrimitiveShape::Box && shape != PrimitiveShape::Plane;
 }
 
-int DetailSegments(int detail) {
-  constexpr std::array<int, kPrimitiveDetails> kSegments = {6, 10, 16};
-  return kSegments[static_cast<std::size_t>(std::clamp(detail, 0, kFinestDetail))];
-}
-
 namespace {
 
+// How each detail builds its shapes. Latitude steps are no coarser than the sides around,
+// and spheres keep a ring on the equator, so a shape seen from the side is as round as
+// from above. The finest is the shapes' full look.
+struct DetailBuild {
+  int segments;      // sides around the axis
+  int sphereRings;   // latitude steps from pole to pole
+  int capRings;      // latitude steps of each capsule cap
+  int roundedSteps;  // steps of each half of a rounded edge; 0 leaves it square
+};
+
+constexpr std::array<DetailBuild, kPrimitiveDetails> kDetails = {{
+    {4, 2, 1, 0},
+    {8, 4, 2, 1},
+    {12, 6, 3, 2},
+    {16, 10, 5, 3},
+}};
+
+const DetailBuild& BuildOf(int detail) {
+  return kDetails[static_cast<std::size_t>(std::clamp(detail, 0, kFinestDetail))];
+}
+
 MeshPtr MakeAtDetail(PrimitiveShape shape, int detail) {
-  const int segments = DetailSegments(detail);
+  const DetailBuild& build = BuildOf(detail);
   switch (shape) {
     case PrimitiveShape::Box:
       return MakeBox();
     case PrimitiveShape::Sphere:
-      return MakeSphere(segments, std::max(segments * 5 / 8, 4));
+      return MakeSphere(build.segments, build.sphereRings);
     case PrimitiveShape::Capsule:
-      return MakeCapsule(segments, std::max(segments / 4 + 1, 2));
+      return MakeCapsule(build.segments, build.capRings);
     case PrimitiveShape::Cylinder:
-      return MakeCylinder(segments);
+      return MakeCylinder(build.segments);
     case PrimitiveShape::Cone:
-      return MakeCone(segments);
+      return MakeCone(build.segments);
     case PrimitiveShape::Plane:
       return MakePlane();
     case PrimitiveShape::RoundedBox:
-      return MakeRoundedBox(0.15f, segments / 5);
+      return MakeRoundedBox(0.15f, build.roundedSteps);
   }
   return MakeBox();
 }
 
 }  // namespace
 
+int DetailSides(PrimitiveShape shape, int detail) {
+  if (shape == PrimitiveShape::RoundedBox) return std::max(8 * BuildOf(detail).roundedSteps, 4);
+  return BuildOf(detail).segments;
+}
+
+float OutlineError(PrimitiveShape shape, int detail) {
+  if (shape == PrimitiveShape::RoundedBox && BuildOf(detail).roundedSteps == 0) {
+    return std::sqrt(2.0f) - 1.0f;  // a square corner stands out of its round
+  }
+  return 1.0f - std::cos(kPi / static_cast<float>(DetailSides(shape, detail)));
+}
+
 MeshPtr PrimitiveMesh(PrimitiveShape shape, int detail) {
   detail = HasDetails(shape) ? std::clamp(detail, 0, kFinestDetail) : kFinestDetail;
+  // Too small to show its rounding, a rounded box is a box, and shares the boxes' batch.
+  if (shape == PrimitiveShape::RoundedBox && BuildOf(detail).roundedSteps == 0) {
+    return PrimitiveMesh(PrimitiveShape::Box);
+  }
   static std::mutex mutex;
   static std::map<std::pair<PrimitiveShape, int>, MeshPtr> cache;
   const std::scoped_lock lock(mutex);

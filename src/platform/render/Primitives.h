@@ -13,15 +13,19 @@ namespace bp {
 
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Cone, Plane, RoundedBox };
 
-inline constexpr int kPrimitiveDetails = 3;
+inline constexpr int kPrimitiveDetails = 4;
 inline constexpr int kFinestDetail = kPrimitiveDetails - 1;
 
 // `detail` from 0 (coarsest) to kFinestDetail (the shapes' full look); clamped.
 MeshPtr PrimitiveMesh(PrimitiveShape shape, int detail = kFinestDetail);
 // Whether the shape has more than one detail.
 bool HasDetails(PrimitiveShape shape);
-// Sides around the axis of a round shape at `detail`.
-int DetailSegments(int detail);
+// Sides a full turn of the shape's curves has at `detail` (around the axis of a sphere,
+// capsule, cylinder or cone; around a rounded box's edges, 4 when they are square).
+int DetailSides(PrimitiveShape shape, int detail);
+// How far the outline at `detail` strays from the shape's true curves, per metre of their
+// radius: inside them between the corners of its sides, or outside at square corners.
+float OutlineError(PrimitiveShape shape, int detail);
 
 // The builders behind the cache; `segments` is the number of sides around Y.
 MeshPtr MakeBox();

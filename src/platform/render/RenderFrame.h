@@ -20,11 +20,12 @@ struct DrawInstance {
   Mat4 model{1.0f};
   Vec4 color{1.0f};
   Vec4 emission{0.0f};
+  Vec4 uvRect{0.0f, 0.0f, 1.0f, 1.0f};  // the texture's region of the batch's atlas
 };
 
 struct DrawBatch {
   const Mesh* mesh = nullptr;
-  const Texture* texture = nullptr;  // null samples white
+  const Texture* texture = nullptr;  // null samples white; never a region, but its atlas
   ShaderKind shader = ShaderKind::Lit;
   bool transparent = false;
   std::vector<DrawInstance> instances;
@@ -80,7 +81,8 @@ struct RenderStats {
   int drawCalls = 0;
   int batches = 0;
   int instances = 0;
-  std::int64_t triangles = 0;  // of both passes
+  std::int64_t triangles = 0;        // of both passes
+  std::int64_t shadowTriangles = 0;  // of them, the shadow map's
   int uiQuads = 0;
   bool shadowMapDrawn = false;  // false also when the map was kept from an earlier frame
 };

@@ -33,6 +33,23 @@ Texture::Texture(std::string name, int width, int height, std::vector<std::uint8
       "texture data is width x height RGBA8");
 }
 
+Texture::Texture(std::string name, TexturePtr atlas, int x, int y, int width, int height)
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      filter_(atlas ? atlas->Filter() : TextureFilter::Point),
+      id_(NextTextureId()),
+      atlas_(std::move(atlas)) {
+  BP_ASSERT(atlas_ && !atlas_->atlas_, "a region is of a texture with pixels");
+  BP_ASSERT(width > 0 && height > 0 && x >= 0 && y >= 0 && x + width <= atlas_->width_ &&
+                y + height <= atlas_->height_,
+            "a region lies inside its atlas");
+  const auto w = static_cast<float>(atlas_->width_);
+  const auto h = static_cast<float>(atlas_->height_);
+  uvRect_ = {static_cast<float>(x) / w, static_cast<float>(y) / h, static_cast<float>(width) / w,
+             static_cast<float>(height) / h};
+}
+
 TexturePtr Texture::Checker(Color a, Color b, int cells) {
   cells = std::max(cells, 1);
   const int size = cells * 8;

@@ -84,6 +84,15 @@ TEST_F(CharacterBuilderTest, CatalogueHoldsTenDistinctItemsOfEachKind) {
   std::set<const bp::Texture*> prints;
   for (const auto& set : catalogue.clothes) prints.insert(set.item->Texture.get());
   EXPECT_EQ(prints.size(), catalogue.clothes.size()) << "each set has its own print";
+  // One texture holds them all, so that every torso shares a batch; each its own tile.
+  const bp::Texture& atlas = catalogue.defaultClothes->Texture->Source();
+  std::set<std::pair<float, float>> tiles{{catalogue.defaultClothes->Texture->UvRect().x,
+                                           catalogue.defaultClothes->Texture->UvRect().y}};
+  for (const auto& set : catalogue.clothes) {
+    EXPECT_EQ(&set.item->Texture->Source(), &atlas) << set.item->Name;
+    tiles.insert({set.item->Texture->UvRect().x, set.item->Texture->UvRect().y});
+  }
+  EXPECT_EQ(tiles.size(), catalogue.clothes.size() + 1);
 }
 
 TEST_F(CharacterBuilderTest, TheLookIsWornAndOnlyIt) {

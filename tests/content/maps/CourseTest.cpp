@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "content/maps/MapData.h"
 #include "content/props/BottleCircle.h"
 #include "core/CourseLayout.h"
@@ -124,7 +127,52 @@ TEST_P(CourseTest, DressingLeavesTheRunnableStripClear) {
   }
 }
 
+// What lies flat on the ground would leave a shadow thinner than a texel of the map; what
+// stands, like the finish arch, keeps its shadow.
+TEST_P(CourseTest, OnlyWhatStandsCastsAShadow) {
+  Build();
+  int flat = 0;
+  for (bp::MeshRenderer* renderer : bp::FindAll<bp::MeshRenderer>()) {
+    const std::string& name = renderer->Owner().Name();
+    if (name == "Ground") continue;
+    if (WorldBounds(*renderer).max.y < 0.1f) {
+      ++flat;
+      EXPECT_FALSE(renderer->castShadows) << name << " lies flat yet casts a shadow";
+    } else if (name == "Pillar") {
+      EXPECT_TRUE(renderer->castShadows) << "the finish arch lost its shadow";
+    }
+  }
+  EXPECT_GT(flat, 3) << "the track, its edges, pads and markings lie flat";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryShootingMap, CourseTest, ::testing::Values(0u, 1u, 2u));
+
+struct FinishCase {
+  const char* name;
+  std::optional<Map> MapCatalog::*map;
+  const char* finish;
+};
+
+class BallMapFinishTest : public bp::test::EngineFixture,
+                          public ::testing::WithParamInterface<FinishCase> {};
+
+// The ball levels end at their own finish, not at the rifle maps' arch.
+TEST_P(BallMapFinishTest, HasItsOwnFinishInsteadOfTheArch) {
+  const MapCatalog catalog = LoadMaps();
+  const std::optional<Map>& map = catalog.*GetParam().map;
+  ASSERT_TRUE(map);
+  bp::GameObject& root = bp::InstantiateIn(*scene, map->objectTemplate);
+  const bp::Transform& line = root.GetComponent<CourseLayout>()->finishLine->GetTransform();
+  EXPECT_NE(line.Find(GetParam().finish), nullptr);
+  EXPECT_EQ(line.Find("FinishArch"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BallMapFinishTest,
+    ::testing::Values(FinishCase{"Football", &MapCatalog::footballMap, "FootballGoal"},
+                      FinishCase{"Golf", &MapCatalog::golfMap, "GolfGreen"},
+                      FinishCase{"Pilates", &MapCatalog::pilatesMap, "PilatesTowers"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace content

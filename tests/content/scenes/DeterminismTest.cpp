@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "characters/MainPlayer.h"
 #include "content/scenes/GameScenes.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/CameraBrain.h"
@@ -70,12 +73,16 @@ void ResetTournament() {
   Core::Ads::AdsController::ResetStatics();
   RemoteConfig::ResetStatics();
   GameDataX::PlayerData::CurrentMap.reset();
+  MainPlayer::powerUps.clear();
 }
 
-Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder) {
+// From a store that has won `gamesWon` tournaments, so that the level of that place in the
+// cycle is played.
+Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int gamesWon = 0) {
   MemorySettingsStore store;
   GameDataX::SetStore(&store);
   ResetTournament();
+  GameDataX::Statistics::SetGamesWon(gamesWon);
   std::FILE* bot = std::tmpfile();
   {
     Engine engine(EngineConfig{std::make_shared<ManualClock>(), seed});
@@ -119,6 +126,39 @@ TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
   TempDir third;
   const Played c = PlaySeeded(8, third.Path());
   EXPECT_NE(a.botLines, c.botLines);
+}
+
+// The lines up to the first that contains one of `ends`, that one included.
+std::vector<std::string> Through(const std::vector<std::string>& lines,
+                                 std::initializer_list<std::string_view> ends) {
+  const auto end = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+    return std::any_of(ends.begin(), ends.end(),
+                       [&](std::string_view last) { return line.find(last) != std::string::npos; });
+  });
+  return {lines.begin(), end == lines.end() ? end : end + 1};
+}
+
+// A tournament's last analytics line, won or lost.
+const std::initializer_list<std::string_view> kTournamentEnd = {"\"game_complete\"",
+                                                                "\"game_fail\""};
+
+// The kicks go through the physics: the football tournament plays the same way twice too.
+// (Compared to its end only: the rifle rounds of the tournament after it are not yet
+// repeatable from one run to the next in one process.)
+TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
+  constexpr int kFootballGamesWon = 8;
+  TempDir first;
+  TempDir second;
+  const Played a = PlaySeeded(7, first.Path(), kFootballGamesWon);
+  const Played b = PlaySeeded(7, second.Path(), kFootballGamesWon);
+  const auto football = Through(a.analytics, kTournamentEnd);
+  ASSERT_FALSE(football.empty());
+  EXPECT_NE(football.back().find("FootballKicking"), std::string::npos)
+      << "the football tournament was played to its end";
+  EXPECT_EQ(Through(a.botLines, {"tournament"}), Through(b.botLines, {"tournament"}));
+  EXPECT_EQ(football, Through(b.analytics, kTournamentEnd));
+  EXPECT_EQ(Through(a.social, {"game_complete", "game_fail"}),
+            Through(b.social, {"game_complete", "game_fail"}));
 }
 
 }  // namespace

@@ -25,7 +25,6 @@
 #include "tournament/BottleSpinCanvas.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
-#include "tournament/MinigameManager.h"
 #include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
@@ -34,8 +33,6 @@ namespace bp::test {
 namespace {
 
 using MainGame::Management::GameState;
-using MainGame::Management::MinigameManager;
-using MainGame::Management::MinigameType;
 
 const Vec3 kHit{0.0f};
 const Vec3 kMissRight{1.0f, 0.0f, 0.0f};
@@ -174,21 +171,6 @@ TEST_F(ShooterScenarioTest, AMissFliesPastAndThePlannedHitKills) {
   EXPECT_EQ(TournamentController::DieCount, 1);
   ASSERT_TRUE(WaitForMenu());
   EXPECT_FLOAT_EQ(Time::Scale(), 1.0f);
-}
-
-// Until its balls can be kicked, a ball level's shooter fires its plan from its rifle, so the
-// level can still be lost and the tournaments move on past it.
-TEST_F(ShooterScenarioTest, InABallLevelWithNothingToKickTheShooterFiresItsPlan) {
-  // The cycle's football entry, reached by skipped minigames with the first tournament's field.
-  constexpr int kFootballEntry = 8;
-  GameDataX::Statistics::SetSkippedMiniGameCount(kFootballEntry);
-  AIPlayer& shooter = EnterAShootersRound();
-  ASSERT_EQ(MinigameManager::Instance()->currentMinigame, MinigameType::FootballKicking);
-  ScriptPlan(shooter, {kHit});
-  ASSERT_TRUE(WaitForShots(shooter, 1));
-  ASSERT_TRUE(StepUntil([&] { return !Player().canDie; }, 2.0)) << "the planned hit killed";
-  ASSERT_TRUE(GiveUpTheContinue());
-  EXPECT_EQ(TournamentController::DieCount, 1);
 }
 
 TEST_F(ShooterScenarioTest, ADodgeTurnsAMissIntoAFlyByButNotAHit) {

@@ -48,9 +48,11 @@ class FrameBuilderTest : public EngineFixture {
 };
 
 // The camera stands at z = -10 looking down +Z; the sun's box reaches 60 m ahead of it.
+// Under a sun straight overhead, only what stands over the view can shade it.
 TEST_F(FrameBuilderTest, EachPassGetsOnlyWhatItsFrustumHolds) {
   AddSun();
   Ball("InView", {0.0f, 2.0f, 0.0f});
+  Ball("AboveTheViewInTheSunsBox", {0.0f, 25.0f, 5.0f});
   Ball("BesideTheViewInTheSunsBox", {25.0f, 0.0f, 5.0f});
   Ball("FarOutOfBoth", {300.0f, 0.0f, 300.0f});
   Ball("BehindTheCameraOutOfBoth", {0.0f, 2.0f, -80.0f});
@@ -96,8 +98,21 @@ TEST_F(FrameBuilderTest, PrimitivesTakeTheDetailOfTheirSizeOnScreen) {
   EXPECT_NE(large.batches[1].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 0).get());
 }
 
+// A box 4.6 m across 3 m away rounds its edges 40 px wide: a sphere would need its
+// finest sides for that, the rounded box's own edges are round enough one detail lower.
+TEST_F(FrameBuilderTest, ARoundedBoxTakesTheDetailOfItsOwnEdges) {
+  GameObject& object = Create("Crate");
+  object.GetTransform().SetPosition({0.0f, 2.0f, -7.0f});
+  object.GetTransform().SetLocalScale(Vec3{4.6f});
+  AddPrimitive(object, PrimitiveShape::RoundedBox, Color::White());
+  const RenderFrame frame = Build();
+  ASSERT_EQ(frame.batches.size(), 1u);
+  EXPECT_EQ(frame.batches[0].mesh,
+            PrimitiveMesh(PrimitiveShape::RoundedBox, kFinestDetail - 1).get());
+}
+
 // The 60 m shadow box in a 2048-texel map gives a ball 1.76 m across a radius of 30 texels:
-// the finest detail to within one texel, the middle one to within the two the shadow's blur
+// the finest detail to within one texel, the next one to within the two the shadow's blur
 // hides.
 TEST_F(FrameBuilderTest, ShadowCastersMayBeCoarserThanTheBlurShows) {
   AddSun();
@@ -106,7 +121,8 @@ TEST_F(FrameBuilderTest, ShadowCastersMayBeCoarserThanTheBlurShows) {
   ASSERT_EQ(frame.batches.size(), 1u);
   ASSERT_EQ(frame.shadowBatches.size(), 1u);
   EXPECT_EQ(frame.batches[0].mesh, PrimitiveMesh(PrimitiveShape::Sphere).get());
-  EXPECT_EQ(frame.shadowBatches[0].mesh, PrimitiveMesh(PrimitiveShape::Sphere, 1).get());
+  EXPECT_EQ(frame.shadowBatches[0].mesh,
+            PrimitiveMesh(PrimitiveShape::Sphere, kFinestDetail - 1).get());
 }
 
 TEST_F(FrameBuilderTest, ARendererGivenItsOwnMeshKeepsIt) {
@@ -129,6 +145,24 @@ TEST_F(FrameBuilderTest, RenderersOfOneMeshShareABatchWhateverTheirColour) {
   ASSERT_EQ(frame.batches.size(), 2u);
   EXPECT_EQ(frame.batches[0].instances.size(), 30u);
   EXPECT_EQ(frame.batches[1].instances.size(), 1u);
+}
+
+// Two prints of one 64 x 32 atlas: one batch, drawing the atlas, each instance its half.
+TEST_F(FrameBuilderTest, RegionsOfOneAtlasShareABatch) {
+  const auto atlas = std::make_shared<const Texture>(
+      "Atlas", 64, 32, std::vector<std::uint8_t>(64 * 32 * 4, 255), TextureFilter::Point);
+  const Vec4 halves[] = {{0.0f, 0.0f, 0.5f, 1.0f}, {0.5f, 0.0f, 0.5f, 1.0f}};
+  for (int i = 0; i < 2; ++i) {
+    AddPrimitive(Create("Torso"), PrimitiveShape::Capsule, Color::White())
+        .GetMaterial()
+        .SetTexture(material_property::kMainTex,
+                    std::make_shared<const Texture>("Print", atlas, 32 * i, 0, 32, 32));
+  }
+  const RenderFrame frame = Build();
+  ASSERT_EQ(frame.batches.size(), 1u);
+  EXPECT_EQ(frame.batches[0].texture, atlas.get());
+  ASSERT_EQ(frame.batches[0].instances.size(), 2u);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(frame.batches[0].instances[i].uvRect, halves[i]);
 }
 
 TEST_F(FrameBuilderTest, TransparentAndUnlitMaterialsGetBatchesOfTheirOwn) {

@@ -36,6 +36,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SphereCase{"round_the_eye", {0, 0, 0}, 2.0f, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SweptCase {
+  const char* name;
+  Vec3 center;
+  Vec3 direction;
+  bool touches;
+};
+
+class SweptFrustumTest : public ::testing::TestWithParam<SweptCase> {};
+
+// The same view; a caster outside it counts when its shadow can reach into it.
+TEST_P(SweptFrustumTest, KeepsWhatCanShadeTheView) {
+  const Frustum frustum(PerspectiveProjection(60.0f, 1.0f, 1.0f, 100.0f) *
+                        LookFromPose(Vec3{0.0f}, IdentityRotation()));
+  const SweptCase& c = GetParam();
+  EXPECT_EQ(frustum.IntersectsSwept({c.center, 0.5f}, glm::normalize(c.direction)), c.touches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spheres, SweptFrustumTest,
+    ::testing::Values(SweptCase{"inside", {0, 0, 10}, {0, -1, 0}, true},
+                      SweptCase{"above_with_the_sun_overhead", {0, 20, 10}, {0, -1, 0}, true},
+                      SweptCase{"beside_with_the_sun_overhead", {20, 0, 10}, {0, -1, 0}, false},
+                      SweptCase{
+                          "beside_with_the_sun_low_towards_it", {20, 0, 10}, {-1, -0.2f, 0}, true},
+                      SweptCase{"beside_with_the_sun_low_away", {20, 0, 10}, {1, -0.2f, 0}, false},
+                      SweptCase{"behind_with_the_sun_behind", {0, 2, -5}, {0, -0.5f, 1}, true},
+                      SweptCase{"behind_with_the_sun_ahead", {0, 2, -5}, {0, -0.5f, -1}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(WorldSphereTest, GrowsWithTheLargestScaleAndMovesWithTheModel) {
   const Bounds unit{Vec3{-0.5f}, Vec3{0.5f}};
   const BoundingSphere sphere =

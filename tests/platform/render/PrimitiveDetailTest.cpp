@@ -9,27 +9,44 @@
 namespace bp::test {
 namespace {
 
-// How far a polygon of the detail's sides strays from its circle of `radius`.
-float OutlineError(int detail, float radius) {
-  return radius * (1.0f - std::cos(kPi / static_cast<float>(DetailSegments(detail))));
+// How far a polygon of the detail's sides strays from its circle of `radius`; a rounded
+// box's coarsest is square, its corners standing out by r (sqrt 2 - 1).
+float OutlineError(PrimitiveShape shape, int detail, float radius) {
+  if (shape == PrimitiveShape::RoundedBox && detail == 0) return radius * (std::sqrt(2.0f) - 1.0f);
+  return radius * (1.0f - std::cos(kPi / static_cast<float>(DetailSides(shape, detail))));
 }
+
+class DetailChoiceTest : public ::testing::TestWithParam<PrimitiveShape> {};
 
 // Across the sizes the game shows, the chosen detail keeps the outline within a pixel,
 // and the next coarser one would not have.
-TEST(PrimitiveDetailTest, ChoosesTheCoarsestDetailWhoseOutlineStaysWithinAPixel) {
-  for (float radius = 0.25f; radius < 16.0f; radius *= 1.1f) {
-    const int detail = DetailForScreenRadius(radius);
-    EXPECT_LE(OutlineError(detail, radius), 1.0f) << radius << " px";
+TEST_P(DetailChoiceTest, ChoosesTheCoarsestDetailWhoseOutlineStaysWithinAPixel) {
+  const PrimitiveShape shape = GetParam();
+  for (float radius = 0.25f; radius < 60.0f; radius *= 1.1f) {
+    const int detail = DetailForScreenRadius(shape, radius);
+    if (detail < kFinestDetail) {
+      EXPECT_LE(OutlineError(shape, detail, radius), 1.0f) << radius << " px";
+    }
     if (detail > 0) {
-      EXPECT_GT(OutlineError(detail - 1, radius), 1.0f) << radius << " px";
+      EXPECT_GT(OutlineError(shape, detail - 1, radius), 1.0f) << radius << " px";
     }
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Shapes, DetailChoiceTest,
+                         ::testing::Values(PrimitiveShape::Sphere, PrimitiveShape::RoundedBox));
+
 TEST(PrimitiveDetailTest, TinyPartsTakeTheCoarsestAndLargeOnesTheFinest) {
-  EXPECT_EQ(DetailForScreenRadius(0.0f), 0);
-  EXPECT_EQ(DetailForScreenRadius(3.0f), 0);
-  EXPECT_EQ(DetailForScreenRadius(200.0f), kFinestDetail);
+  EXPECT_EQ(DetailForScreenRadius(PrimitiveShape::Capsule, 0.0f), 0);
+  EXPECT_EQ(DetailForScreenRadius(PrimitiveShape::Capsule, 3.0f), 0);
+  EXPECT_EQ(DetailForScreenRadius(PrimitiveShape::Capsule, 200.0f), kFinestDetail);
+}
+
+// A rounded box's edges have more sides than a sphere of the same detail, so it may
+// stay coarser at the same size.
+TEST(PrimitiveDetailTest, ARoundedBoxCountsItsOwnSides) {
+  EXPECT_EQ(DetailForScreenRadius(PrimitiveShape::Sphere, 40.0f), kFinestDetail);
+  EXPECT_EQ(DetailForScreenRadius(PrimitiveShape::RoundedBox, 40.0f), 2);
 }
 
 struct CurveCase {

@@ -19,6 +19,7 @@ class PrimitivesTest : public ::testing::TestWithParam<std::tuple<ShapeCase, int
 
 // Every shape at every detail is convex: each triangle's winding normal must point away
 // from the centre, and each vertex normal outwards, or culling would show the inside.
+// No triangle is without area (at a pole or an apex): it would cost a draw for nothing.
 TEST_P(PrimitivesTest, IsClosedOutwardWoundAndOfTheUnitSize) {
   const auto& [c, detail] = GetParam();
   const MeshPtr mesh = PrimitiveMesh(c.shape, detail);
@@ -30,7 +31,7 @@ TEST_P(PrimitivesTest, IsClosedOutwardWoundAndOfTheUnitSize) {
     const Vec3 b = v[idx[i + 1]].position;
     const Vec3 cc = v[idx[i + 2]].position;
     const Vec3 winding = glm::cross(b - a, cc - a);
-    if (glm::length(winding) < 1e-7f) continue;  // pole slivers
+    ASSERT_GT(glm::length(winding), 1e-7f) << c.name << " triangle " << i / 3;
     EXPECT_GT(glm::dot(winding, (a + b + cc) / 3.0f), 0.0f) << c.name << " triangle " << i / 3;
   }
   for (const Vertex& vertex : v) {
@@ -41,7 +42,7 @@ TEST_P(PrimitivesTest, IsClosedOutwardWoundAndOfTheUnitSize) {
   }
   const Vec3 size = mesh->LocalBounds().max - mesh->LocalBounds().min;
   // Coarse polygons sit inside their circle: between the corners they fall short of it.
-  const float inscribed = std::cos(kPi / static_cast<float>(DetailSegments(detail)));
+  const float inscribed = std::cos(kPi / static_cast<float>(DetailSides(c.shape, detail)));
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_LE(size[axis], c.size[axis] + 1e-3f) << c.name << " axis " << axis;
     EXPECT_GE(size[axis], c.size[axis] * inscribed - 1e-3f) << c.name << " axis " << axis;
@@ -89,6 +90,22 @@ INSTANTIATE_TEST_SUITE_P(RoundShapes, DetailsTest, ::testing::ValuesIn(kShapes +
                            std::erase(name, ' ');
                            return name;
                          });
+
+// A rounded edge is as round as its sides say: each step turns the normal by the same
+// angle, an eighth of a turn over 8 x steps sides, and the coarsest is a plain box.
+TEST(RoundedBoxTest, EdgesTurnInEvenSteps) {
+  EXPECT_EQ(PrimitiveMesh(PrimitiveShape::RoundedBox, 0), PrimitiveMesh(PrimitiveShape::Box));
+  for (int detail = 1; detail < kPrimitiveDetails; ++detail) {
+    const float step = 360.0f / static_cast<float>(DetailSides(PrimitiveShape::RoundedBox, detail));
+    for (const Vertex& vertex : PrimitiveMesh(PrimitiveShape::RoundedBox, detail)->Vertices()) {
+      const Vec3 n = vertex.normal;
+      if (std::abs(n.z) > 1e-4f) continue;  // the edges along Z turn in the XY plane
+      const float degrees = std::atan2(std::abs(n.y), std::abs(n.x)) * kRadToDeg;
+      const float steps = degrees / step;
+      EXPECT_NEAR(steps, std::round(steps), 1e-3f) << "detail " << detail << " at " << degrees;
+    }
+  }
+}
 
 TEST(BoxTest, HasOneDetail) {
   EXPECT_FALSE(HasDetails(PrimitiveShape::Box));

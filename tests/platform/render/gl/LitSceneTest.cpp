@@ -135,6 +135,21 @@ TEST_F(LitSceneTest, AMaterialInstanceRecoloursOneRendererOnly) {
   ExpectHue(PixelAt(image, {-2.0f, 1.5f, 7.0f}), kBlue, "instanced box");
 }
 
+// A 2 x 2 atlas of four colours; the box wears the blue texel only, on every part of its face.
+TEST_F(LitSceneTest, ARegionOfAnAtlasShowsOnlyItsOwnTexels) {
+  const std::vector<std::uint8_t> texels = {255, 0,   0, 255, 0,   0,   255, 255,
+                                            0,   255, 0, 255, 255, 255, 0,   255};
+  const auto atlas = std::make_shared<const Texture>("Atlas", 2, 2, texels, TextureFilter::Point);
+  Material& material = red->GetComponent<MeshRenderer>()->GetMaterial();
+  material.SetColor("_Color", Color::White());
+  material.SetTexture("_MainTex", std::make_shared<const Texture>("Blue", atlas, 1, 0, 1, 1));
+  const Image image = DrawFrame();
+  for (float x : {-2.6f, -1.4f}) {
+    for (float y : {0.4f, 1.6f})
+      ExpectHue(PixelAt(image, {x, y, 1.0f}), Color::Hex(0x0000FF), "box");
+  }
+}
+
 TEST_F(LitSceneTest, SolidColourClearFillsTheBackground) {
   camera->clearFlags = CameraClear::SolidColor;
   camera->backgroundColor = Color::Hex(0xFF00FF);
