@@ -165,6 +165,7 @@ void TournamentController::OnContinueWithInfiniteAmmo() {
   ShowRewarded("InfAmmoEndGame", false, "[INFAMMOENDGAME]",
                &TournamentController::GrantInfiniteAmmo,
                &TournamentController::OnInfiniteAmmoOfferEnd);
+  if (!RewardedOffer::GrantsAtOnce()) bp::Log::Info("[INFAMMOENDGAME] 5");
   bp::Log::Info("[INFAMMOENDGAME] 6");
 }
 
