@@ -56,7 +56,7 @@ void TournamentController::ResetStatics() {
   mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
   mainPlayerConsecutiveRunningCount = aiKillCountPerRound = 0;
   CurrentShooterAI.Reset();
-  isWon = SkippedInfAmmoEndGame = false;
+  isWon = SkippedInfAmmoEndGame = IsRanEverInTournament = false;
   headshotBonusGainedDuringLevel = headshotCount = 0;
   BottleSpinner::state = GameState::BottleSpin;
 }
@@ -263,6 +263,7 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
   ActivateCamera(Core::CameraView::WinnerPodium);
   co_await bp::WaitRealSeconds(kLeaderboardDelay);
   Round = 0;
+  IsRanEverInTournament = false;
   if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(std::move(names));
   co_await bp::WaitRealSeconds(kLeaderboardSeconds);
   // A won tournament's popups end with the menu's reload themselves.
