@@ -113,7 +113,10 @@ UIManager& BuildOfferScreens(Scene& scene) {
   for (const Group group :
        {Group::ContinuePanel, Group::SkipLevelPanel, Group::NoAmmo, Group::Bottle}) {
     GameObject& screen = b.Stretched(canvas, ToString(group));
-    manager.uiGroupController.uiGroups[group] = &screen.AddComponent<ui::CanvasGroup>();
+    // Hidden until shown, as the round's screens start.
+    auto& hidden = screen.AddComponent<ui::CanvasGroup>();
+    hidden.SetAlpha(0.0f);
+    manager.uiGroupController.uiGroups[group] = &hidden;
     if (group == Group::ContinuePanel) content::screens::BuildContinuePanel(b, screen, manager);
     if (group == Group::SkipLevelPanel) content::screens::BuildSkipLevelPanel(b, screen, manager);
     if (group == Group::NoAmmo) content::screens::BuildNoAmmoPopup(b, screen);

@@ -86,3 +86,8 @@ void Vibration::VibrateMedium() {
 void Vibration::VibrateHeavy() {
   Impact(bp::HapticImpact::Heavy);
 }
+
+void Core::Audio::TapFeedback() {
+  if (auto* audio = AudioManager::Instance()) audio->PlayOneShot(ClipLabel::Click);
+  Vibration::VibrateLight();
+}

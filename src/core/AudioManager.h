@@ -22,6 +22,7 @@ enum class ClipLabel {
   WellDone = 6,
   Splat = 7,
   Shoot = 8,
+  Click = 9,
 };
 
 using AudioPair = Core::Utils::tamsel::Pair<ClipLabel, std::vector<bp::ClipPtr>>;
@@ -81,3 +82,8 @@ class Vibration {
   static void VibrateMedium();
   static void VibrateHeavy();
 };
+
+namespace Core::Audio {
+// What a button gives back when it takes a tap: a click and a light buzz.
+void TapFeedback();
+}  // namespace Core::Audio

@@ -1,6 +1,7 @@
 #include "progress/GameDataX.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -70,6 +71,11 @@ int GameDataX::PlayerData::Money() {
 void GameDataX::PlayerData::SetMoney(int value) {
   Set(SettingsKeys::Money, value);
   MoneyChanged.Invoke();
+}
+void GameDataX::PlayerData::AddMoney(int amount) {
+  const std::int64_t sum = std::int64_t{Money()} + amount;
+  SetMoney(static_cast<int>(
+      std::clamp<std::int64_t>(sum, SettingsKeys::Money.rule.min, SettingsKeys::Money.rule.max)));
 }
 
 std::string GameDataX::PlayerData::PlayerName() {

@@ -78,6 +78,8 @@ class GameDataX {
     static int Money();
     // Writes are not clamped: callers check costs before they subtract.
     static void SetMoney(int value);
+    // Adds to the balance, saturating at both ends: money never wraps.
+    static void AddMoney(int amount);
     // Raised after every money write; the money displays refresh from it.
     static inline bp::Event<> MoneyChanged;
 

@@ -1,5 +1,8 @@
 #include "tournament/RewardedOffer.h"
 
+#include <utility>
+
+#include "core/EventBroker.h"
 #include "core/SceneLoader.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Log.h"
@@ -10,6 +13,23 @@
 using Core::Ads::AdsController;
 using Core::Ads::AdsEvent;
 using Core::Ads::AdsState;
+using Core::Ads::AdsType;
+
+// Whether the rewarded advertisement has left the screen, and the offer's end waiting for it.
+struct RewardedOffer::CloseWatch {
+  bool closed = false;
+  std::function<void()> pending;
+  bp::rx::Subscription subscription;
+};
+
+namespace {
+
+bool Closes(const AdsEvent& event) {
+  return event.Type() == AdsType::Rewarded &&
+         (event.State() == AdsState::Dismissed || event.State() == AdsState::DisplayFails);
+}
+
+}  // namespace
 
 bool RewardedOffer::GrantsAtOnce() {
   return GameDataX::Get(SettingsKeys::DebugMode) &&
@@ -38,6 +58,14 @@ bool RewardedOffer::Show(RewardedRequest request) {
     return true;
   }
   open_ = std::make_shared<bool>(true);
+  closeWatch_ = std::make_shared<CloseWatch>();
+  closeWatch_->subscription = Core::Events::EventBroker::Subscribe<AdsEvent>(
+      [weak = std::weak_ptr(closeWatch_)](const AdsEvent& event) {
+        auto watch = weak.lock();
+        if (!watch || !Closes(event)) return;
+        watch->closed = true;
+        if (auto end = std::exchange(watch->pending, nullptr)) end();
+      });
   auto paid = std::make_shared<bool>(false);
   auto shared = std::make_shared<RewardedRequest>(std::move(request));
   const std::string& prefix = shared->logPrefix;
@@ -59,11 +87,19 @@ bool RewardedOffer::Show(RewardedRequest request) {
         *paid = true;
         if (shared->onReward) shared->onReward();
       },
-      [shared, paid, open = open_] {
+      [shared, paid, open = open_, watch = closeWatch_] {
         bp::Log::Info("{} 3 ", shared->logPrefix);
-        *open = false;
         RestoreGame();
-        if (shared->onEnd) shared->onEnd(*paid);
+        auto end = [shared, paid, open] {
+          *open = false;
+          if (shared->onEnd) shared->onEnd(*paid);
+        };
+        // Nothing shown, or closed early: the advertisement is already gone.
+        if (!*paid || watch->closed) {
+          end();
+        } else {
+          watch->pending = std::move(end);
+        }
       });
   return true;
 }

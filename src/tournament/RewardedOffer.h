@@ -2,8 +2,10 @@
 // One rewarded offer, the way every offer of the game runs: the game goes quiet, the
 // advertisement of the offer's placement is asked for, the reward comes only with a
 // ReceivedReward event, and when the stream ends, in every outcome, the sound, the time
-// scale and the fixed step come back before the offer hears how it went. An error while
-// asking is logged under the offer's prefix and ends the offer unpaid. In debug mode with
+// scale and the fixed step come back. The stream ends with the reward, while the
+// advertisement is still on screen, so the offer hears how it went only once the
+// advertisement has closed: nothing it starts then plays behind it. An error while asking
+// is logged under the offer's prefix and ends the offer unpaid. In debug mode with
 // rewarded advertisements off the reward is given at once.
 //
 // An offer is open from Show until its end; a second Show meanwhile (two taps in one
@@ -20,7 +22,8 @@ struct RewardedRequest {
   // "[CONTINUEPANEL]" and the like: the log lines of this offer.
   std::string logPrefix;
   std::function<void()> onReward;
-  // After the volume and time scale are restored; `paid` when a reward came.
+  // After the volume and time scale are restored and the advertisement has closed; `paid`
+  // when a reward came.
   std::function<void(bool paid)> onEnd;
 };
 
@@ -36,5 +39,8 @@ class RewardedOffer {
   static void RestoreGame();
 
  private:
+  struct CloseWatch;
+
   std::shared_ptr<bool> open_;
+  std::shared_ptr<CloseWatch> closeWatch_;
 };

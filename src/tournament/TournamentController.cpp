@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
+#include "core/Provided.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -264,10 +265,14 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
   Round = 0;
   IsRanEverInTournament = false;
   if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(std::move(names));
-  // The end-of-tournament popups join here; with none queued yet, the queue's reload to
-  // the menu follows the leaderboard.
   co_await bp::WaitRealSeconds(kLeaderboardSeconds);
-  if (auto* game = gameManager.Get()) game->ReloadScene(0.0f, true);
+  // A won tournament's popups end with the menu's reload themselves.
+  auto* ui = uiManager.Get();
+  if (isWon && ui && Core::Provided<LevelEndFlow>::Get()) {
+    ui->ShowNextPopup();
+  } else if (auto* game = gameManager.Get()) {
+    game->ReloadScene(0.0f, true);
+  }
 }
 
 EventsAndAnalytics* TournamentController::RoundEventSink() const {

@@ -151,9 +151,9 @@ class TournamentController final : public bp::Component {
   void GrantInfiniteAmmo();
   void OnInfiniteAmmoOfferEnd(bool paid);
   void OnContinueOfferEnd(bool paid);
-  // The revive or the level skip: `onReward` when its advertisement pays.
+  // The revive or the level skip: `onPaid` once its advertisement has paid and closed.
   void OfferAfterDeath(const char* placement, const char* logPrefix,
-                       void (TournamentController::*onReward)());
+                       void (TournamentController::*onPaid)());
   void ShowRewarded(const char* placement, bool wait500ms, const char* logPrefix,
                     void (TournamentController::*onReward)(),
                     void (TournamentController::*onEnd)(bool paid));
@@ -178,4 +178,5 @@ class TournamentController final : public bp::Component {
   bp::rx::Subscription killCamRequested;
   bp::RoutineHandle ammoRanOut;
   RewardedOffer offer;
+  void (TournamentController::*afterDeathReward)() = &TournamentController::OnFailPrevented;
 };

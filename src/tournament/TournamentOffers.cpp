@@ -75,7 +75,8 @@ void TournamentController::ShowRewarded(const char* placement, bool wait500ms,
               .logPrefix = logPrefix,
               .onReward =
                   [self, onReward] {
-                    if (auto* controller = self.Get()) (controller->*onReward)();
+                    auto* controller = self.Get();
+                    if (controller && onReward) (controller->*onReward)();
                   },
               .onEnd =
                   [self, onEnd](bool paid) {
@@ -84,10 +85,13 @@ void TournamentController::ShowRewarded(const char* placement, bool wait500ms,
 }
 
 void TournamentController::OfferAfterDeath(const char* placement, const char* logPrefix,
-                                           void (TournamentController::*onReward)()) {
+                                           void (TournamentController::*onPaid)()) {
   if (offer.IsOpen() || finallyLost) return;
   if (auto* ui = uiManager.Get()) ui->ActivateGroup(Group::Running);
-  ShowRewarded(placement, true, logPrefix, onReward, &TournamentController::OnContinueOfferEnd);
+  // The reward comes while the advertisement is still up: the reload or the podium it
+  // starts waits for the advertisement to close.
+  afterDeathReward = onPaid;
+  ShowRewarded(placement, true, logPrefix, nullptr, &TournamentController::OnContinueOfferEnd);
 }
 
 void TournamentController::OnClickedContinue() {
@@ -110,7 +114,10 @@ void TournamentController::OnClickSkipLevel() {
 }
 
 void TournamentController::OnContinueOfferEnd(bool paid) {
-  if (paid) return;
+  if (paid) {
+    (this->*afterDeathReward)();
+    return;
+  }
   bp::Log::Info("[CONTINUEPANEL] 3.1 ");
   OnFail();
 }
@@ -158,6 +165,7 @@ void TournamentController::OnContinueWithInfiniteAmmo() {
   ShowRewarded("InfAmmoEndGame", false, "[INFAMMOENDGAME]",
                &TournamentController::GrantInfiniteAmmo,
                &TournamentController::OnInfiniteAmmoOfferEnd);
+  if (!RewardedOffer::GrantsAtOnce()) bp::Log::Info("[INFAMMOENDGAME] 5");
   bp::Log::Info("[INFAMMOENDGAME] 6");
 }
 

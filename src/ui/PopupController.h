@@ -1,7 +1,6 @@
 #pragma once
 // The level-end popups after a won tournament, one at a time. The panels and the rewards
-// belong to the economy above the UI, which provides LevelEndFlow; until it does, the
-// queue shows nothing.
+// belong to the game above the UI, which provides LevelEndFlow.
 
 #include <stack>
 

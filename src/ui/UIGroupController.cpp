@@ -58,7 +58,7 @@ void UIGroupController::OnTap(Group group, bp::ui::Button& button, std::function
   button.onClick.AddListener([this, group, lastFrame, action = std::move(action)] {
     if (!TakesTaps(group) || *lastFrame == bp::Time::FrameCount()) return;
     *lastFrame = bp::Time::FrameCount();
-    Vibration::VibrateLight();
+    Core::Audio::TapFeedback();
     action();
   });
 }

@@ -76,6 +76,9 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::ActivateGroup(Group group) {
+  // The bottle's preparation and the spin state both ask for its screen; a second ask would
+  // restart its fade and hold taps back again.
+  if (group == Group::Bottle && uiGroupController.ActiveGroup() == Group::Bottle) return;
   SetInGameFixedCanvasEnabled(false);
   if (group == Group::Running) {
     ShowRunningOnboarder();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ProgressFixture.h"
 
 namespace {
@@ -46,6 +48,24 @@ TEST_F(GameDataXTest, MoneyWritesRefreshTheDisplays) {
   GameDataX::PlayerData::SetMoney(40);
   GameDataX::PlayerData::MoneyChanged.RemoveListener(listener);
   EXPECT_EQ(refreshes, 1);
+}
+
+struct MoneyAddition {
+  int balance;
+  int amount;
+  int result;
+};
+
+TEST_F(GameDataXTest, MoneyAdditionsSaturateInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const MoneyAddition cases[] = {{40, 25, 65},       {kMax - 10, 25, kMax},
+                                 {kMax, kMax, kMax}, {40, -25, 15},
+                                 {40, -100, 0},      {40, std::numeric_limits<int>::min(), 0}};
+  for (const auto& [balance, amount, result] : cases) {
+    GameDataX::PlayerData::SetMoney(balance);
+    GameDataX::PlayerData::AddMoney(amount);
+    EXPECT_EQ(GameDataX::PlayerData::Money(), result) << balance << " + " << amount;
+  }
 }
 
 struct OutfitWrap {

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "UiFixture.h"
+#include "core/AudioManager.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/SoundEffects.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -14,10 +17,26 @@ using Group = UIGroupController::Group;
 class UIGroupControllerTest : public bp::test::UiFixture {
  protected:
   void SetUp() override {
-    Build({Group::Bottle, Group::Running, Group::ContinuePanel});
+    Build({Group::Bottle, Group::Running, Group::ContinuePanel}, [this](UIManager&) {
+      auto& audio = Create("Audio");
+      audio.AddComponent<Core::Audio::AudioSourceManager>().initialAudioSourceCount = 1;
+      audio.AddComponent<Core::Audio::AudioManager>().clipsAndLabels.push_back(
+          {Core::Audio::ClipLabel::Click, {click}});
+    });
     groups = &ui->uiGroupController;
   }
+  // Sources sounding the click now.
+  int ClicksSounding() const {
+    int clicks = 0;
+    for (const auto& source :
+         Core::Audio::AudioManager::Instance()->audioSourceManager->audioSources) {
+      clicks += source->IsPlaying() && source->Clip() == click ? 1 : 0;
+    }
+    return clicks;
+  }
+
   UIGroupController* groups = nullptr;
+  bp::ClipPtr click = bp::SynthesizeEffect(bp::SoundEffect::Click, 0);
 };
 
 TEST_F(UIGroupControllerTest, GroupsCrossFadeOnRealTimeEvenWhenTheGameIsFrozen) {
@@ -77,6 +96,7 @@ TEST_F(UIGroupControllerTest, OnlyTheShownSettledGroupActsAndOnlyOnceAFrame) {
     StepRealSeconds(c.fadedFor);
     for (int i = 0; i < c.tapsInOneFrame; ++i) button.onClick.Invoke();
     EXPECT_EQ(acted, c.acted) << c.name;
+    EXPECT_EQ(ClicksSounding(), c.acted) << c.name << ": each accepted tap clicks once";
   }
   Step();
   button.onClick.Invoke();

@@ -94,6 +94,16 @@ TEST_F(UIManagerTest, TheComboCounterGrowsAndTurnsGoldAndNeverTurnsBack) {
   }
 }
 
+TEST_F(UIManagerTest, TheBottleScreenAskedForTwiceFadesInOnce) {
+  Build({Group::Bottle});
+  ui->ActivateGroup(Group::Bottle);
+  StepRealSeconds(0.2);
+  ui->ActivateGroup(Group::Bottle);
+  StepRealSeconds(0.1);
+  EXPECT_EQ(CanvasOf(Group::Bottle).Alpha(), 1.0f);
+  EXPECT_TRUE(CanvasOf(Group::Bottle).Interactable()) << "takes taps when its first fade ends";
+}
+
 TEST_F(UIManagerTest, TheRunningHintPlaysOnTheFirstRunAndTheCounterMovesOnOnce) {
   Build({Group::Running, Group::Shooting}, [](UIManager&) {});
   auto& hint = AnimatorIn(Group::Running);

@@ -6,6 +6,7 @@
 #include "content/hud/DistanceSlider.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudPanels.h"
+#include "content/hud/LevelEndPopups.h"
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/TutorialHints.h"
 #include "platform/engine/Scene.h"
@@ -155,6 +156,7 @@ bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
       &b.Label(card.Owner(), {480.0f, 290.0f}, {300.0f, 110.0f}, "", 84.0f, kGoldDeep);
   auto play = b.Button(card.Owner(), {430.0f, 110.0f}, {520.0f, 150.0f}, kCoral, "<b>PLAY</b>",
                        80.0f, bp::ui::kWhite);
+  PlayIcon(b, play.button.Owner(), {95.0f, 75.0f}, 84.0f);
   play.button.SetTransition(bp::ui::Selectable::Transition::Scale);
   ui.uiGroupController.OnTap(Group::HomeScreen, play.button,
                              [&poster] { poster.ClickedStartMinigame(); });
@@ -200,6 +202,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::B
   AddRunningHints(b, GroupObject(ui, Group::Running));
   Progress(b, GroupObject(ui, Group::Running));
   Posters(b, GroupObject(ui, Group::HomeScreen), ui, play);
+  canvas.AddComponent<LevelEndPopups>();
 }
 
 }  // namespace content::hud

@@ -1,6 +1,9 @@
 #include "content/hud/HudLook.h"
 
+#include <cmath>
+
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace content::hud {
 
@@ -71,6 +74,29 @@ bp::GameObject& SkullIcon(screens::ScreenBuilder& b, bp::GameObject& parent, Vec
   }
   for (const float x : {0.4f, 0.5f, 0.6f}) {
     Piece(b, icon, {size * x, size * 0.14f}, {size * 0.05f, size * 0.16f}, screens::kInk);
+  }
+  return icon;
+}
+
+bp::GameObject& PlayIcon(screens::ScreenBuilder& b, bp::GameObject& parent, Vec2 centre,
+                         float size) {
+  bp::GameObject& icon = Holder(b, parent, centre, {size, size}, "PlayIcon");
+  // Three thick strokes with round ends make the corners soft.
+  const float stroke = size * 0.16f;
+  const float left = size * 0.2f;
+  const float tip = size * 0.89f;
+  const float half = size * 0.4f;
+  const float middle = size / 2.0f;
+  Piece(b, icon, {left, middle}, {stroke, 2.0f * half + stroke}, bp::ui::kWhite)
+      .SetShape(bp::ui::UiShape::RoundedRectangle, stroke / 2.0f);
+  const float side = std::hypot(tip - left, half);
+  const float degrees = std::atan2(half, tip - left) * bp::kRadToDeg;
+  for (const float dir : {1.0f, -1.0f}) {
+    bp::ui::Image& edge = Piece(b, icon, {(left + tip) / 2.0f, middle + dir * half / 2.0f},
+                                {side + stroke, stroke}, bp::ui::kWhite);
+    edge.SetShape(bp::ui::UiShape::RoundedRectangle, stroke / 2.0f);
+    screens::PivotAtCentre(edge.Owner());
+    edge.Owner().GetComponent<bp::ui::RectTransform>()->SetRotation(-dir * degrees);
   }
   return icon;
 }

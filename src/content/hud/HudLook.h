@@ -30,6 +30,9 @@ bp::GameObject& ShieldIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp
                            float size);
 bp::GameObject& SkullIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
                           float size);
+// A rounded triangle pointing right, for the buttons that start a level.
+bp::GameObject& PlayIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
+                         float size);
 // A pointing fingertip and its ring, the hint graphics' cursor.
 bp::GameObject& TouchIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
                           float size);

@@ -37,12 +37,12 @@ TournamentController* ControllerFreeToAnswer() {
   return controller && !controller->IsOfferOpen() ? controller : nullptr;
 }
 
-// Shrinks while held and taps the hand when it clicks.
+// Shrinks while held; clicks and taps the hand when it takes the tap.
 void PressesVisibly(bp::ui::Button& button) {
   PivotAtCentre(button.Owner());
   button.SetTransition(bp::ui::Selectable::Transition::Scale);
   button.SetPressedScale(kPressedScale);
-  button.onClick.AddListener([] { Vibration::VibrateLight(); });
+  button.onClick.AddListener(Core::Audio::TapFeedback);
 }
 
 // The screen dims what is behind and swallows stray taps; the panel card is the group's

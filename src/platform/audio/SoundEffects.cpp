@@ -151,6 +151,17 @@ SynthBuffer Shoot(int v) {
   return out;
 }
 
+// A soft, short tick under a finger: a woody knock with a bright edge, over before the
+// next tap can come.
+SynthBuffer Click(int v) {
+  SynthBuffer out(0.07f);
+  const float pitch = 1400.0f * (1.0f + 0.08f * static_cast<float>(v));
+  out.Add(Hiss(0.0f, 0.012f, 0.5f, {0.0005f, 250.0f, 0.004f}, 7000.0f, 4000.0f, 1500.0f, 91u + v));
+  out.Add(Glide(Wave::Sine, 0.0f, 0.05f, pitch, pitch * 0.7f, 0.6f, {0.001f, 80.0f, 0.01f}));
+  out.Add(Note(Wave::Triangle, 0.0f, 0.04f, pitch * 0.5f, 0.2f, {0.001f, 90.0f, 0.01f}));
+  return out;
+}
+
 struct EffectRecipe {
   const char* name;
   int variants;
@@ -164,7 +175,7 @@ constexpr EffectRecipe kRecipes[kSoundEffectCount] = {
     {"Congrats", 1, 0.8f, Congrats},     {"GetHit", 3, 0.85f, GetHit},
     {"GunFire", 3, 0.9f, GunFire},       {"Run", 2, 0.7f, Run},
     {"WellDone", 2, 0.75f, WellDone},    {"Splat", 2, 0.8f, Splat},
-    {"Shoot", 2, 0.75f, Shoot},
+    {"Shoot", 2, 0.75f, Shoot},          {"Click", 2, 0.45f, Click},
 };
 
 const EffectRecipe& RecipeOf(SoundEffect effect) {

@@ -20,9 +20,10 @@ enum class SoundEffect {
   WellDone,
   Splat,
   Shoot,
+  Click,
 };
 
-inline constexpr std::size_t kSoundEffectCount = static_cast<std::size_t>(SoundEffect::Shoot) + 1;
+inline constexpr std::size_t kSoundEffectCount = static_cast<std::size_t>(SoundEffect::Click) + 1;
 
 const char* SoundEffectName(SoundEffect effect);
 // How many variants the effect has; variants differ audibly (pitch, timbre, length).

@@ -7,6 +7,7 @@
 #include "ScenarioFixture.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "content/screens/OfferScreens.h"
+#include "core/SceneLoader.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/WeaponHolder.h"
 #include "platform/audio/AudioListener.h"
@@ -72,6 +73,11 @@ class OfferFixture : public NetworkHolder, public ScenarioFixture {
   // before it, and the game is silent while it shows.
   void AnswerTheAd(AdOutcome outcome, const std::string& placement) {
     if (outcome == AdOutcome::NotReady) return;
+    WatchTheAd(outcome, placement);
+    CloseTheAd();
+  }
+  // Watches it to its reward, or for half a second, and leaves it open.
+  void WatchTheAd(AdOutcome outcome, const std::string& placement) {
     // The interstitial of the round's start may still be up: it goes first.
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -87,7 +93,12 @@ class OfferFixture : public NetworkHolder, public ScenarioFixture {
     } else {
       Step(30);
     }
+  }
+  // Closes it; the offer answers once the closing has reached the game.
+  void CloseTheAd() {
     ASSERT_TRUE(network->Close());
+    ASSERT_TRUE(StepUntil(
+        [&] { return !Controller().IsOfferOpen() && !BottleSpinCanvas::IsOfferOpen(); }, 2.0));
     ASSERT_TRUE(StepUntil([] { return AudioListener::Volume() == 1.0f; }, 2.0))
         << "the sound comes back when the stream ends";
   }
@@ -203,7 +214,12 @@ TEST_F(OfferFixture, ARevivedPlayerWhoDiesAgainIsOfferedTheLevelSkipAndWinsByIt)
   PressPlay();
   DieAndWaitFor(Group::ContinuePanel);
   ASSERT_TRUE(PressOnceItTakesTaps(AcceptButton(Group::ContinuePanel)));
-  AnswerTheAd(AdOutcome::Paid, "Revive");
+  WatchTheAd(AdOutcome::Paid, "Revive");
+  Step(120);
+  EXPECT_FALSE(Core::SceneManagement::SceneLoader::Instance()->IsTransitioning())
+      << "no reload behind the open advertisement";
+  EXPECT_EQ(TournamentController::ReviveCount, 0);
+  CloseTheAd();
   ASSERT_TRUE(WaitForReload());
   ASSERT_EQ(TournamentController::ReviveCount, 1);
 
@@ -211,7 +227,13 @@ TEST_F(OfferFixture, ARevivedPlayerWhoDiesAgainIsOfferedTheLevelSkipAndWinsByIt)
   DieAndWaitFor(Group::SkipLevelPanel);
   ASSERT_TRUE(PressOnceItTakesTaps(AcceptButton(Group::SkipLevelPanel)));
   EXPECT_EQ(CountOf("clicked_skip_level"), 1);
-  AnswerTheAd(AdOutcome::Paid, "Skip_Level");
+  WatchTheAd(AdOutcome::Paid, "Skip_Level");
+  // Longer than the podium and the leaderboard take to come.
+  Step(300);
+  EXPECT_FALSE(TournamentController::isWon) << "nothing of the win plays behind the advertisement";
+  EXPECT_NE(ActiveGroup(), Group::Leaderboard);
+  EXPECT_NE(TournamentController::Round, 0);
+  CloseTheAd();
   EXPECT_TRUE(TournamentController::isWon);
   EXPECT_EQ(Stats::GamesWon(), 1) << "the tournament counts as won although he died";
   EXPECT_EQ(Stats::GamesLost(), 0);

@@ -1,0 +1,58 @@
+#include "content/hud/LevelEndPopups.h"
+
+#include "core/Provided.h"
+#include "platform/engine/Log.h"
+#include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
+#include "tournament/GameManager.h"
+#include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
+
+namespace content::hud {
+
+namespace {
+
+constexpr int kHybridShooting = 2;
+constexpr int kOutfitsFromGamesWon = 3;
+
+}  // namespace
+
+void LevelEndPopups::OnCreate() {
+  ComponentSingleton::OnCreate();
+  Core::Provided<LevelEndFlow>::BySingleton<LevelEndPopups>();
+}
+
+bool LevelEndPopups::IsTournamentWon() const {
+  return TournamentController::isWon;
+}
+
+bool LevelEndPopups::ApplyLevelReward() {
+  const auto* progress = ProgressManager::Instance();
+  if (!progress) return false;
+  reward = progress->GetReward(true);
+  const int gamesWon = GameDataX::Statistics::GamesWon();
+  if (reward.outfit >= 0 &&
+      (gamesWon > kOutfitsFromGamesWon || RemoteConfig::ShootingMode() == kHybridShooting)) {
+    clothRewardPercentage = reward.outfitProgressionPercentage;
+  }
+  if (gamesWon == 1) PayLevelMoneyBonus();
+  return true;
+}
+
+void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnimation) {
+  // The coins would fly into the counter; without them the money goes in at once.
+  if (withMoneyAnimation) PayLevelMoneyBonus();
+  bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
+  if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
+}
+
+void LevelEndPopups::ReloadToMenu() {
+  if (auto* game = MainGame::Management::GameManager::Instance()) game->ReloadScene(0.0f, true);
+}
+
+void LevelEndPopups::PayLevelMoneyBonus() const {
+  GameDataX::PlayerData::AddMoney(reward.moneyAmount);
+  GameDataX::PlayerData::AddMoney(TournamentController::headshotBonusGainedDuringLevel);
+}
+
+}  // namespace content::hud

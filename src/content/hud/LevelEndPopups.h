@@ -1,0 +1,34 @@
+#pragma once
+// What the level-end popup queue asks of the round after a won tournament: the level's
+// reward and the way back to the menu. The weapon, outfit and multi-shot panels are not
+// built yet, so each popup the queue opens moves on to the next at once.
+
+#include "core/ComponentSingleton.h"
+#include "tournament/ProgressManager.h"
+#include "ui/PopupController.h"
+
+namespace content::hud {
+
+class LevelEndPopups final : public Core::Utils::tamsel::ComponentSingleton<LevelEndPopups>,
+                             public LevelEndFlow {
+ public:
+  void OnCreate() override;
+
+  bool IsTournamentWon() const override;
+  bool ApplyLevelReward() override;
+  float ClothRewardAddedPercentage() const override { return clothRewardPercentage; }
+  // The level-completed screen comes with the end presentation.
+  void BindLevelCompleted() override {}
+  void Present(UIGroupController::Group group, bool withMoneyAnimation) override;
+  void ReloadToMenu() override;
+
+ private:
+  // The level's reward and the tournament's headshot bonus; the first win pays it with the
+  // reward, later ones with the weapon panel's coins.
+  void PayLevelMoneyBonus() const;
+
+  LevelEndReward reward;
+  float clothRewardPercentage = 0.0f;
+};
+
+}  // namespace content::hud

@@ -1,0 +1,89 @@
+// The popups after a won tournament, through the real scenes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ScenarioFixture.h"
+#include "progress/GameDataX.h"
+#include "tournament/ProgressManager.h"
+#include "tournament/TournamentController.h"
+
+namespace {
+
+using MainGame::Management::GameState;
+using Stats = GameDataX::Statistics;
+
+struct WinCase {
+  const char* name;
+  int gamesWonBefore;
+  int shootingMode;
+  std::vector<std::string> popups;
+};
+
+class LevelEndScenarioTest : public bp::test::ScenarioFixture,
+                             public ::testing::WithParamInterface<WinCase> {
+ protected:
+  static constexpr int kMoneyBefore = 40;
+  static constexpr int kHeadshotBonus = 7;
+
+  LevelEndScenarioTest() {
+    Stats::SetGamesWon(GetParam().gamesWonBefore);
+    GameDataX::Set(SettingsKeys::ShootingMode, GetParam().shootingMode);
+    GameDataX::PlayerData::SetMoney(kMoneyBefore);
+  }
+
+  // Eliminates runners round after round until the main player is the last one standing.
+  bool WinTheTournament() {
+    for (int round = 0; round < 24; ++round) {
+      if (WaitForRoundPhase() == GameState::Running) DisarmTheShooter();
+      if (round == 0) TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
+      while (Controller().IsGameContinuing) {
+        AIPlayer* victim = Runner();
+        if (!victim) break;
+        victim->Die();
+      }
+      if (TournamentController::isWon) return true;
+      if (!WaitForReload()) return false;
+    }
+    return false;
+  }
+
+  // The popups the queue opened, in order.
+  std::vector<std::string> PopupsShown() const {
+    constexpr std::string_view kPrefix = "[LevelEndPopups] ";
+    std::vector<std::string> shown;
+    for (const bp::LogRecord& record : log->Records()) {
+      const std::string_view line = record.message;
+      if (line.rfind(kPrefix, 0) != 0) continue;
+      const std::string_view rest = line.substr(kPrefix.size());
+      shown.emplace_back(rest.substr(0, rest.find(':')));
+    }
+    return shown;
+  }
+};
+
+TEST_P(LevelEndScenarioTest, TheQueueShowsItsPopupsInOrderPaysTheRewardOnceThenTheMenu) {
+  StartGame();
+  const int rewardMoney =
+      ProgressManager::Instance()->GetReward(GetParam().gamesWonBefore).moneyAmount;
+  PressPlay();
+  ASSERT_TRUE(WinTheTournament());
+  EXPECT_TRUE(PopupsShown().empty()) << "the leaderboard comes first";
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_EQ(PopupsShown(), GetParam().popups);
+  EXPECT_EQ(GameDataX::PlayerData::Money(), kMoneyBefore + rewardMoney + kHeadshotBonus);
+  EXPECT_EQ(Stats::GamesWon(), GetParam().gamesWonBefore + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wins, LevelEndScenarioTest,
+    ::testing::Values(
+        // Paid with the reward itself; the multi-shot panel is pushed last, so it comes first.
+        WinCase{"FirstWinHybrid", 0, 2, {"MultiShootUnlockPanel", "WeaponRewardPanel"}},
+        // Paid with the weapon panel's coins; no outfit progress, no outfit panel.
+        WinCase{"FifthWinMultiShot", 4, 1, {"WeaponRewardPanel"}}),
+    [](const ::testing::TestParamInfo<WinCase>& info) { return info.param.name; });
+
+}  // namespace
