@@ -29,6 +29,8 @@ class RemoteConfig {
   // The stored infinite-ammunition mode, copied at the end of each fetch.
   static inline int infAmmoInRound = 0;
 
+  // "shooting_mode": 2 mixes single and multiple shots by level.
+  static constexpr int kHybridShooting = 2;
   static int ShootingMode();
   static bool RatingPopUpIsStars();
   static bool isDodgeAvailable();

@@ -8,10 +8,9 @@ using Group = UIGroupController::Group;
 
 namespace {
 
-constexpr int kHybridShooting = 2;
-
 bool OffersOutfits() {
-  return GameDataX::Statistics::GamesWon() > 3 || RemoteConfig::ShootingMode() != kHybridShooting;
+  return GameDataX::Statistics::GamesWon() > 3 ||
+         RemoteConfig::ShootingMode() != RemoteConfig::kHybridShooting;
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace content::hud {
 
 namespace {
 
-constexpr int kHybridShooting = 2;
 constexpr int kOutfitsFromGamesWon = 3;
 
 }  // namespace
@@ -31,8 +30,8 @@ bool LevelEndPopups::ApplyLevelReward() {
   if (!progress) return false;
   reward = progress->GetReward(true);
   const int gamesWon = GameDataX::Statistics::GamesWon();
-  if (reward.outfit >= 0 &&
-      (gamesWon > kOutfitsFromGamesWon || RemoteConfig::ShootingMode() == kHybridShooting)) {
+  if (reward.outfit >= 0 && (gamesWon > kOutfitsFromGamesWon ||
+                             RemoteConfig::ShootingMode() == RemoteConfig::kHybridShooting)) {
     clothRewardPercentage = reward.outfitProgressionPercentage;
   }
   if (gamesWon == 1) PayLevelMoneyBonus();
