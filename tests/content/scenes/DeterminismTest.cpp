@@ -108,6 +108,15 @@ Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int g
   return played;
 }
 
+void ExpectSameGame(const Played& a, const Played& b) {
+  EXPECT_EQ(a.botLines, b.botLines);
+  ASSERT_EQ(a.analytics.size(), b.analytics.size());
+  for (std::size_t i = 0; i < a.analytics.size(); ++i) {
+    EXPECT_EQ(a.analytics[i], b.analytics[i]) << "analytics line " << i;
+  }
+  EXPECT_EQ(a.social, b.social);
+}
+
 TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
   TempDir first;
   TempDir second;
@@ -115,12 +124,7 @@ TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
   const Played b = PlaySeeded(7, second.Path());
   ASSERT_GE(a.botLines.size(), 3u) << "several rounds were played";
   ASSERT_FALSE(a.analytics.empty());
-  EXPECT_EQ(a.botLines, b.botLines);
-  ASSERT_EQ(a.analytics.size(), b.analytics.size());
-  for (std::size_t i = 0; i < a.analytics.size(); ++i) {
-    EXPECT_EQ(a.analytics[i], b.analytics[i]) << "analytics line " << i;
-  }
-  EXPECT_EQ(a.social, b.social);
+  ExpectSameGame(a, b);
 
   // The seed is what decides: another one plays another game.
   TempDir third;
@@ -142,9 +146,8 @@ std::vector<std::string> Through(const std::vector<std::string>& lines,
 const std::initializer_list<std::string_view> kTournamentEnd = {"\"game_complete\"",
                                                                 "\"game_fail\""};
 
-// The kicks go through the physics: the football tournament plays the same way twice too.
-// (Compared to its end only: the rifle rounds of the tournament after it are not yet
-// repeatable from one run to the next in one process.)
+// The kicks go through the physics: the football tournament and the rifle rounds after it
+// play the same way twice too.
 TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
   constexpr int kFootballGamesWon = 8;
   TempDir first;
@@ -155,10 +158,21 @@ TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
   ASSERT_FALSE(football.empty());
   EXPECT_NE(football.back().find("FootballKicking"), std::string::npos)
       << "the football tournament was played to its end";
-  EXPECT_EQ(Through(a.botLines, {"tournament"}), Through(b.botLines, {"tournament"}));
-  EXPECT_EQ(football, Through(b.analytics, kTournamentEnd));
-  EXPECT_EQ(Through(a.social, {"game_complete", "game_fail"}),
-            Through(b.social, {"game_complete", "game_fail"}));
+  EXPECT_GT(a.analytics.size(), football.size()) << "the next tournament was under way";
+  ExpectSameGame(a, b);
+}
+
+// From ten wins, a bullet meets a runner's shield and the runner in one physics step of
+// the fifth round. Which of them hears it first must not depend on the runs that came
+// before in the same process (the second run here plays after the first).
+TEST(DeterminismTest, ABulletMeetingShieldAndRunnerAtOncePlaysTheSameTwice) {
+  constexpr int kGamesWon = 9;
+  TempDir first;
+  TempDir second;
+  const Played a = PlaySeeded(7, first.Path(), kGamesWon);
+  const Played b = PlaySeeded(7, second.Path(), kGamesWon);
+  ASSERT_GE(a.botLines.size(), 6u) << "the first tournament was played to its end";
+  ExpectSameGame(a, b);
 }
 
 }  // namespace
