@@ -162,7 +162,7 @@ TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
   ExpectSameGame(a, b);
 }
 
-// From ten wins, a bullet meets a runner's shield and the runner in one physics step of
+// From nine wins, a bullet meets a runner's shield and the runner in one physics step of
 // the fifth round. Which of them hears it first must not depend on the runs that came
 // before in the same process (the second run here plays after the first).
 TEST(DeterminismTest, ABulletMeetingShieldAndRunnerAtOncePlaysTheSameTwice) {
