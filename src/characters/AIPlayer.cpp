@@ -11,6 +11,7 @@
 #include "core/DependencyHolder.h"
 #include "core/Provided.h"
 #include "core/ReferencePoints.h"
+#include "mechanics/HittingStage.h"
 #include "mechanics/SpecialShotTrigger.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Destroy.h"
@@ -43,6 +44,9 @@ void AIPlayer::OnCreate() {
 }
 
 void AIPlayer::OnStart() {
+  const auto* tally = Core::Provided<TournamentTally>::Get();
+  SetNewOpponentShown(tally && IsNewOpponent(GameDataX::Statistics::GamesWon(), index,
+                                             SeatPlacement::seatCount, tally->RoundOfTournament()));
   if (!TakesPart(*this)) {
     Owner().SetActive(false);
     return;
@@ -50,6 +54,20 @@ void AIPlayer::OnStart() {
   TakeSeat();
   if (auto* levelData = Identities()) SetIdentity(levelData->GetIdentity(index));
   DrawDifficulty();
+  if (auto* stage = Core::Provided<HittingStage>::Get()) {
+    stage->GunPicked().AddListener([self = bp::Ref<AIPlayer>(this)] {
+      if (auto* ai = self.Get()) ai->RefreshMovementSpeed();
+    });
+  }
+}
+
+bool AIPlayer::IsNewOpponent(int gamesWon, int index, int characterCount, int round) {
+  return gamesWon >= 1 && gamesWon % 11 == 0 && gamesWon <= 55 && index == characterCount - 1 &&
+         round == 0;
+}
+
+void AIPlayer::SetNewOpponentShown(bool shown) {
+  if (auto* marker = newOpponentIdentifier.Get()) marker->SetActive(shown);
 }
 
 void AIPlayer::DrawDifficulty() {
@@ -94,6 +112,7 @@ void AIPlayer::Reset() {
 void AIPlayer::StartRunning() {
   SetNameVisible(false);
   state = State::Running;
+  SetNewOpponentShown(false);
   if (GameDataX::Statistics::GamesWon() > 3) {
     if (auto* levelData = Identities()) {
       SetShieldEnabled(levelData->DoesAIHaveShield(index));

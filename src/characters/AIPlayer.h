@@ -5,6 +5,7 @@
 
 #include "characters/BasePlayer.h"
 #include "characters/Difficulty.h"
+#include "core/GameState.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 
@@ -13,6 +14,7 @@
 class CharacterControllerNavigator;
 class IShootable;
 class MainPlayer;
+class Rifle;
 
 class AIPlayer final : public BasePlayer {
  public:
@@ -39,6 +41,15 @@ class AIPlayer final : public BasePlayer {
   // lane, the seats sharing a lane a metre apart.
   static bp::Vec3 ClearSpot(bp::Vec3 finish, int index, int characterCount);
 
+  // Whether the marker of a new opponent shows over this seat at the menu: on the last seat,
+  // before the first round, once every eleven wins up to 55.
+  static bool IsNewOpponent(int gamesWon, int index, int characterCount, int round);
+  // Where a shooter stands: at the rifle, or halfway to the tool it aims from afar.
+  static bp::Vec3 FiringSpot(bp::Vec3 tool, bp::Vec3 shooter,
+                             MainGame::Management::MinigameType minigame);
+  // The gun of the round shown in the hands, or put away.
+  void SetRifleActive(bool value);
+
   // One target drawn for a planned shot: the main player less often the more he has died
   // or been revived, else one of the opponents; null when no one is left to aim at. A tool
   // is aimed only at those who can still be hit.
@@ -49,6 +60,10 @@ class AIPlayer final : public BasePlayer {
   bp::Event<AIPlayer&> Died;
 
   bp::Ref<CharacterControllerNavigator> navigator;
+  // Editor data: the marker that flags a new opponent.
+  bp::Ref<bp::GameObject> newOpponentIdentifier;
+  // The gun model this AI shoots with, taken from its weapon holder when it shoots.
+  bp::Ref<Rifle> rifle;
   Difficulty currentDifficulty;
   float speed = 4.0f;  // running speed while the main player shoots, drawn from the tier
   float probabilityAdjuster = 0.0f;
@@ -93,6 +108,8 @@ class AIPlayer final : public BasePlayer {
   void RefreshMovementSpeed();
 
  private:
+  void RefreshWeapon();
+  void SetNewOpponentShown(bool shown);
   // A tier by the weights of this seat and tournament, and its speed and adjuster.
   void DrawDifficulty();
   bp::Routine Cheer();

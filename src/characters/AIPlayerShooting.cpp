@@ -19,6 +19,8 @@
 #include "core/ReferencePoints.h"
 #include "mechanics/HittingStage.h"
 #include "mechanics/PrankToolSpawner.h"
+#include "mechanics/Rifle.h"
+#include "mechanics/WeaponHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -31,15 +33,19 @@ bool IsDodgeAvailable() {
   return GameDataX::Get(SettingsKeys::IsDodgeAvailable) == 1;
 }
 
-MainGame::Management::MinigameType MinigameOfTheRound() {
+using MainGame::Management::MinigameType;
+
+MinigameType MinigameOfTheRound() {
   const auto* stage = Core::Provided<HittingStage>::Get();
-  return stage ? stage->MinigameOfTheRound() : MainGame::Management::MinigameType::Shooting;
+  return stage ? stage->MinigameOfTheRound() : MinigameType::Shooting;
+}
+
+bool IsRifleMinigame(MinigameType minigame) {
+  return minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel;
 }
 
 bool IsRifleRound() {
-  const auto minigame = MinigameOfTheRound();
-  return minigame == MainGame::Management::MinigameType::Shooting ||
-         minigame == MainGame::Management::MinigameType::BossLevel;
+  return IsRifleMinigame(MinigameOfTheRound());
 }
 
 MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
@@ -53,6 +59,7 @@ MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
 
 void AIPlayer::StartHitting() {
   BasePlayer::StartHitting();
+  SetNewOpponentShown(false);
   targets.clear();
   if (const auto* roster = Core::Provided<CharacterRoster>::Get()) {
     for (BasePlayer* player : roster->ActivePlayers()) {
@@ -61,18 +68,43 @@ void AIPlayer::StartHitting() {
   }
   const bp::GameObject* tool = PrankToolSpawner::tool.Get();
   const bp::Vec3 at = GetTransform().Position();
-  bp::Vec3 spot = tool ? tool->GetTransform().Position() : at;
-  // A ball or the nest is used from halfway, the gun picked up where it lies.
-  if (!IsRifleRound()) spot += (at - spot) * 0.5f;
+  const bp::Vec3 spot =
+      tool ? FiringSpot(tool->GetTransform().Position(), at, MinigameOfTheRound()) : at;
   auto* walker = navigator.Get();
   if (!walker) return;
   walker->GoToPosition(spot, [this] { shootRoutine = StartRoutine(Shoot()); });
 }
 
 void AIPlayer::StopHitting() {
+  // Put away even when the plan has run out, so no gun stays in the hand of a runner.
+  SetRifleActive(false);
   if (!shootRoutine.IsRunning()) return;
   shootRoutine.Stop();
   shootRoutine = {};
+  // Stopped before its last shot: the warning it left up goes too.
+  if (MainPlayer* main = MainOf(targets))
+    main->AnimateTargetIndicator(false, false, bp::Vec3(0.0f), 0.0f);
+}
+
+bp::Vec3 AIPlayer::FiringSpot(bp::Vec3 tool, bp::Vec3 shooter, MinigameType minigame) {
+  if (IsRifleMinigame(minigame)) return tool;
+  return tool + (shooter - tool) * 0.5f;
+}
+
+void AIPlayer::RefreshWeapon() {
+  auto* holder = GetComponentInChildren<WeaponHolder>(true);
+  if (!holder) {
+    rifle = nullptr;
+    return;
+  }
+  // A weapon lent to the main player for the round is everyone's gun in it.
+  const Weapon* lent = MainPlayer::TemporaryWeapon;
+  rifle = lent ? holder->GetWeapon(lent) : holder->GetCurrentWeapon(true);
+}
+
+void AIPlayer::SetRifleActive(bool value) {
+  if (value && !rifle) RefreshWeapon();
+  if (auto* gun = rifle.Get()) gun->Owner().SetActive(value);
 }
 
 BasePlayer* AIPlayer::ChooseTarget(bool onlyThoseWhoCanDie) const {
@@ -128,14 +160,18 @@ bp::Routine AIPlayer::Shoot() {
   }
   DrawDifficulty();
   PlanShots();
-  const bool rifle = IsRifleRound();
-  if (bp::GameObject* tool = PrankToolSpawner::tool.Get(); tool && rifle) tool->SetActive(false);
+  const bool rifleRound = IsRifleRound();
+  if (rifleRound) {
+    SetRifleActive(true);
+    // He has taken the gun from the stand.
+    if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) tool->SetActive(false);
+  }
   if (auto* spawner = bp::FindFirst<PrankToolSpawner>()) spawner->DeactivateZone();
   state = State::Hitting;
   shootingTimer = 0.0f;
   if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::AimingBool, true);
   co_await bp::WaitSeconds(std::max(0.0f, AIPlayerThrowing::MapLength() / 30.0f - 0.5f));
-  if (rifle || !AIPlayerThrowing::ToolOfTheRound()) {
+  if (rifleRound || !AIPlayerThrowing::ToolOfTheRound()) {
     co_await FireThePlan();
   } else {
     co_await AimTheTool();

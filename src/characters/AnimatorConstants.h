@@ -15,5 +15,7 @@ inline constexpr std::string_view IdleSpeedFloat = "idleSpeed";
 inline constexpr std::string_view CheeringBool = "isCheering";
 inline constexpr std::string_view CheerType = "CheerAnimationType";
 inline constexpr std::string_view DodgeType = "dodgeType";
+inline constexpr std::string_view StandUpFrontTrigger = "StandUpFront";
+inline constexpr std::string_view StandUpBackTrigger = "StandUpBack";
 
 }  // namespace AnimatorConstants

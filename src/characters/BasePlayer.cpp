@@ -3,8 +3,10 @@
 #include "characters/SeatPlacement.h"
 
 #include "core/AudioManager.h"
+#include "core/SceneLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -74,16 +76,34 @@ void BasePlayer::Die() {
   }
   GoLimp();
   Reset();
-  Invoke([this] { DestroyCharacter(); }, kBodyRemovalDelay);
+  StartRoutine(RemoveBodyLater());
+}
+
+bp::Routine BasePlayer::RemoveBodyLater() {
+  const double due = bp::Time::Now() + kBodyRemovalDelay;
+  // A kill that ends the round is reloaded away in real time, often while slowed down.
+  const auto reloadIsNear = [] {
+    const auto* loader = Core::SceneManagement::SceneLoader::Instance();
+    const auto left = loader ? loader->SecondsUntilReload() : std::nullopt;
+    // A few frames to spare, so the effect ends before the scene goes.
+    return left && *left <= kDeathEffectSeconds + 0.1f;
+  };
+  co_await bp::WaitUntil([&] { return bp::Time::Now() >= due || reloadIsNear(); });
+  DestroyCharacter();
 }
 
 void BasePlayer::DestroyCharacter() {
-  const auto& children = GetTransform().Children();
-  if (onDeathEffect) {
-    const bp::Transform& anchor = children.size() > 1 ? *children[1] : GetTransform();
-    bp::Instantiate(onDeathEffect, anchor.Position());
-  }
+  if (onDeathEffect) bp::Instantiate(onDeathEffect, Hip().Position());
   Owner().SetActive(false);
+}
+
+bp::Transform& BasePlayer::Hip() {
+  // The hip falls with the ragdoll; the rest of the rig stays where the character stood.
+  const auto& children = GetTransform().Children();
+  for (bp::Transform* child : children) {
+    if (child->Object().Tag() == kHipTag) return *child;
+  }
+  return children.size() > 1 ? *children[1] : GetTransform();
 }
 
 void BasePlayer::SetShieldEnabled(bool value) {

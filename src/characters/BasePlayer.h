@@ -7,11 +7,13 @@
 // the children) may be missing; every operation tolerates that.
 
 #include <array>
+#include <string_view>
 #include "characters/CharacterIdentity.h"
 #include "core/RandomChoice.h"
 #include "mechanics/IDestroyable.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Instantiate.h"
+#include "platform/engine/Routine.h"
 #include "progress/EquipmentManager.h"
 
 namespace bp {
@@ -32,6 +34,10 @@ class BasePlayer : public bp::Component, public IDestroyable {
 
   // Seconds between a death and the removal of the body.
   static constexpr float kBodyRemovalDelay = 3.0f;
+  // The tag of the rig's hip bone, a direct child of the character.
+  static constexpr std::string_view kHipTag = "Hip";
+  // Real seconds the death effect plays where the body was.
+  static constexpr float kDeathEffectSeconds = 0.5f;
 
   void OnCreate() override;
 
@@ -57,6 +63,8 @@ class BasePlayer : public bp::Component, public IDestroyable {
   // Shows or hides the name over the head, its backing included.
   void SetNameVisible(bool visible);
   bool IsRunning() const { return isRunning_; }
+  // Where the body is: the hip bone, or the second child of a character without one.
+  bp::Transform& Hip();
   bool CanDie() const override { return canDie; }
   bool IsShooter() const override { return state == State::Hitting; }
 
@@ -88,6 +96,8 @@ class BasePlayer : public bp::Component, public IDestroyable {
 
  private:
   void LookUpBody();
+  // After its delay, or sooner when a reload would take the body first: its effect is seen.
+  bp::Routine RemoveBodyLater();
   bool isRunning_ = false;
   // Animator off, ragdoll bodies dynamic: the body falls.
   void GoLimp();

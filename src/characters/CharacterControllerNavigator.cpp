@@ -50,6 +50,9 @@ void CharacterControllerNavigator::StartNavigating(Action onFinish) {
 
 void CharacterControllerNavigator::StopNavigating() {
   runRoutine.Stop();
+  // A zig-zag runs on its own routine: left going, it walks the runner on for seconds.
+  directionRoutine.Stop();
+  directionRoutine = {};
   SetRunningFlag(false);
   runRoutine = {};
   hasRun = false;

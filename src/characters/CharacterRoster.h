@@ -22,15 +22,19 @@ class CharacterRoster {
   ~CharacterRoster() = default;
 };
 
-// The tournament's tally that an AI shooter aims by: the main player's deaths plus revives,
-// the revives alone, and the AI players shot by AI shooters in this round. A dying AI adds
-// the money bonus of a shot the main player made (three times it for a headshot).
+// What the characters read of the tournament and tell it: the main player's deaths plus
+// revives, the revives alone and the AI players shot by AI shooters this round (an AI
+// shooter aims by them), the round count, and that he has run. A dying AI adds the money
+// bonus of a shot the main player made (three times it for a headshot).
 class TournamentTally {
  public:
   virtual int DieOrReviveCount() const = 0;
   virtual int ReviveCount() const = 0;
   virtual int AIKillsThisRound() const = 0;
   virtual void AddShotBonus(bool isHeadshot) = 0;
+  // Rounds started in this tournament; 0 while none runs.
+  virtual int RoundOfTournament() const = 0;
+  virtual void MarkRanInTournament() = 0;
 
  protected:
   ~TournamentTally() = default;

@@ -108,6 +108,7 @@ void MainPlayer::ApplyPowerUps() {
 void MainPlayer::StartRunning() {
   BasePlayer::StartRunning();
   SetRunningBehaviourEnabled(true);
+  if (auto* tally = Core::Provided<TournamentTally>::Get()) tally->MarkRanInTournament();
   if (GameDataX::Statistics::TimesRunningTutorialPlayed() == kDodgeHintDue && IsDodgeAvailable()) {
     StartRoutine(DodgeHint());
   }

@@ -81,8 +81,15 @@ bool SceneLoader::SkipAdvertisement(bool showAds) const {
   return adsDisabled || firstDie || !showAds || !hooks.requestInterstitial;
 }
 
+std::optional<double> SceneLoader::SecondsUntilReload() const {
+  if (!reloadDue) return std::nullopt;
+  return std::max(0.0, *reloadDue - bp::Time::RealNow());
+}
+
 bp::Routine SceneLoader::Reload(float delay, bool showAds) {
+  reloadDue = bp::Time::RealNow() + delay;
   co_await bp::WaitRealSeconds(delay);
+  reloadDue.reset();
   bp::tween::Tweens().KillAll(false);
   UnloadScene(Scenes::Main);
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class SceneLoader final : public Core::Utils::tamsel::ComponentSingleton<SceneLo
 
   Scenes CurrentScene() const { return currentScene; }
   bool IsTransitioning() const { return isTransitioning; }
+  // Real seconds left before a pending reload throws Main away; none when no reload waits.
+  std::optional<double> SecondsUntilReload() const;
 
   // Set with the scene. Transitions come with the loading screen; until then they are off.
   bool useTransition = false;
@@ -60,6 +63,7 @@ class SceneLoader final : public Core::Utils::tamsel::ComponentSingleton<SceneLo
 
   Scenes currentScene = Scenes::Boot;
   bool isTransitioning = false;
+  std::optional<double> reloadDue;  // real time, while a reload waits its delay
 };
 
 // Time back to normal speed: scale 1 and the standard fixed step.

@@ -15,6 +15,8 @@ class HittingStage {
   virtual void ShowShootingScreen() = 0;
   // The shooter reached the tool: the runners refresh their speed.
   virtual void ToolPicked() = 0;
+  // Raised by ToolPicked.
+  virtual bp::Event<>& GunPicked() = 0;
   virtual MainGame::Management::MinigameType MinigameOfTheRound() const = 0;
   // The bottle chose the main player this round.
   virtual bool MainPlayerShoots() const = 0;

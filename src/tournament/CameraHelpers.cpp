@@ -1,6 +1,9 @@
 #include "tournament/CameraHelpers.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
 void LookAtTheTarget::OnFrame() {
@@ -21,4 +24,21 @@ void PositionClamper::OnLateFrame() {
   if (!parent) return;
   self.SetPosition(parent->Position() + relativeToParent);
   if (clampRotation) self.SetRotation(bp::IdentityRotation());
+}
+
+bp::Vec3 SmoothFollow::Goal() const {
+  const bp::Vec3 at = target->GetTransform().Position();
+  return {at.x, groundHeight, at.z};
+}
+
+void SmoothFollow::OnStart() {
+  if (target) GetTransform().SetPosition(Goal());
+}
+
+void SmoothFollow::OnLateFrame() {
+  if (!target) return;
+  // Frame-rate independent: the same share of the gap goes in a second however it is cut.
+  const float share = 1.0f - std::exp(-rate * bp::Time::Delta());
+  bp::Transform& self = GetTransform();
+  self.SetPosition(bp::Lerp(self.Position(), Goal(), share));
 }

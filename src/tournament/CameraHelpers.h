@@ -1,6 +1,7 @@
 #pragma once
 // Small movers of the camera rigs: one turns an object to a target (with chosen local
-// angles held at 0), one pins an object to its parent's position without its turns.
+// angles held at 0), one pins an object to its parent's position without its turns, one
+// trails a target over the ground.
 
 #include "platform/engine/Component.h"
 
@@ -22,4 +23,21 @@ class PositionClamper final : public bp::Component {
 
   bp::Vec3 relativeToParent{0.0f};  // world offset, not turned with the parent
   bool clampRotation = true;        // world rotation kept at identity
+};
+
+// Eases its object towards the point on the ground under the target, closing `rate` of the
+// gap per second: a view that follows it glides along instead of jerking at every step,
+// turn and jump. Starts on that point.
+class SmoothFollow final : public bp::Component {
+ public:
+  void OnStart() override;
+  // After the target has moved this frame, before the camera brain reads the view.
+  void OnLateFrame() override;
+
+  bp::Ref<bp::GameObject> target;
+  float rate = 4.0f;  // per second
+  float groundHeight = 0.0f;
+
+ private:
+  bp::Vec3 Goal() const;
 };

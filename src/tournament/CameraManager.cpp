@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "characters/BasePlayer.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
 #include "progress/GameDataX.h"
@@ -53,10 +55,13 @@ void CameraManager::ZoomInSlowMotionTo(bp::Transform& target) {
   ActivateCamera(CameraView::ZoomerCam);
   bp::Transform* lookAt = &target;
   for (auto* child : target.Children()) {
-    if (child->Object().Tag() == "Hip") {
+    if (child->Object().Tag() == BasePlayer::kHipTag) {
       lookAt = child;
       break;
     }
+  }
+  if (zoomerOffset != bp::Vec3(0.0f)) {
+    zoomer->GetTransform().SetPosition(lookAt->Position() + zoomerOffset);
   }
   zoomer->SetLookAt(lookAt);
   bp::Time::SetScale(GameDataX::Constants::SlowedTimeScale);

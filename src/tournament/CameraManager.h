@@ -51,6 +51,9 @@ class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<Camer
 
   // Set with the scene; the first entry is the view at start.
   std::vector<VirtualCameraPair> virtualCameras;
+  // Where the zoomer stands from the shot character as the zoom starts (world axes), so
+  // no one runs between them; zero leaves it where the scene put it.
+  bp::Vec3 zoomerOffset{0.0f};
 
   // How fast the zoomer's lens narrows, in degrees per real second.
   static constexpr float kZoomSpeed = 20.0f;

@@ -14,6 +14,7 @@
 #include "tournament/Finish.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/MapManager.h"
+#include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
@@ -81,10 +82,25 @@ int GameManager::AIKillsThisRound() const {
   return TournamentController::aiKillCountPerRound;
 }
 
+int GameManager::RoundOfTournament() const {
+  return TournamentController::Round;
+}
+
+void GameManager::MarkRanInTournament() {
+  TournamentController::IsRanEverInTournament = true;
+}
+
 void GameManager::LoadTheMenu() {
   if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::HighVolume);
   if (auto* roster = playerHolder.Get()) roster->OnNewGameStart();
-  if (auto* ui = uiManager.Get()) ui->ActivateGroup(UIGroupController::Group::HomeScreen);
+  auto* ui = uiManager.Get();
+  if (!ui) return;
+  ui->ActivateGroup(UIGroupController::Group::HomeScreen);
+  // A ball level is announced with its prize before its first round.
+  const auto* minigames = MinigameManager::Instance();
+  if (minigames && !minigames->minigamesOfLevels.empty()) {
+    ui->ActivateMinigamePoster(minigames->CurrentMinigameFromData());
+  }
 }
 
 void GameManager::ReloadScene(float delay, bool showAds) {

@@ -42,6 +42,8 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   // Only in the rifle levels: the level's bonus per AI shot, tripled and counted for a
   // headshot, into the tournament's headshot totals.
   void AddShotBonus(bool isHeadshot) override;
+  int RoundOfTournament() const override;
+  void MarkRanInTournament() override;
 
   // Beginner to legendary, set with the scene.
   std::vector<Difficulty> difficulties;
@@ -50,6 +52,7 @@ class GameManager final : public Core::Utils::tamsel::ComponentSingleton<GameMan
   void ShowHittingView(HittingView view) override;
   void ShowShootingScreen() override;
   void ToolPicked() override { TriggerGunPickedEvent(); }
+  bp::Event<>& GunPicked() override { return OnGunPicked; }
   MinigameType MinigameOfTheRound() const override;
   bool MainPlayerShoots() const override;
   bp::Event<>& AmmoRanOut() override { return OnAmmoRanOut; }

@@ -55,7 +55,7 @@ void TournamentController::ResetStatics() {
   mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
   mainPlayerConsecutiveRunningCount = aiKillCountPerRound = 0;
   CurrentShooterAI.Reset();
-  isWon = SkippedInfAmmoEndGame = false;
+  isWon = SkippedInfAmmoEndGame = IsRanEverInTournament = false;
   headshotBonusGainedDuringLevel = headshotCount = 0;
   BottleSpinner::state = GameState::BottleSpin;
 }
@@ -262,6 +262,7 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
   ActivateCamera(Core::CameraView::WinnerPodium);
   co_await bp::WaitRealSeconds(kLeaderboardDelay);
   Round = 0;
+  IsRanEverInTournament = false;
   if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(std::move(names));
   // The end-of-tournament popups join here; with none queued yet, the queue's reload to
   // the menu follows the leaderboard.

@@ -32,6 +32,8 @@ class TournamentController final : public bp::Component {
   static inline int aiKillCountPerRound = 0;
   static inline bp::Ref<AIPlayer> CurrentShooterAI;
   static inline bool isWon = false;
+  // The main player has run in a round of this tournament.
+  static inline bool IsRanEverInTournament = false;
   static inline bool SkippedInfAmmoEndGame = false;
   static inline int headshotBonusGainedDuringLevel = 0;
   static inline int headshotCount = 0;

@@ -120,6 +120,16 @@ TEST_F(NavigatorTest, StoppingForgetsTheRunSoItCanStartAgain) {
   EXPECT_EQ(finishes, 1);
 }
 
+TEST_F(NavigatorTest, AStoppedRunnerStandsStillInTheMiddleOfAZigZag) {
+  navigator->StartNavigating({});
+  Step(30);
+  ASSERT_TRUE(navigator->directionRoutine.IsRunning()) << "stopped while it zig-zags";
+  navigator->StopNavigating();
+  const Vec3 stopped = At();
+  Step(60);
+  EXPECT_LT(glm::length(At() - stopped), 0.01f);
+}
+
 TEST_F(NavigatorTest, CloseToTheFinishTheRunnerGoesStraightWithoutZigZags) {
   character->GetTransform().SetPosition({0.0f, 0.05f, kFinishZ - 1.8f});
   int finishes = 0;

@@ -30,10 +30,12 @@ class KickingStage final : public HittingStage {
   MinigameType MinigameOfTheRound() const override { return MinigameType::FootballKicking; }
   bool MainPlayerShoots() const override { return mainPlayerShoots; }
   Event<>& AmmoRanOut() override { return ranOut; }
+  Event<>& GunPicked() override { return picked; }
 
   static inline KickingStage* live = nullptr;
   bool mainPlayerShoots = false;
   Event<> ranOut;
+  Event<> picked;
 };
 
 int bursts = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/EngineFixture.h"
@@ -53,6 +54,37 @@ TEST_F(PositionClamperTest, FollowsTheParentsPositionButNotItsTurns) {
   EXPECT_NEAR(at.y, 2.0f, 1e-4f);
   EXPECT_NEAR(at.z, -2.0f, 1e-4f);
   EXPECT_NEAR(Angle(child.GetTransform().Forward(), axis::Forward), 0.0f, 0.01f);
+}
+
+class SmoothFollowTest : public EngineFixture {
+ protected:
+  SmoothFollowTest() {
+    target.GetTransform().SetPosition({1.0f, 1.5f, 2.0f});
+    follow.target = &target;
+    follow.rate = 4.0f;
+    Step();
+  }
+  Vec3 At() const { return follow.GetTransform().Position(); }
+
+  GameObject& target = Create("Runner");
+  SmoothFollow& follow = Create("Rig").AddComponent<SmoothFollow>();
+};
+
+TEST_F(SmoothFollowTest, StartsOnTheGroundUnderItsTarget) {
+  EXPECT_LT(glm::distance(At(), Vec3(1.0f, 0.0f, 2.0f)), 1e-4f);
+}
+
+TEST_F(SmoothFollowTest, ClosesTheSameShareOfTheGapHoweverTheSecondIsCut) {
+  target.GetTransform().SetPosition({1.0f, 3.0f, 12.0f});
+  Step(60);
+  // 1 - e^-4 of the 10 m gap in one second, and no rise with the target's jump.
+  const float expected = 2.0f + 10.0f * (1.0f - std::exp(-4.0f));
+  EXPECT_NEAR(At().z, expected, 0.01f);
+  EXPECT_NEAR(At().y, 0.0f, 1e-4f);
+  target.GetTransform().SetPosition({1.0f, 0.0f, 22.0f});
+  const float from = At().z;
+  Step(10, 0.1);
+  EXPECT_NEAR(At().z, from + (22.0f - from) * (1.0f - std::exp(-4.0f)), 0.01f);
 }
 
 }  // namespace

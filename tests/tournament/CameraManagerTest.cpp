@@ -74,6 +74,30 @@ TEST_F(CameraManagerTest, ZoomOnATargetWithoutAHipLooksAtTheTarget) {
   EXPECT_EQ(cameras.GetCamera(CameraView::ZoomerCam)->LookAt(), &target.GetTransform());
 }
 
+TEST_F(CameraManagerTest, TheZoomerTakesItsPlaceFromTheShotCharactersHip) {
+  auto& cameras = Cameras();
+  cameras.zoomerOffset = {1.0f, 4.0f, -6.0f};
+  auto& target = Create("Runner");
+  target.GetTransform().SetPosition({2.0f, 0.0f, 15.0f});
+  auto& hip = Create("Hip");
+  hip.SetTag("Hip");
+  hip.GetTransform().SetParent(&target.GetTransform());
+  hip.GetTransform().SetLocalPosition({0.0f, 0.5f, 1.0f});
+  cameras.ZoomInSlowMotionTo(target.GetTransform());
+  const bp::Vec3 at = cameras.GetCamera(CameraView::ZoomerCam)->GetTransform().Position();
+  EXPECT_LT(glm::distance(at, bp::Vec3(3.0f, 4.5f, 10.0f)), 1e-4f);
+}
+
+TEST_F(CameraManagerTest, WithoutAnOffsetTheZoomerStaysWhereTheSceneSetIt) {
+  auto& cameras = Cameras();
+  auto* zoomer = cameras.GetCamera(CameraView::ZoomerCam);
+  zoomer->GetTransform().SetPosition({0.0f, 2.5f, -5.0f});
+  auto& target = Create("Runner");
+  target.GetTransform().SetPosition({2.0f, 0.0f, 15.0f});
+  cameras.ZoomInSlowMotionTo(target.GetTransform());
+  EXPECT_EQ(zoomer->GetTransform().Position(), bp::Vec3(0.0f, 2.5f, -5.0f));
+}
+
 TEST_F(CameraManagerTest, FieldOfViewZoomEasesInAndOutAndComesBack) {
   auto& cameras = Cameras();
   auto& lens = *cameras.GetCamera(CameraView::FollowCam);

@@ -1,5 +1,6 @@
 #include "content/characters/CharacterBuilder.h"
 
+#include "characters/BasePlayer.h"
 #include "characters/Ragdoll.h"
 #include "content/characters/Body.h"
 #include "content/characters/CharacterAnimation.h"
@@ -75,7 +76,7 @@ void BuildCharacter(bp::GameObject& root, const CharacterLook& look) {
   bp::BuildRagdoll(root);
   // The slow-motion zoom on a shot character looks at its hip.
   if (bp::Transform* hips = bp::rig::FindPart(root.GetTransform(), bp::rig::Part::Hips)) {
-    hips->Object().SetTag("Hip");
+    hips->Object().SetTag(std::string(BasePlayer::kHipTag));
   }
   root.AddComponent<Ragdoll>();
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "characters/AIPlayer.h"
 #include "characters/BasePlayer.h"
 #include "characters/Joystick.h"
 #include "characters/MainPlayer.h"
@@ -33,6 +34,7 @@ void ShieldHitEffect(bp::GameObject& root) {
 
 // A puff of pale smoke where a fallen body is taken away.
 void DeathEffect(bp::GameObject& root) {
+  root.SetName("DeathEffect");
   PropKit kit;
   constexpr int kPuffs = 6;
   for (int i = 0; i < kPuffs; ++i) {
@@ -40,9 +42,15 @@ void DeathEffect(bp::GameObject& root) {
     kit.Part(root.GetTransform(), "Puff", PrimitiveShape::Sphere, bp::Color::Hex(0xF2F4F8),
              {{0.4f * std::cos(turn), 0.3f, 0.4f * std::sin(turn)}, bp::Vec3(0.45f)});
   }
-  root.GetTransform().SetLocalScale(bp::Vec3(0.3f));
-  bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.0f), 0.35f);
-  bp::Destroy(root, 0.5f);
+  // Big enough from the first frame to hide the body it replaces. Real time: it pops at
+  // the same pace in a slowed kill, whose body lies until just before the reload.
+  root.GetTransform().SetLocalScale(bp::Vec3(0.7f));
+  const bp::Ref<bp::GameObject> puff = &root;
+  bp::tween::ScaleTo(bp::tween::Tweens(), &root, bp::Vec3(1.1f), BasePlayer::kDeathEffectSeconds)
+      .SetUnscaledTime()
+      .OnComplete([puff] {
+        if (auto* object = puff.Get()) bp::Destroy(*object);
+      });
 }
 
 }  // namespace
@@ -71,18 +79,21 @@ void AddTargetIndicator(MainPlayer& player) {
   PropKit kit;
   const bp::Color warning = bp::Color::Hex(0xFF4D5A);
   bp::GameObject& marker = kit.Group(player.GetTransform(), "TargetIndicator", {0, 2.75f, 0});
+  // Upright, facing the follow view behind him: seen from there a flat ring is a thin line.
   kit.Part(marker.GetTransform(), "Ring", PrimitiveShape::Cylinder, warning,
-           {{0.0f, 0.0f, 0.0f}, {0.9f, 0.05f, 0.9f}});
-  // The indicator scales the lock and the arrows themselves; their shapes sit inside.
-  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.55f, 0.0f});
+           {{0.0f, 0.0f, 0.0f}, {0.9f, 0.05f, 0.9f}, {90.0f, 0.0f, 0.0f}});
+  // The indicator scales the lock and the arrows themselves; their shapes sit inside. The
+  // lock fills the ring, just in front of it.
+  bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.0f, -0.06f});
   kit.Part(lock.GetTransform(), "Hexagon", PrimitiveShape::Cylinder, bp::Color::Hex(0xFFE066),
            {{0.0f, 0.0f, 0.0f}, {0.5f, 0.06f, 0.5f}, {90.0f, 0.0f, 0.0f}});
   // The arrows point the way the shot will pass; the left one is the right one mirrored.
   for (float side : {1.0f, -1.0f}) {
     bp::GameObject& arrow = kit.Group(marker.GetTransform(), side > 0 ? "ArrowRight" : "ArrowLeft",
-                                      {side * 0.9f, 0.0f, 0.0f});
+                                      {side * 0.75f, 0.0f, 0.0f});
+    // As tall as the ring, so the side the shot will pass reads from behind him.
     kit.Part(arrow.GetTransform(), "Head", PrimitiveShape::Cone, warning,
-             {{0.25f, 0.0f, 0.0f}, {0.45f, 0.55f, 0.45f}, {0.0f, 0.0f, -90.0f}});
+             {{0.35f, 0.0f, 0.0f}, {0.8f, 0.7f, 0.8f}, {0.0f, 0.0f, -90.0f}});
   }
   marker.SetActive(false);
   player.targetIndicator = &marker;
@@ -94,6 +105,27 @@ void AddPlayerMarker(MainPlayer& player) {
   kit.Part(marker.GetTransform(), "Arrow", PrimitiveShape::Cone, bp::Color::Hex(0x3DDC97),
            {{0.0f, 0.0f, 0.0f}, {0.35f, 0.45f, 0.35f}, {180.0f, 0.0f, 0.0f}});
   player.indicator = &marker;
+}
+
+// A golden star over an opponent who joins the tournament for the first time.
+void AddNewOpponentMarker(AIPlayer& player) {
+  PropKit kit;
+  const bp::Color gold = bp::Color::Hex(0xFFC83D);
+  bp::GameObject& marker = kit.Group(player.GetTransform(), "NewOpponent", {0.0f, 3.2f, 0.0f});
+  // Five points round a round heart, standing up and facing the circle.
+  kit.Part(marker.GetTransform(), "Heart", PrimitiveShape::Sphere, gold,
+           {{0.0f, 0.0f, 0.0f}, {0.32f, 0.32f, 0.12f}});
+  constexpr int kPoints = 5;
+  for (int i = 0; i < kPoints; ++i) {
+    const float turn = 360.0f * static_cast<float>(i) / kPoints;
+    const float radians = glm::radians(turn);
+    kit.Part(marker.GetTransform(), "Point", PrimitiveShape::Cone, gold,
+             {{0.22f * std::sin(radians), 0.22f * std::cos(radians), 0.0f},
+              {0.16f, 0.26f, 0.08f},
+              {0.0f, 0.0f, -turn}});
+  }
+  marker.SetActive(false);
+  player.newOpponentIdentifier = &marker;
 }
 
 void AddRunningGear(bp::GameObject& character) {

@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sun.h"
 #include "platform/render/VirtualCamera.h"
+#include "tournament/CameraHelpers.h"
 #include "tournament/CameraManager.h"
 #include "tournament/MapManager.h"
 
@@ -97,12 +98,24 @@ void RideOnThePlayer(bp::GameObject& camera, CameraView view, bp::GameObject* pl
   bp::Transform& placed = camera.GetTransform();
   placed.SetParent(&player->GetTransform(), false);
   if (view == CameraView::ShootingFPS) {
-    placed.SetLocalPosition({0.18f, 1.85f, 0.15f});
+    // At his eyes and just in front of his face: over the shouldered gun, not behind it.
+    placed.SetLocalPosition({0.3f, 2.5f, 0.4f});
     placed.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   } else {
     placed.SetLocalPosition({0.7f, 2.4f, -2.4f});
     placed.SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
   }
+}
+
+// The follow view trails the main player's run from behind, above and a little aside, over
+// the shooter's head at the tool; it still looks at the finish line, so he stays low on the
+// screen, above the joystick, with the course ahead of him.
+void FollowThePlayer(bp::VirtualCamera& view, bp::GameObject* player, bp::Transform& parent) {
+  if (!player) return;
+  bp::GameObject& rig = parent.Object().GetScene().CreateObject("FollowRig", &parent);
+  rig.AddComponent<SmoothFollow>().target = player;
+  view.SetFollow(&rig.GetTransform());
+  view.followOffset = {1.6f, 4.0f, -12.0f};
 }
 
 }  // namespace
@@ -114,6 +127,9 @@ void AddCameraViews(bp::Scene& scene) {
   Lights(scene);
   bp::GameObject& root = scene.CreateObject("Cameras");
   auto& manager = root.AddComponent<Core::CameraManager>();
+  // Behind, above and a little aside, far enough that a body lying across the course still
+  // fits the narrowed lens; runners pass below the line of sight.
+  manager.zoomerOffset = {2.2f, 7.4f, -11.6f};
   for (int value = 0; value <= static_cast<int>(CameraView::PartyHouseCam); ++value) {
     const auto view = static_cast<CameraView>(value);
     bp::GameObject& camera = scene.CreateObject(Core::ToString(view), &root.GetTransform());
@@ -123,6 +139,11 @@ void AddCameraViews(bp::Scene& scene) {
     if (IsTopDown(view)) virtualCamera.blendOut = 0.0f;
     if (view == CameraView::ShootingFPS || view == CameraView::ShootingTPS) {
       RideOnThePlayer(camera, view, MainPlayerIn(scene));
+    }
+    // The body lies below the round's result and countdown in the middle of the screen.
+    if (view == CameraView::ZoomerCam) virtualCamera.lookAtOffset = {0.0f, 0.9f, 0.0f};
+    if (view == CameraView::FollowCam) {
+      FollowThePlayer(virtualCamera, MainPlayerIn(scene), root.GetTransform());
     }
   }
 }

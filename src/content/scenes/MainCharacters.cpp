@@ -75,7 +75,9 @@ void AddCharacter(bp::Scene& scene, int index, const std::vector<GunRack::Model>
   player.index = index;
   AddShield(player);
   AddDeathEffect(player);
-  if constexpr (std::is_same_v<Player, MainPlayer>) {
+  if constexpr (std::is_same_v<Player, AIPlayer>) {
+    AddNewOpponentMarker(player);
+  } else {
     AddTargetIndicator(player);
     AddPlayerMarker(player);
     AddHittingBehaviours(character);

@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 
 class BasePlayer;
+class AIPlayer;
 class MainPlayer;
 
 namespace content::scenes {
@@ -23,6 +24,7 @@ void AddShield(BasePlayer& player);
 // The main player's warning of an AI's shot, and the marker over him at the bottle.
 void AddTargetIndicator(MainPlayer& player);
 void AddPlayerMarker(MainPlayer& player);
+void AddNewOpponentMarker(AIPlayer& player);
 // The running behaviour and the joystick it steers by, off until he runs.
 void AddRunningGear(bp::GameObject& character);
 // A static slab under the circle and the course.

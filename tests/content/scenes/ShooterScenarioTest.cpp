@@ -7,24 +7,32 @@
 
 #include "ScenarioFixture.h"
 #include "characters/AnimatorConstants.h"
+#include "characters/CharacterControllerNavigator.h"
 #include "characters/Joystick.h"
 #include "content/scenes/JoystickWidget.h"
 #include "core/DependencyHolder.h"
+#include "mechanics/PrankToolSpawner.h"
 #include "mechanics/Projectile.h"
+#include "mechanics/Rifle.h"
+#include "mechanics/WeaponHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraBrain.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
+#include "progress/WeaponContainer.h"
 #include "tournament/BottleSpinCanvas.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
+#include "tournament/GameManager.h"
 #include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
@@ -40,7 +48,10 @@ const Vec3 kMissRight{1.0f, 0.0f, 0.0f};
 class ShooterScenarioTest : public ScenarioFixture {
  protected:
   ShooterScenarioTest() { GameDataX::Set(SettingsKeys::IsDodgeAvailable, 1); }
-  ~ShooterScenarioTest() override { MainPlayer::powerUps.clear(); }
+  ~ShooterScenarioTest() override {
+    MainPlayer::powerUps.clear();
+    MainPlayer::TemporaryWeapon = nullptr;
+  }
 
   // Plays rounds until one an AI shoots, and waits for its plan.
   AIPlayer& EnterAShootersRound() {
@@ -256,7 +267,12 @@ TEST_F(ShooterScenarioTest, AFallenRunnerIsTakenAwayInAPuff) {
   victim->Die();
   ASSERT_TRUE(StepUntil([&] { return !body || !body->ActiveSelf(); }, 10.0));
   ASSERT_TRUE(body) << "still the same round";
-  EXPECT_NE(FindObject("Puff"), nullptr);
+  const GameObject* puff = FindObject("DeathEffect");
+  ASSERT_NE(puff, nullptr);
+  // Where the body fell, not where the runner stood when hit.
+  const Vec3 hip = victim->Hip().Position();
+  EXPECT_GT(glm::distance(hip, victim->GetTransform().Position()), 0.5f);
+  EXPECT_LT(glm::distance(puff->GetTransform().Position(), hip), 0.05f);
 }
 
 TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {
@@ -267,6 +283,82 @@ TEST_F(ShooterScenarioTest, TheMainPlayerThroughTheFinishCheers) {
   EXPECT_FALSE(player.canDie);
   EXPECT_TRUE(player.animator->GetBool(AnimatorConstants::CheeringBool));
   EXPECT_EQ(TournamentController::DieCount, 0);
+}
+
+TEST_F(ShooterScenarioTest, AWarningStillUpWhenHeCrossesTheFinishGoesWithTheRound) {
+  AIPlayer& shooter = EnterAShootersRound();
+  ScriptPlan(shooter, std::vector<Vec3>(60, kMissRight));
+  MainPlayer& player = Player();
+  ASSERT_TRUE(WaitForShots(shooter, 2));
+  ASSERT_TRUE(player.targetIndicator->ActiveSelf()) << "warned of the next miss";
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }, 30.0));
+  ASSERT_LT(shooter.shootCount, 60) << "the round ended before the plan";
+  Step(2);
+  EXPECT_FALSE(player.targetIndicator->ActiveSelf());
+}
+
+TEST_F(ShooterScenarioTest, TheShooterTakesTheGunOffItsStandAndPutsItAwayAtTheEnd) {
+  AIPlayer& shooter = EnterAShootersRound();
+  const Rifle* gun = shooter.rifle.Get();
+  ASSERT_NE(gun, nullptr);
+  EXPECT_TRUE(gun->Owner().ActiveInHierarchy()) << "in his hands while he shoots";
+  EXPECT_TRUE(gun->GetTransform().IsChildOf(shooter.GetTransform()));
+  ASSERT_TRUE(PrankToolSpawner::tool);
+  EXPECT_FALSE(PrankToolSpawner::tool->ActiveSelf()) << "the stand is empty";
+  EXPECT_TRUE(TournamentController::IsRanEverInTournament) << "the main player runs this round";
+
+  ScriptPlan(shooter, {kHit});
+  ASSERT_TRUE(StepUntil([&] { return !Controller().IsGameContinuing; }, 20.0));
+  EXPECT_FALSE(gun->Owner().ActiveSelf()) << "put away when the round ends";
+}
+
+TEST_F(ShooterScenarioTest, TheShooterCarriesTheWeaponLentToTheMainPlayer) {
+  StartGame();
+  const auto* catalogue = WeaponContainer::Instance();
+  ASSERT_NE(catalogue, nullptr);
+  ASSERT_GE(catalogue->Weapons().size(), 3u);
+  const Weapon* lent = catalogue->Weapons()[2].get();
+  ASSERT_NE(lent, GameDataX::PlayerData::CurrentWeapon());
+  MainPlayer::TemporaryWeapon = lent;
+  PressPlay();
+  ASSERT_TRUE(PlayUntilAnAIShoots());
+  AIPlayer* shooter = DisarmTheShooter();
+  ASSERT_NE(shooter, nullptr);
+  auto* holder = shooter->GetComponentInChildren<WeaponHolder>(true);
+  EXPECT_EQ(shooter->rifle.Get(), holder->GetWeapon(lent));
+}
+
+TEST_F(ShooterScenarioTest, RunnersTakeUpTheirSpeedAgainWhenTheGunIsPicked) {
+  EnterAShootersRound();
+  AIPlayer* runner = Runner();
+  ASSERT_NE(runner, nullptr);
+  auto& legs = *runner->GetComponent<CharacterControllerNavigator>();
+  const float speed = legs.movementSpeed;
+  legs.movementSpeed = speed + 3.0f;
+  FindFirst<MainGame::Management::GameManager>()->TriggerGunPickedEvent();
+  EXPECT_FLOAT_EQ(legs.movementSpeed, speed);
+}
+
+TEST_F(ShooterScenarioTest, TheFollowViewKeepsTheRunnerCloseAndAboveTheJoystick) {
+  // The real camera, moved to the live view as the game's loop moves it.
+  engine.AddService<CameraBrain>();
+  EnterAShootersRound();
+  MainPlayer& player = Player();
+  const Vec3 start = player.GetTransform().Position();
+  for (int sample = 0; sample < 8; ++sample) {
+    Step(30);
+    const Camera* eye = Camera::Main();
+    ASSERT_NE(eye, nullptr);
+    const Vec3 body = player.Hip().Position();
+    const Vec3 seen = eye->WorldToViewportPoint(body);
+    EXPECT_GT(seen.x, 0.2f) << "sample " << sample;
+    EXPECT_LT(seen.x, 0.8f) << "sample " << sample;
+    // The joystick's ring reaches a quarter of the way up the screen.
+    EXPECT_GT(seen.y, 0.25f) << "above the joystick, sample " << sample;
+    EXPECT_LT(seen.y, 0.6f) << "below the middle, sample " << sample;
+    EXPECT_LT(glm::distance(eye->GetTransform().Position(), body), 16.0f) << "sample " << sample;
+  }
+  EXPECT_GT(player.GetTransform().Position().z - start.z, 8.0f) << "he ran on meanwhile";
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "ScenarioFixture.h"
-#include "characters/CharacterControllerNavigator.h"
 #include "mechanics/AimPoint.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
@@ -64,8 +63,6 @@ class ShootingScenarioTest : public ScenarioFixture {
   static void StandInTheLine(AIPlayer& runner, Vec3 from, Vec3 aim,
                              rig::Part part = rig::Part::Spine, float lift = 0.0f) {
     runner.StopRunning();
-    // Its navigator would walk it on along the course.
-    if (auto* legs = runner.GetComponent<CharacterControllerNavigator>()) legs->SetEnabled(false);
     const Vec3 along = glm::normalize(aim - from);
     const Transform* spine = rig::FindPart(runner.GetTransform(), part);
     ASSERT_NE(spine, nullptr);
@@ -108,6 +105,28 @@ TEST_F(ShootingScenarioTest, SingleShotPlayEndsTheRoundAtTheFirstKill) {
   EXPECT_FALSE(Controller().IsGameContinuing);
   EXPECT_EQ(CountOf("level_complete"), 1);
   EXPECT_EQ(Behaviour().remainingAmmo, 2);
+}
+
+TEST_F(ShootingScenarioTest, AKillThatEndsTheRoundShowsTheBodyLeaveBeforeTheReload) {
+  StartAiming(0);
+  AIPlayer* runner = Runner();
+  const TournamentController* round = &Controller();
+  Press(runner);
+  Release();
+  LetTheBulletsLand();
+  ASSERT_FALSE(Controller().IsGameContinuing);
+  ASSERT_LT(Time::Scale(), 1.0f) << "the kill is slowed down, so its body would outlast the round";
+  ASSERT_TRUE(StepUntil([&] { return FindObject("DeathEffect") != nullptr; }, 5.0));
+  EXPECT_FALSE(runner->Owner().ActiveSelf()) << "the body left with its puff";
+  EXPECT_EQ(&Controller(), round) << "still the round of the kill";
+  bool reloaded = false;
+  StepUntil(
+      [&] {
+        reloaded = reloaded || FindFirst<TournamentController>() != round;
+        return reloaded || FindObject("DeathEffect") == nullptr;
+      },
+      5.0);
+  EXPECT_FALSE(reloaded) << "the puff played out before the reload";
 }
 
 TEST_F(ShootingScenarioTest, MultiShotPlayGoesOnUntilTheFourthKillClearsTheField) {

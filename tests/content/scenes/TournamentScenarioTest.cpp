@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ScenarioFixture.h"
+#include "content/hud/HudPanels.h"
 #include "core/ReferencePoints.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Find.h"
@@ -14,7 +15,9 @@
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
 #include "tournament/MapManager.h"
+#include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
+#include "tournament/ProgressManager.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
@@ -23,6 +26,8 @@ namespace {
 
 using Core::Statistics::PlayerStat;
 using MainGame::Management::GameState;
+using MainGame::Management::MinigameManager;
+using MainGame::Management::MinigameType;
 using Stats = GameDataX::Statistics;
 using PlayerStats = Core::Statistics::Statistics::PlayerStats;
 
@@ -250,6 +255,32 @@ TEST_F(MultiShotScenarioTest, TwoKilledAndTwoThroughTheFinishWinTheRound) {
   EXPECT_FALSE(TournamentController::isWon);
   ASSERT_TRUE(WaitForReload());
   EXPECT_EQ(ActiveAIs().size(), 2u);
+}
+
+// The menu announces a ball level with its poster and prize; a shooting level has none.
+TEST_F(TournamentScenarioTest, TheMenuShowsThePosterOfTheBallLevelComing) {
+  constexpr int kFootballGamesWon = 8;
+  Stats::SetGamesWon(kFootballGamesWon);
+  StartGame();
+  ASSERT_EQ(MinigameManager::Instance()->CurrentMinigameFromData(), MinigameType::FootballKicking);
+  const UIManager& ui = *UIManager::Instance();
+  ASSERT_NE(ui.footballPoster.Get(), nullptr);
+  EXPECT_TRUE(ui.footballPoster->ActiveSelf());
+  EXPECT_FALSE(ui.golfPoster->ActiveSelf());
+  EXPECT_FALSE(ui.pilatesPoster->ActiveSelf());
+  const auto& poster = *ui.footballPoster->GetComponent<content::hud::MinigamePoster>();
+  const int prize = ProgressManager::Instance()->GetReward(kFootballGamesWon).moneyAmount;
+  EXPECT_EQ(poster.prizeText->GetText(), "+" + std::to_string(prize));
+}
+
+TEST_F(TournamentScenarioTest, AShootingLevelShowsNoPoster) {
+  StartGame();
+  ASSERT_EQ(MinigameManager::Instance()->CurrentMinigameFromData(), MinigameType::Shooting);
+  const UIManager& ui = *UIManager::Instance();
+  for (const auto& poster : {ui.footballPoster, ui.golfPoster, ui.pilatesPoster}) {
+    ASSERT_NE(poster.Get(), nullptr);
+    EXPECT_FALSE(poster->ActiveSelf());
+  }
 }
 
 }  // namespace
