@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/MainPlayer.h"
@@ -117,11 +118,16 @@ void ExpectSameGame(const Played& a, const Played& b) {
   EXPECT_EQ(a.social, b.social);
 }
 
-TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
+// Seed 7 played twice in this process, from a store that has won `gamesWon` tournaments.
+std::pair<Played, Played> PlayedTwice(int gamesWon = 0) {
   TempDir first;
   TempDir second;
-  const Played a = PlaySeeded(7, first.Path());
-  const Played b = PlaySeeded(7, second.Path());
+  Played a = PlaySeeded(7, first.Path(), gamesWon);
+  return {std::move(a), PlaySeeded(7, second.Path(), gamesWon)};
+}
+
+TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
+  const auto [a, b] = PlayedTwice();
   ASSERT_GE(a.botLines.size(), 3u) << "several rounds were played";
   ASSERT_FALSE(a.analytics.empty());
   ExpectSameGame(a, b);
@@ -150,10 +156,7 @@ const std::initializer_list<std::string_view> kTournamentEnd = {"\"game_complete
 // play the same way twice too.
 TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
   constexpr int kFootballGamesWon = 8;
-  TempDir first;
-  TempDir second;
-  const Played a = PlaySeeded(7, first.Path(), kFootballGamesWon);
-  const Played b = PlaySeeded(7, second.Path(), kFootballGamesWon);
+  const auto [a, b] = PlayedTwice(kFootballGamesWon);
   const auto football = Through(a.analytics, kTournamentEnd);
   ASSERT_FALSE(football.empty());
   EXPECT_NE(football.back().find("FootballKicking"), std::string::npos)
@@ -166,11 +169,7 @@ TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
 // the fifth round. Which of them hears it first must not depend on the runs that came
 // before in the same process (the second run here plays after the first).
 TEST(DeterminismTest, ABulletMeetingShieldAndRunnerAtOncePlaysTheSameTwice) {
-  constexpr int kGamesWon = 9;
-  TempDir first;
-  TempDir second;
-  const Played a = PlaySeeded(7, first.Path(), kGamesWon);
-  const Played b = PlaySeeded(7, second.Path(), kGamesWon);
+  const auto [a, b] = PlayedTwice(9);
   ASSERT_GE(a.botLines.size(), 6u) << "the first tournament was played to its end";
   ExpectSameGame(a, b);
 }
