@@ -15,6 +15,8 @@ void CharacterEquipmentController::ActivateEquipment(const ItemPtr& item) {
       body->GetMaterial().SetTexture(bp::material_property::kMainTex, item->Texture);
     }
     SetClothesShapesActive(item, true);
+    wornClothes_ = item;
+    ShowBody();
     return;
   }
   SetObjectsActive(item, true);
@@ -28,6 +30,8 @@ void CharacterEquipmentController::DeactivateEquipment(const ItemPtr& item) {
       body->GetMaterial().SetTexture(bp::material_property::kMainTex, defaultClothes->Texture);
     }
     SetClothesShapesActive(item, false);
+    if (wornClothes_ == item) wornClothes_ = nullptr;
+    ShowBody();
     return;
   }
   SetObjectsActive(item, false);
@@ -40,9 +44,19 @@ void CharacterEquipmentController::ActivateDefaultClothes() {
 }
 
 void CharacterEquipmentController::SetBodyVisible(bool visible) {
-  if (auto* body = CharacterMeshRenderer.Get()) body->SetEnabled(visible);
+  bodyVisible_ = visible;
+  ShowBody();
+}
+
+void CharacterEquipmentController::ShowBody() {
+  if (auto* body = CharacterMeshRenderer.Get()) body->SetEnabled(bodyVisible_);
   for (const auto& renderer : bodyRenderers) {
-    if (renderer) renderer->SetEnabled(visible);
+    if (renderer) renderer->SetEnabled(bodyVisible_);
+  }
+  const auto covered = coveredBody.find(wornClothes_);
+  if (!wornClothes_ || covered == coveredBody.end()) return;
+  for (const auto& renderer : covered->second) {
+    if (renderer) renderer->SetEnabled(false);
   }
 }
 

@@ -34,6 +34,9 @@ class CharacterEquipmentController final : public bp::Component {
   EqiupmentObjectMap shades;
   // The shapes of a clothes set beyond its texture (sleeves, skirts); optional per set.
   EqiupmentObjectMap clothes;
+  // Body renderers a clothes set hides wholly at every pose (thighs in trousers): not drawn
+  // while it is worn, so they cost no triangles and cast no shadow.
+  std::map<Equippable::ItemPtr, std::vector<bp::Ref<bp::MeshRenderer>>> coveredBody;
 
   // A clothes set textures this body's own material (and switches its shapes on); hair and
   // shades switch their objects on. No item does nothing.
@@ -42,13 +45,18 @@ class CharacterEquipmentController final : public bp::Component {
   void DeactivateEquipment(const Equippable::ItemPtr& item);
   // The default clothes on the shared body material, for every model that uses it.
   void ActivateDefaultClothes();
-  // Shows or hides the body mesh and every body renderer; worn items are left alone.
+  // Shows or hides the body mesh and every body renderer the clothes leave bare; worn items
+  // are left alone.
   void SetBodyVisible(bool visible);
 
  private:
+  void ShowBody();
   EqiupmentObjectMap* MapOf(const Equippable::EquippableBase& item);
   void SetObjectsActive(const Equippable::ItemPtr& item, bool active);
   void SetClothesShapesActive(const Equippable::ItemPtr& item, bool active);
+
+  Equippable::ItemPtr wornClothes_;
+  bool bodyVisible_ = true;
 };
 
 }  // namespace Character

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 
 void Countdown::Play() {
@@ -13,6 +14,7 @@ void Countdown::Play() {
 }
 
 bp::Routine Countdown::Count() {
+  if (auto* disc = badge.Get()) disc->SetAlpha(kBadgeAlpha);
   for (int left = kSeconds; left > 0; --left) {
     if (auto* label = text.Get()) {
       label->SetText(std::to_string(left));
@@ -24,4 +26,5 @@ bp::Routine Countdown::Count() {
     co_await bp::WaitRealSeconds(1.0);
   }
   if (auto* label = text.Get()) label->SetText("");
+  if (auto* disc = badge.Get()) disc->SetAlpha(0.0f);
 }

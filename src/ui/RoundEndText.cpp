@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
@@ -70,8 +71,9 @@ void RoundEndText::OnDestroy() {
 void RoundEndText::KillTweens() {
   auto& tweens = bp::tween::Tweens();
   tweens.Kill(bp::tween::KeyOf(Owner()));
-  for (auto* line : {upperLine.Get(), lowerLine.Get()}) {
-    if (line) tweens.Kill(bp::tween::KeyOf(line->Owner()));
+  for (auto* graphic : {static_cast<bp::ui::Graphic*>(upperLine.Get()),
+                        static_cast<bp::ui::Graphic*>(lowerLine.Get()), backing.Get()}) {
+    if (graphic) tweens.Kill(bp::tween::KeyOf(graphic->Owner()));
   }
 }
 
@@ -86,6 +88,10 @@ void RoundEndText::Show(RoundEndStatus status, std::string_view name) {
   auto& tweens = bp::tween::Tweens();
   Owner().GetTransform().SetLocalScale(bp::Vec3(0.9f));
   bp::tween::ScaleTo(tweens, &Owner(), 1.0f, 1.0f).SetEase(bp::tween::Ease::InOutSine);
+  if (auto* plate = backing.Get()) {
+    plate->SetAlpha(kBackingAlpha);
+    bp::ui::FadeTo(tweens, bp::Ref<bp::ui::Graphic>(plate), 0.0f, 1.0f).SetDelay(kGoneAfter - 1.0f);
+  }
   if (auto* upper = upperLine.Get()) {
     upper->SetText("<b>" + lines.upper + "</b>");
     if (auto* place = PlaceOf(*upper)) place->SetAnchoredPosition(upperRest_);

@@ -9,8 +9,9 @@
 #include "platform/engine/Object.h"
 
 namespace bp::ui {
+class Graphic;
 class Text;
-}
+}  // namespace bp::ui
 
 // The statuses of the round-end text.
 enum class RoundEndStatus {
@@ -41,6 +42,9 @@ class RoundEndText final : public bp::Component {
 
   bp::Ref<bp::ui::Text> upperLine;
   bp::Ref<bp::ui::Text> lowerLine;
+  // A plate behind both lines, so they read over any scene; it goes with the upper line.
+  bp::Ref<bp::ui::Graphic> backing;
+  static constexpr float kBackingAlpha = 0.7f;
 
   static constexpr float kDrift = 50.0f;
   // The upper line is the last to go.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
@@ -19,6 +20,10 @@ class RoundEndTextTest : public bp::test::EngineFixture {
     lower = &Line(root, {0.0f, 50.0f});
     text->upperLine = upper;
     text->lowerLine = lower;
+    plate = &bp::ui::CreateElement(*scene, root, {{0.0f, 0.0f}, {400.0f, 300.0f}}, "Plate")
+                 .AddComponent<bp::ui::Image>();
+    plate->SetAlpha(0.0f);
+    text->backing = plate;
   }
   bp::ui::Text& Line(bp::GameObject& root, bp::Vec2 at) {
     bp::GameObject& line =
@@ -33,6 +38,7 @@ class RoundEndTextTest : public bp::test::EngineFixture {
   RoundEndText* text = nullptr;
   bp::ui::Text* upper = nullptr;
   bp::ui::Text* lower = nullptr;
+  bp::ui::Image* plate = nullptr;
 };
 
 TEST_F(RoundEndTextTest, TheLinesDriftApartAndAreGoneBeforeTheNextScreen) {
@@ -42,6 +48,7 @@ TEST_F(RoundEndTextTest, TheLinesDriftApartAndAreGoneBeforeTheNextScreen) {
   EXPECT_EQ(upper->GetText(), "<b>You are disqualified!</b>");
   EXPECT_EQ(lower->GetText(), "<b>Guest is shot</b>");
   EXPECT_EQ(upper->Alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(plate->Alpha(), RoundEndText::kBackingAlpha) << "the plate comes with the text";
   StepSeconds(2.1);
   EXPECT_GT(At(*upper).x, upperRest.x);
   EXPECT_LT(At(*lower).x, lowerRest.x);
@@ -50,6 +57,7 @@ TEST_F(RoundEndTextTest, TheLinesDriftApartAndAreGoneBeforeTheNextScreen) {
   StepSeconds(RoundEndText::kGoneAfter - 2.0);
   EXPECT_EQ(upper->Alpha(), 0.0f);
   EXPECT_EQ(lower->Alpha(), 0.0f);
+  EXPECT_EQ(plate->Alpha(), 0.0f) << "and goes with it";
 }
 
 TEST_F(RoundEndTextTest, ASecondShowRestartsFromWhereTheLinesRest) {

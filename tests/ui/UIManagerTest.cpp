@@ -10,6 +10,7 @@
 #include "core/TutorialEvents.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui/Countdown.h"
 #include "ui/GameStartWarner.h"
@@ -238,14 +239,19 @@ TEST_F(UIManagerTest, TheHeadshotBannerAndRoundEndTextShowOnShootingLevelsOnly) 
 struct CountdownCase {
   double after;  // real seconds since the countdown started
   const char* shown;
+  bool badge;  // the disc behind the number
 };
 
 TEST_F(UIManagerTest, TheCountdownShowsThreeTwoOneInRealSecondsThenClears) {
   bp::ui::Text* text = nullptr;
+  bp::ui::Image* badge = nullptr;
   Build({}, [&](UIManager& manager) {
     auto& count = Create("Countdown").AddComponent<Countdown>();
     text = &Create("Text").AddComponent<bp::ui::Text>();
+    badge = &Create("Badge").AddComponent<bp::ui::Image>();
+    badge->SetAlpha(0.0f);
     count.text = text;
+    count.badge = badge;
     manager.countdown = &count;
   });
   int started = 0;
@@ -254,12 +260,14 @@ TEST_F(UIManagerTest, TheCountdownShowsThreeTwoOneInRealSecondsThenClears) {
   bp::Time::SetScale(0.25f);
   ui->StartCountdown();
   double elapsed = 0.0;
-  for (const CountdownCase& c :
-       {CountdownCase{0.0, "3"}, CountdownCase{0.9, "3"}, CountdownCase{1.1, "2"},
-        CountdownCase{2.1, "1"}, CountdownCase{2.9, "1"}, CountdownCase{3.1, ""}}) {
+  for (const CountdownCase& c : {CountdownCase{0.0, "3", true}, CountdownCase{0.9, "3", true},
+                                 CountdownCase{1.1, "2", true}, CountdownCase{2.1, "1", true},
+                                 CountdownCase{2.9, "1", true}, CountdownCase{3.1, "", false}}) {
     StepRealSeconds(c.after - elapsed);
     elapsed = c.after;
     EXPECT_EQ(text->GetText(), c.shown) << "after " << c.after << " s";
+    EXPECT_FLOAT_EQ(badge->Alpha(), c.badge ? Countdown::kBadgeAlpha : 0.0f)
+        << "after " << c.after << " s";
   }
   EXPECT_EQ(started, 1);
 }

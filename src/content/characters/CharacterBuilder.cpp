@@ -1,5 +1,9 @@
 #include "content/characters/CharacterBuilder.h"
 
+#include <cassert>
+#include <map>
+#include <string>
+
 #include "characters/BasePlayer.h"
 #include "characters/Ragdoll.h"
 #include "content/characters/Body.h"
@@ -35,6 +39,7 @@ void AddAnchor(bp::GameObject& root, const char* name, bp::rig::Part part, bp::V
 
 struct BodyRenderers {
   std::vector<bp::Ref<bp::MeshRenderer>> all;
+  std::multimap<std::string, bp::Ref<bp::MeshRenderer>> byName;
   bp::MeshRenderer* torso = nullptr;
 };
 
@@ -43,9 +48,23 @@ BodyRenderers RenderersOf(const std::vector<bp::Ref<bp::GameObject>>& body) {
   for (const auto& piece : body) {
     auto* renderer = piece->GetComponent<bp::MeshRenderer>();
     renderers.all.emplace_back(renderer);
+    renderers.byName.emplace(piece->Name(), renderer);
     if (piece->Name() == kTorsoName) renderers.torso = renderer;
   }
   return renderers;
+}
+
+// Both sides of a paired body piece share its name, so a pair of trouser legs hides both.
+void AddCoveredBody(const std::vector<StyledItem<Equippable::ClothSet>>& sets,
+                    const BodyRenderers& body, CharacterEquipmentController& equipment) {
+  for (const auto& set : sets) {
+    for (const Piece& piece : set.pieces) {
+      if (!piece.covers) continue;
+      const auto [first, last] = body.byName.equal_range(piece.covers);
+      assert(first != last && "a clothes piece covers a body piece that exists");
+      for (auto it = first; it != last; ++it) equipment.coveredBody[set.item].push_back(it->second);
+    }
+  }
 }
 
 void AddEquipment(bp::GameObject& root, BodyRenderers body) {
@@ -53,6 +72,7 @@ void AddEquipment(bp::GameObject& root, BodyRenderers body) {
   auto& equipment = root.AddComponent<CharacterEquipmentController>();
   equipment.defaultClothes = catalogue.defaultClothes;
   equipment.CharacterMeshRenderer = body.torso;
+  AddCoveredBody(catalogue.clothes, body, equipment);
   equipment.bodyRenderers = std::move(body.all);
   equipment.ActivateEquipment(catalogue.defaultClothes);
   AddWardrobe(root, catalogue.hairs, equipment.hairs);

@@ -30,7 +30,8 @@ std::vector<Piece> LongSleeves(Color c) {
            {0.13f, 0.17f, 0.13f},
            {},
            c,
-           true},
+           true,
+           "Body.UpperArm"},
           {"Clothes.Sleeve",
            Part::LowerArmR,
            Shape::Capsule,
@@ -60,7 +61,8 @@ std::vector<Piece> Trousers(Color c) {
            {0.17f, 0.23f, 0.17f},
            {},
            c,
-           true},
+           true,
+           "Body.Thigh"},
           {"Clothes.Leg",
            Part::LowerLegR,
            Shape::Capsule,
@@ -103,7 +105,8 @@ Piece Shoes(Color c) {
           {0.16f, 0.11f, 0.28f},
           {},
           c,
-          true};
+          true,
+          "Body.Shoe"};
 }
 
 struct SetLook {

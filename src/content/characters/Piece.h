@@ -23,6 +23,8 @@ struct Piece {
   bp::Color color = bp::Color::White();
   // Also built mirrored on the other side (x negated, on the part's left/right twin).
   bool paired = false;
+  // The body piece (by name) this one hides at every pose: same part, wholly inside it.
+  const char* covers = nullptr;
 };
 
 // A piece of headwear or eyewear, hung on the head.

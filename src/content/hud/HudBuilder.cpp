@@ -76,22 +76,41 @@ void ShotTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
   ui.specialShotText = &banner;
 }
 
+// A dark plate that shows only when its text does.
+bp::ui::Image& HiddenPlate(ScreenBuilder& b, bp::GameObject& parent, Vec2 centre, Vec2 size,
+                           const char* name) {
+  auto& plate = b.Card(parent, centre, size, kShade, name);
+  plate.SetRaycastTarget(false);
+  plate.SetAlpha(0.0f);
+  return plate;
+}
+
 void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
   auto& warner = b.Label(layer, {kMiddle, 1900.0f}, {kWidth, 320.0f}, "", 0.0f, kCoral)
                      .Owner()
                      .AddComponent<GameStartWarner>();
   warner.text = warner.Owner().GetComponent<bp::ui::Text>();
   ui.warner = &warner;
-  bp::GameObject& end = b.Element(layer, {kMiddle, 1700.0f}, {kWidth, 320.0f}, "RoundEndText");
+  // Both sit on dark plates in the sky, above the heads of the characters near the camera.
+  constexpr float kPlateWide = kWidth - 80.0f;
+  bp::GameObject& end = b.Element(layer, {kMiddle, 1900.0f}, {kWidth, 250.0f}, "RoundEndText");
   auto& text = end.AddComponent<RoundEndText>();
-  // Ink and coral read over the bright sky, grass and course alike.
-  text.upperLine = &b.Label(end, {kMiddle, 230.0f}, {kWidth, 160.0f}, "", 130.0f, kInk);
-  text.lowerLine = &b.Label(end, {kMiddle, 90.0f}, {kWidth, 140.0f}, "", 110.0f, kCoral);
+  text.backing = &HiddenPlate(b, end, {kMiddle, 125.0f}, {kPlateWide, 250.0f}, "RoundEndPlate");
+  text.upperLine =
+      &b.Label(end, {kMiddle, 168.0f}, {kPlateWide - 40.0f, 120.0f}, "", 100.0f, bp::ui::kWhite);
+  text.lowerLine = &b.Label(end, {kMiddle, 66.0f}, {kPlateWide - 40.0f, 100.0f}, "", 84.0f, kGold);
   ui.roundEndText = &text;
-  auto& count =
-      b.Element(layer, {kMiddle, 1150.0f}, {400.0f, 400.0f}, "Countdown").AddComponent<Countdown>();
-  count.text =
-      &b.Label(count.Owner(), {200.0f, 200.0f}, {400.0f, 400.0f}, "", 240.0f, bp::ui::kWhite);
+  // Across the top from the money, where the eye already looks for the round's state.
+  constexpr float kBadge = 220.0f;
+  auto& count = b.Element(layer, {kSafeSide + kBadge / 2.0f, kSafeTop - kBadge / 2.0f},
+                          {kBadge, kBadge}, "Countdown")
+                    .AddComponent<Countdown>();
+  auto& disc = HiddenPlate(b, count.Owner(), {kBadge / 2.0f, kBadge / 2.0f}, {kBadge, kBadge},
+                           "CountdownBadge");
+  disc.SetShape(bp::ui::UiShape::Circle);
+  count.badge = &disc;
+  count.text = &b.Label(count.Owner(), {kBadge / 2.0f, kBadge / 2.0f}, {kBadge, kBadge}, "", 150.0f,
+                        bp::ui::kWhite);
   ui.countdown = &count;
 }
 

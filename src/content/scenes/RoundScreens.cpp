@@ -2,6 +2,7 @@
 // the home screen.
 
 #include "content/hud/HudBuilder.h"
+#include "content/hud/MinigameTitle.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
@@ -31,6 +32,8 @@ using content::screens::kMiddle;
 using content::screens::kWidth;
 using content::screens::ScreenBuilder;
 constexpr const char* kCrosshairName = Rifle::kCrosshairName;
+constexpr float kTitleHeight = 2095.0f;
+const bp::Vec2 kTitleSize{560.0f, 110.0f};
 
 // The title each plain screen shows until its own screen is built.
 const char* TitleOf(Group group) {
@@ -120,10 +123,12 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);
       ui.leaderboardText = &b.Label(screen, {kMiddle, 1200.0f}, {820.0f, 1000.0f}, "", 56.0f);
     } else {
-      // Over sky, grass and snow alike: dark ink on a light card.
-      b.Card(screen, {kMiddle, 2150.0f}, {640.0f, 130.0f}, kCard, "TitleCard");
-      b.Label(screen, {kMiddle, 2150.0f}, {640.0f, 130.0f},
-              fmt::format("<b>{}</b>", TitleOf(group)), 64.0f);
+      // Over sky, grass and snow alike: dark ink on a light card, under the money.
+      b.Card(screen, {kMiddle, kTitleHeight}, kTitleSize, kCard, "TitleCard");
+      auto& title = b.Label(screen, {kMiddle, kTitleHeight}, kTitleSize,
+                            fmt::format("<b>{}</b>", TitleOf(group)), 64.0f);
+      if (group == Group::Football)
+        title.Owner().AddComponent<content::hud::MinigameTitle>().text = &title;
     }
   }
 }

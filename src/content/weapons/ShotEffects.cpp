@@ -18,6 +18,8 @@ namespace {
 constexpr float kBulletRadius = 0.06f;  // metres
 // A bullet that meets nothing is cleared away after this many seconds.
 constexpr float kStrayBulletSeconds = 4.0f;
+constexpr float kFlashSize = 0.08f;  // metres
+constexpr float kPuffSize = 0.12f;
 
 bp::MeshRenderer& AddUnlit(bp::GameObject& object, bp::PrimitiveShape shape, bp::Color color) {
   auto material = std::make_shared<bp::Material>("Unlit", bp::ShaderKind::Unlit, color);
@@ -104,13 +106,19 @@ void BuildPaintDecal(bp::GameObject& root) {
 
 void BuildMuzzleFlash(bp::GameObject& root) {
   root.SetName("MuzzleFlash");
-  AddBurst(root, 14, bp::Color::Hex(0xFFC94A), 6.0f, 0.25f).shape.angle = 20.0f;
+  // A blink at the barrel: the kill zoom slows it down right beside the shooter's camera,
+  // where anything larger or longer-lived fills the view.
+  auto& flash = AddBurst(root, 14, bp::Color::Hex(0xFFC94A), 1.5f, kFlashSize);
+  flash.main.startLifetime = {0.04f, 0.08f};
+  flash.shape.angle = 20.0f;
 }
 
 void BuildImpactPuff(bp::GameObject& root) {
   root.SetName("ImpactPuff");
-  auto& puff = AddBurst(root, 18, bp::Color::Hex(0xFFFFFF, 0.9f), 3.0f, 0.2f);
+  // A slow puff that swells where the bullet struck, so it stays at the body.
+  auto& puff = AddBurst(root, 18, bp::Color::Hex(0xFFFFFF, 0.9f), 0.9f, kPuffSize);
   puff.shape.shape = bp::EmitterShape::Sphere;
+  puff.endSizeFactor = 1.6f;
 }
 
 }  // namespace content

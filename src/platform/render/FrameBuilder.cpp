@@ -110,10 +110,13 @@ DrawBatch& FrameBuilder::ShadowBatchFor(RenderFrame& frame, const Mesh& mesh) {
 }
 
 const Mesh& FrameBuilder::MeshFor(const MeshRenderer& renderer, const Mat4& model,
-                                  float pixelsPerUnit) {
+                                  float pixelsPerUnit, const SegmentPixels& edgePixels) {
   const std::optional<PrimitiveShape>& shape = renderer.Primitive();
   if (!shape || !HasDetails(*shape)) return *renderer.GetMesh();
-  const int detail = DetailForScreenRadius(*shape, CurveRadius(*shape, model) * pixelsPerUnit);
+  const int detail =
+      *shape == PrimitiveShape::RoundedBox
+          ? RoundedBoxDetail(model, edgePixels)
+          : DetailForScreenRadius(*shape, CurveRadius(*shape, model) * pixelsPerUnit);
   MeshPtr& mesh = details_[{*shape, detail}];
   if (!mesh) mesh = PrimitiveMesh(*shape, detail);
   return *mesh;
@@ -123,6 +126,14 @@ void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera, float sha
   const Frustum view(frame.view.projection * frame.view.view);
   const Frustum sun(frame.sun.shadowViewProjection);
   const bool shadows = frame.sun.enabled && frame.sun.shadowStrength > 0.0f;
+  const SegmentPixels inView = [&](Vec3 from, Vec3 to) {
+    const auto seen = view.Clip(from, to);
+    if (!seen) return 0.0f;
+    const float depth = std::min((frame.view.view * Vec4(seen->first, 1.0f)).z,
+                                 (frame.view.view * Vec4(seen->second, 1.0f)).z);
+    return PixelsPerUnit(frame.view.projection, depth, frame.height);
+  };
+  const SegmentPixels inShadowMap = [&](Vec3, Vec3) { return shadowTexelsPerUnit; };
   for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
     const Material* material = renderer->DrawnMaterial();
     if (!Visible(*renderer, camera) || !renderer->GetMesh() || !material) continue;
@@ -132,15 +143,16 @@ void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera, float sha
       const float depth = (frame.view.view * Vec4(bounds.center, 1.0f)).z;
       const float pixels = PixelsPerUnit(frame.view.projection, depth, frame.height);
       const TexturePtr texture = material->MainTexture();
-      BatchFor(frame, MeshFor(*renderer, model, pixels), texture ? &texture->Source() : nullptr,
-               material->Shader(), material->IsTransparent())
+      BatchFor(frame, MeshFor(*renderer, model, pixels, inView),
+               texture ? &texture->Source() : nullptr, material->Shader(),
+               material->IsTransparent())
           .instances.push_back({model, material->BaseColor().ToVec4(),
                                 material->Emission().ToVec4(),
                                 texture ? texture->UvRect() : Vec4{0.0f, 0.0f, 1.0f, 1.0f}});
     }
     if (shadows && renderer->castShadows && !material->IsTransparent() && sun.Intersects(bounds) &&
         view.IntersectsSwept(bounds, frame.sun.direction)) {
-      ShadowBatchFor(frame, MeshFor(*renderer, model, shadowTexelsPerUnit))
+      ShadowBatchFor(frame, MeshFor(*renderer, model, shadowTexelsPerUnit, inShadowMap))
           .instances.push_back({model, Vec4{1.0f}, Vec4{0.0f}});
     }
   }

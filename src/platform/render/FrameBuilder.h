@@ -10,7 +10,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/render/Primitives.h"
+#include "platform/render/PrimitiveDetail.h"
 #include "platform/render/RenderFrame.h"
 
 namespace bp {
@@ -32,8 +32,10 @@ class FrameBuilder {
   DrawBatch& BatchFor(RenderFrame& frame, const Mesh& mesh, const Texture* texture,
                       ShaderKind shader, bool transparent);
   DrawBatch& ShadowBatchFor(RenderFrame& frame, const Mesh& mesh);
-  // The renderer's mesh, or its primitive at the detail of its curves `pixelsPerUnit` large.
-  const Mesh& MeshFor(const MeshRenderer& renderer, const Mat4& model, float pixelsPerUnit);
+  // The renderer's mesh, or its primitive at the detail of its curves `pixelsPerUnit` large
+  // (a rounded box's edges each as large as `edgePixels` says).
+  const Mesh& MeshFor(const MeshRenderer& renderer, const Mat4& model, float pixelsPerUnit,
+                      const SegmentPixels& edgePixels);
   void AddMeshes(RenderFrame& frame, const Camera& camera, float shadowTexelsPerUnit);
   void AddParticles(RenderFrame& frame, const Camera& camera);
   static void AddRibbons(RenderFrame& frame, const Camera& camera);

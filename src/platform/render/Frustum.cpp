@@ -35,4 +35,18 @@ bool Frustum::IntersectsSwept(const BoundingSphere& sphere, Vec3 direction) cons
   });
 }
 
+std::optional<std::pair<Vec3, Vec3>> Frustum::Clip(Vec3 a, Vec3 b) const {
+  float enter = 0.0f;
+  float leave = 1.0f;
+  for (const Vec4& plane : planes_) {
+    const float da = glm::dot(Vec3(plane), a) + plane.w;
+    const float db = glm::dot(Vec3(plane), b) + plane.w;
+    if (da < 0.0f && db < 0.0f) return std::nullopt;
+    if (da < 0.0f) enter = std::max(enter, da / (da - db));
+    if (db < 0.0f) leave = std::min(leave, da / (da - db));
+  }
+  if (enter > leave) return std::nullopt;
+  return std::pair{a + (b - a) * enter, a + (b - a) * leave};
+}
+
 }  // namespace bp

@@ -3,6 +3,8 @@
 // cannot see. Tests are conservative: a sphere that only grazes a corner counts as seen.
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "platform/math/Bounds.h"
 #include "platform/math/Math.h"
@@ -25,6 +27,8 @@ class Frustum {
   // Whether the sphere, moved any distance along `direction`, would touch the frustum: a
   // shadow caster outside the view matters only when its shadow can fall into it.
   bool IntersectsSwept(const BoundingSphere& sphere, Vec3 direction) const;
+  // The part of the segment from `a` to `b` inside the frustum, if any.
+  std::optional<std::pair<Vec3, Vec3>> Clip(Vec3 a, Vec3 b) const;
 
  private:
   std::array<Vec4, 6> planes_{};  // xyz inward normal, w offset; normalised

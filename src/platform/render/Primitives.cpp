@@ -176,7 +176,7 @@ MeshPtr MakeAtDetail(PrimitiveShape shape, int detail) {
     case PrimitiveShape::Plane:
       return MakePlane();
     case PrimitiveShape::RoundedBox:
-      return MakeRoundedBox(0.15f, build.roundedSteps);
+      return MakeRoundedBox(kRoundedBoxRadius, build.roundedSteps);
   }
   return MakeBox();
 }

@@ -15,6 +15,8 @@ enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Cone, Plane, Rounded
 
 inline constexpr int kPrimitiveDetails = 4;
 inline constexpr int kFinestDetail = kPrimitiveDetails - 1;
+// A rounded box's edges round over this share of each of its sides.
+inline constexpr float kRoundedBoxRadius = 0.15f;
 
 // `detail` from 0 (coarsest) to kFinestDetail (the shapes' full look); clamped.
 MeshPtr PrimitiveMesh(PrimitiveShape shape, int detail = kFinestDetail);
@@ -35,6 +37,6 @@ MeshPtr MakeCylinder(int segments = 16);
 MeshPtr MakeCone(int segments = 16);
 MeshPtr MakePlane(int cells = 1);
 // A unit box whose edges are rounded with `radius` (0 < radius <= 0.5).
-MeshPtr MakeRoundedBox(float radius = 0.15f, int edgeSteps = 3);
+MeshPtr MakeRoundedBox(float radius = kRoundedBoxRadius, int edgeSteps = 3);
 
 }  // namespace bp

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 
 #include "content/characters/Body.h"
 #include "content/characters/CharacterBuilder.h"
@@ -166,6 +168,38 @@ TEST_F(CharacterBuilderTest, HiddenCharacterDrawsNothingAndShownDrawsAllItDidBef
   EXPECT_EQ(Drawn(root), before);
   const auto& torso = *root.GetComponent<CharacterEquipmentController>()->CharacterMeshRenderer;
   EXPECT_EQ(torso.DrawnMaterial()->MainTexture(), PartyLook(2).outfit.clothes->Texture);
+}
+
+// The body renderers under the root called `name` (both sides of a pair), and how many draw.
+int DrawnNamed(const bp::GameObject& root, const std::string& name) {
+  int drawn = 0;
+  for (const auto* renderer : root.GetComponentsInChildren<bp::MeshRenderer>(true)) {
+    if (renderer->Owner().Name() == name && renderer->IsActiveAndEnabled()) ++drawn;
+  }
+  return drawn;
+}
+
+TEST_F(CharacterBuilderTest, ClothesHideTheBodyUnderThemThroughHidingAndShowingTheCharacter) {
+  bp::GameObject& root = Build(PartyLook(0));
+  const EquipmentCatalogue& catalogue = Catalogue();
+  auto& manager = *root.GetComponent<EquipmentManager>();
+  const auto tracksuit =
+      std::find_if(catalogue.clothes.begin(), catalogue.clothes.end(),
+                   [](const auto& set) { return set.item->Name == "Tracksuit"; });
+  ASSERT_NE(tracksuit, catalogue.clothes.end());
+  const std::vector<std::string> covered{"Body.Thigh", "Body.UpperArm", "Body.Shoe"};
+  const std::vector<std::string> bare{"Body.Shin", "Body.LowerArm", "Body.Hand", kTorsoName};
+
+  manager.RemoveAllGear();
+  for (const auto& name : covered) EXPECT_EQ(DrawnNamed(root, name), 2) << name;
+  manager.SetClothes(tracksuit->item);
+  manager.SetCharacterVisible(false);
+  manager.SetCharacterVisible(true);
+  for (const auto& name : covered) EXPECT_EQ(DrawnNamed(root, name), 0) << name << " under clothes";
+  for (const auto& name : bare) EXPECT_GT(DrawnNamed(root, name), 0) << name;
+
+  manager.RemoveAllGear();
+  for (const auto& name : covered) EXPECT_EQ(DrawnNamed(root, name), 2) << name << " bare again";
 }
 
 TEST_F(CharacterBuilderTest, TenPartyLooksWearTenDifferentOutfits) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "ScenarioFixture.h"
 #include "content/hud/HudPanels.h"
 #include "core/ReferencePoints.h"
@@ -270,7 +272,7 @@ TEST_F(TournamentScenarioTest, TheMenuShowsThePosterOfTheBallLevelComing) {
   EXPECT_FALSE(ui.pilatesPoster->ActiveSelf());
   const auto& poster = *ui.footballPoster->GetComponent<content::hud::MinigamePoster>();
   const int prize = ProgressManager::Instance()->GetReward(kFootballGamesWon).moneyAmount;
-  EXPECT_EQ(poster.prizeText->GetText(), "+" + std::to_string(prize));
+  EXPECT_EQ(poster.prizeText->GetText(), fmt::format("+{}", prize));
 }
 
 TEST_F(TournamentScenarioTest, AShootingLevelShowsNoPoster) {

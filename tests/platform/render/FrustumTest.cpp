@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+
 #include "platform/render/Camera.h"
 
 namespace bp::test {
@@ -72,6 +75,45 @@ TEST(WorldSphereTest, GrowsWithTheLargestScaleAndMovesWithTheModel) {
   EXPECT_EQ(sphere.center, Vec3(3.0f, 0.0f, 0.0f));
   EXPECT_NEAR(sphere.radius, std::sqrt(0.75f) * 4.0f, 1e-5f);
 }
+
+struct SegmentCase {
+  const char* name;
+  Vec3 from, to;
+  std::optional<std::pair<Vec3, Vec3>> seen;
+};
+
+class FrustumClipTest : public ::testing::TestWithParam<SegmentCase> {};
+
+TEST_P(FrustumClipTest, KeepsOnlyThePartOfASegmentTheViewSees) {
+  const Frustum frustum(PerspectiveProjection(60.0f, 1.0f, 1.0f, 100.0f) *
+                        LookFromPose(Vec3{0.0f}, IdentityRotation()));
+  const SegmentCase& c = GetParam();
+  const auto seen = frustum.Clip(c.from, c.to);
+  ASSERT_EQ(seen.has_value(), c.seen.has_value());
+  if (!seen) return;
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_NEAR(seen->first[axis], c.seen->first[axis], 1e-3f) << axis;
+    EXPECT_NEAR(seen->second[axis], c.seen->second[axis], 1e-3f) << axis;
+  }
+}
+
+// Along the view axis the frustum runs from 1 to 100 m; at 10 m it is 5.77 m to each side.
+INSTANTIATE_TEST_SUITE_P(
+    Segments, FrustumClipTest,
+    ::testing::Values(
+        SegmentCase{"inside", {0, 0, 5}, {0, 1, 20}, std::pair{Vec3{0, 0, 5}, Vec3{0, 1, 20}}},
+        SegmentCase{"from_behind_the_eye_to_beyond_the_far_plane",
+                    {0, 0, -30},
+                    {0, 0, 130},
+                    std::pair{Vec3{0, 0, 1}, Vec3{0, 0, 100}}},
+        SegmentCase{"across_the_view",
+                    {-20, 0, 10},
+                    {20, 0, 10},
+                    std::pair{Vec3{-5.7735f, 0, 10}, Vec3{5.7735f, 0, 10}}},
+        SegmentCase{"wholly_beside", {8, 0, 5}, {12, 0, 10}, std::nullopt},
+        SegmentCase{
+            "past_the_corner_of_the_near_and_side_planes", {3, 0, 2}, {0, 0, 0.5f}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace bp::test
