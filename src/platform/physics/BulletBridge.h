@@ -66,6 +66,8 @@ struct ColliderState {
   Pose pose;                                  // last pose pushed to Bullet
   int slot = -1;
   bool registered = false;
+  // When it joined this world, counting from 1; names its contact pairs and orders them.
+  std::uint64_t joinOrder = 0;
 };
 
 struct RigidbodyState {

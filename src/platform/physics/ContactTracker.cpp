@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "platform/engine/GameObject.h"
+#include "platform/physics/BulletBridge.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -11,10 +12,6 @@ namespace bp {
 namespace {
 
 constexpr int kMaxDispatchRounds = 8;
-
-bool IdBefore(ObjectId a, ObjectId b) {
-  return std::tie(a.index, a.generation) < std::tie(b.index, b.generation);
-}
 
 // The components that hear about `self`: its object's, then its body's object's.
 std::vector<Ref<Component>> Listeners(const Collider& self) {
@@ -57,17 +54,16 @@ void Notify(Collider& self, Collider& other, const ContactPair& pair, bool selfI
 }  // namespace
 
 void ContactPair::Normalise() {
-  if (IdBefore(idB, idA)) {
+  if (joinB < joinA) {
     std::swap(a, b);
-    std::swap(idA, idB);
+    std::swap(joinA, joinB);
     for (ContactPoint& contact : contacts) contact.normal = -contact.normal;
     velocityOfBRelativeToA = -velocityOfBRelativeToA;
   }
 }
 
 bool ContactPair::KeyBefore(const ContactPair& other) const {
-  if (idA != other.idA) return IdBefore(idA, other.idA);
-  return IdBefore(idB, other.idB);
+  return std::tie(joinA, joinB) < std::tie(other.joinA, other.joinB);
 }
 
 void ContactTracker::Update(std::vector<ContactPair> touching) {
@@ -101,9 +97,9 @@ void ContactTracker::Update(std::vector<ContactPair> touching) {
 }
 
 void ContactTracker::Forget(const Collider& collider) {
-  const ObjectId id = collider.Id();
-  std::erase_if(current_, [this, id](const ContactPair& pair) {
-    if (pair.idA != id && pair.idB != id) return false;
+  const std::uint64_t join = collider.State().joinOrder;
+  std::erase_if(current_, [this, join](const ContactPair& pair) {
+    if (pair.joinA != join && pair.joinB != join) return false;
     queue_.push_back({pair, false});
     return true;
   });

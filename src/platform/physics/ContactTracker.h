@@ -9,6 +9,7 @@
 // no callbacks, and none about it reach others). Callbacks may create, disable or destroy
 // anything: the events are gathered first and walked as a copy.
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Object.h"
@@ -16,19 +17,24 @@
 
 namespace bp {
 
-// Two colliders touching in one step; contact normals point towards `a`.
+// Two colliders touching in one step; contact normals point towards `a`. A side is named
+// by when it joined the world, not by its object id: ids come from one process-wide table
+// whose free slots earlier runs leave behind, so ordering by them would let a second run
+// in the same process hear its contacts in another order.
 struct ContactPair {
   Ref<Collider> a;
   Ref<Collider> b;
-  ObjectId idA;
-  ObjectId idB;
+  std::uint64_t joinA = 0;
+  std::uint64_t joinB = 0;
   bool trigger = false;
   std::vector<ContactPoint> contacts;
   Vec3 velocityOfBRelativeToA{0.0f};
 
   // Orders the two sides so that the same pair always has the same key.
   void Normalise();
-  bool SameKey(const ContactPair& other) const { return idA == other.idA && idB == other.idB; }
+  bool SameKey(const ContactPair& other) const {
+    return joinA == other.joinA && joinB == other.joinB;
+  }
   bool KeyBefore(const ContactPair& other) const;
 };
 

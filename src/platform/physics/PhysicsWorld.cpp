@@ -77,6 +77,7 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 void PhysicsWorld::AddCollider(Collider& collider) {
   if (collider.State().registered) return;
   collider.State().registered = true;
+  collider.State().joinOrder = ++state_->lastJoinOrder;
   Attach(collider);
 }
 

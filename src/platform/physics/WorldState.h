@@ -62,6 +62,7 @@ struct WorldState {
   std::vector<Joint*> joints;
   bool bodiesSorted = true;
   bool matrixChanged = false;
+  std::uint64_t lastJoinOrder = 0;
 };
 
 }  // namespace bp::physics_internal

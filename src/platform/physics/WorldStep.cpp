@@ -164,7 +164,8 @@ void PhysicsWorld::AddPair(std::vector<ContactPair>& touching, const btPersisten
   Collider* a = physics_internal::ColliderOf(state_->slots, manifold.getBody0(), first.m_index0);
   Collider* b = physics_internal::ColliderOf(state_->slots, manifold.getBody1(), first.m_index1);
   if (!a || !b || a == b) return;
-  ContactPair pair{a, b, a->Id(), b->Id(), a->IsTrigger() || b->IsTrigger(), {}, {}};
+  ContactPair pair{
+      a, b, a->State().joinOrder, b->State().joinOrder, a->IsTrigger() || b->IsTrigger(), {}, {}};
   // Collisions are reported when something dynamic takes part; triggers always.
   if (!pair.trigger && !IsDynamic(*a) && !IsDynamic(*b)) return;
   const float touchDistance = pair.trigger ? 0.0f

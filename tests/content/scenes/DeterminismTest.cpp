@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/MainPlayer.h"
@@ -108,19 +109,28 @@ Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int g
   return played;
 }
 
-TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
-  TempDir first;
-  TempDir second;
-  const Played a = PlaySeeded(7, first.Path());
-  const Played b = PlaySeeded(7, second.Path());
-  ASSERT_GE(a.botLines.size(), 3u) << "several rounds were played";
-  ASSERT_FALSE(a.analytics.empty());
+void ExpectSameGame(const Played& a, const Played& b) {
   EXPECT_EQ(a.botLines, b.botLines);
   ASSERT_EQ(a.analytics.size(), b.analytics.size());
   for (std::size_t i = 0; i < a.analytics.size(); ++i) {
     EXPECT_EQ(a.analytics[i], b.analytics[i]) << "analytics line " << i;
   }
   EXPECT_EQ(a.social, b.social);
+}
+
+// Seed 7 played twice in this process, from a store that has won `gamesWon` tournaments.
+std::pair<Played, Played> PlayedTwice(int gamesWon = 0) {
+  TempDir first;
+  TempDir second;
+  Played a = PlaySeeded(7, first.Path(), gamesWon);
+  return {std::move(a), PlaySeeded(7, second.Path(), gamesWon)};
+}
+
+TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
+  const auto [a, b] = PlayedTwice();
+  ASSERT_GE(a.botLines.size(), 3u) << "several rounds were played";
+  ASSERT_FALSE(a.analytics.empty());
+  ExpectSameGame(a, b);
 
   // The seed is what decides: another one plays another game.
   TempDir third;
@@ -142,23 +152,26 @@ std::vector<std::string> Through(const std::vector<std::string>& lines,
 const std::initializer_list<std::string_view> kTournamentEnd = {"\"game_complete\"",
                                                                 "\"game_fail\""};
 
-// The kicks go through the physics: the football tournament plays the same way twice too.
-// (Compared to its end only: the rifle rounds of the tournament after it are not yet
-// repeatable from one run to the next in one process.)
+// The kicks go through the physics: the football tournament and the rifle rounds after it
+// play the same way twice too.
 TEST(DeterminismTest, OneSeedPlaysTheSameBallLevelTwice) {
   constexpr int kFootballGamesWon = 8;
-  TempDir first;
-  TempDir second;
-  const Played a = PlaySeeded(7, first.Path(), kFootballGamesWon);
-  const Played b = PlaySeeded(7, second.Path(), kFootballGamesWon);
+  const auto [a, b] = PlayedTwice(kFootballGamesWon);
   const auto football = Through(a.analytics, kTournamentEnd);
   ASSERT_FALSE(football.empty());
   EXPECT_NE(football.back().find("FootballKicking"), std::string::npos)
       << "the football tournament was played to its end";
-  EXPECT_EQ(Through(a.botLines, {"tournament"}), Through(b.botLines, {"tournament"}));
-  EXPECT_EQ(football, Through(b.analytics, kTournamentEnd));
-  EXPECT_EQ(Through(a.social, {"game_complete", "game_fail"}),
-            Through(b.social, {"game_complete", "game_fail"}));
+  EXPECT_GT(a.analytics.size(), football.size()) << "the next tournament was under way";
+  ExpectSameGame(a, b);
+}
+
+// From nine wins, a bullet meets a runner's shield and the runner in one physics step of
+// the fifth round. Which of them hears it first must not depend on the runs that came
+// before in the same process (the second run here plays after the first).
+TEST(DeterminismTest, ABulletMeetingShieldAndRunnerAtOncePlaysTheSameTwice) {
+  const auto [a, b] = PlayedTwice(9);
+  ASSERT_GE(a.botLines.size(), 6u) << "the first tournament was played to its end";
+  ExpectSameGame(a, b);
 }
 
 }  // namespace
