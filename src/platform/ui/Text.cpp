@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -131,16 +132,43 @@ void Text::Emit(const UiDrawContext& context, UiDrawList& list) {
   if (cursor_ && cursor_->caret != cursor_->anchor) EmitSelection(context, *cursor_, list);
   const Color tint = FinalColor(context);
   if (tint.a > 0.0f) {
-    for (const GlyphQuad& glyph : layout_.glyphs) {
-      UiQuad quad = BlockQuad(context, glyph.position);
-      quad.uv = glyph.uv;
-      quad.texture = {UiTextureKind::GlyphAtlas, glyph.atlasPage};
-      quad.color = glyph.color * tint;
-      quad.edge = glyph.edge;
-      list.quads.push_back(quad);
-    }
+    if (outlineDepth_ > 0.0f && outlineColor_.a > 0.0f) EmitOutline(context, tint.a, list);
+    EmitGlyphs(context, tint, list);
   }
   if (cursor_ && cursor_->caretVisible) EmitCaret(context, *cursor_, list);
+}
+
+void Text::SetOutline(Color color, float depth) {
+  outlineColor_ = color;
+  outlineDepth_ = std::isnan(depth) ? 0.0f : std::clamp(depth, 0.0f, 0.5f);
+}
+
+UiQuad Text::GlyphQuadOf(const UiDrawContext& context, const GlyphQuad& glyph) const {
+  UiQuad quad = BlockQuad(context, glyph.position);
+  quad.uv = glyph.uv;
+  quad.texture = {UiTextureKind::GlyphAtlas, glyph.atlasPage};
+  quad.edge = glyph.edge;
+  return quad;
+}
+
+void Text::EmitGlyphs(const UiDrawContext& context, Color tint, UiDrawList& list) const {
+  for (const GlyphQuad& glyph : layout_.glyphs) {
+    UiQuad quad = GlyphQuadOf(context, glyph);
+    quad.color = glyph.color * tint;
+    list.quads.push_back(quad);
+  }
+}
+
+// The same glyphs cut lower in their distance field come out fatter: the rim.
+void Text::EmitOutline(const UiDrawContext& context, float alpha, UiDrawList& list) const {
+  for (const GlyphQuad& glyph : layout_.glyphs) {
+    UiQuad quad = GlyphQuadOf(context, glyph);
+    quad.color = outlineColor_;
+    quad.color.a *= alpha * glyph.color.a;
+    // Never at zero, where the whole quad would fill.
+    quad.edge = std::max(glyph.edge - outlineDepth_, 0.02f);
+    list.quads.push_back(quad);
+  }
 }
 
 }  // namespace bp::ui

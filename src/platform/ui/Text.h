@@ -41,6 +41,9 @@ class Text final : public Graphic {
   float LineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float spacing);
   void SetFont(int font) { font_ = font; }
+  // A rim of `color` round every glyph, drawn under it, so the text reads over any scene.
+  // `depth` is how far out the rim reaches, in distance-field values (0 to 0.5; 0 for none).
+  void SetOutline(Color color, float depth);
 
   void SetCursor(std::optional<TextCursor> cursor) { cursor_ = cursor; }
 
@@ -55,6 +58,9 @@ class Text final : public Graphic {
   const TextLayoutResult& LayoutFor(Vec2 blockSize);
   void EmitSelection(const UiDrawContext& context, const TextCursor& cursor, UiDrawList& list);
   void EmitCaret(const UiDrawContext& context, const TextCursor& cursor, UiDrawList& list);
+  UiQuad GlyphQuadOf(const UiDrawContext& context, const GlyphQuad& glyph) const;
+  void EmitGlyphs(const UiDrawContext& context, Color tint, UiDrawList& list) const;
+  void EmitOutline(const UiDrawContext& context, float alpha, UiDrawList& list) const;
   // A flat quad over `area` of the block.
   void EmitArea(const UiDrawContext& context, UiRect area, Color color, UiDrawList& list) const;
   UiQuad BlockQuad(const UiDrawContext& context, UiRect area) const;
@@ -67,6 +73,8 @@ class Text final : public Graphic {
   bool richText_ = true;
   float lineSpacing_ = 0.0f;
   int font_ = 0;
+  Color outlineColor_{0.0f, 0.0f, 0.0f, 1.0f};
+  float outlineDepth_ = 0.0f;
   std::optional<TextCursor> cursor_;
 
   // The last layout and what it was made from.

@@ -120,6 +120,40 @@ TEST_F(DrawListTest, TextsDrawTheirGlyphsAndKeepTheirLayout) {
   EXPECT_EQ(layouter->calls, 2);
 }
 
+TEST_F(DrawListTest, AnOutlinedTextDrawsItsRimUnderEachGlyph) {
+  Ui().SetTextLayouter(std::make_shared<MonospaceLayouter>());
+  GameObject& canvas = MakeCanvas();
+  auto& group = canvas.AddComponent<CanvasGroup>();
+  group.SetAlpha(0.5f);
+  Text& text = MakeElement(canvas, "Label", {100, 100}, {400, 200}).AddComponent<Text>();
+  text.SetText("Hi");
+  text.SetColor({1.0f, 0.8f, 0.0f, 1.0f});
+  const Color rim{0.1f, 0.1f, 0.2f, 1.0f};
+  text.SetOutline(rim, 0.25f);
+
+  Step();
+  const auto& quads = Ui().DrawList().quads;
+  ASSERT_EQ(quads.size(), 4u);
+  for (int i = 0; i < 2; ++i) {
+    const UiQuad& under = quads[i];
+    const UiQuad& glyph = quads[i + 2];
+    EXPECT_EQ(under.corners, glyph.corners);
+    EXPECT_EQ(under.uv, glyph.uv);
+    // The rim keeps its own colour and fades with the group.
+    EXPECT_EQ(under.color, Vec4(0.1f, 0.1f, 0.2f, 0.5f));
+    EXPECT_EQ(glyph.color, Vec4(1.0f, 0.8f, 0.0f, 0.5f));
+    EXPECT_NEAR(under.edge, glyph.edge - 0.25f, 1e-6f);
+  }
+
+  // A rim deeper than the field records stops short of filling the whole cell.
+  text.SetOutline(rim, 3.0f);
+  Step();
+  EXPECT_GT(Ui().DrawList().quads[0].edge, 0.0f);
+  text.SetOutline(rim, 0.0f);
+  Step();
+  EXPECT_EQ(Ui().DrawList().quads.size(), 2u);
+}
+
 TEST_F(DrawListTest, ATextWithoutALayouterSaysSoOnce) {
   GameObject& canvas = MakeCanvas();
   MakeElement(canvas, "Label", {0, 0}, {400, 200}).AddComponent<Text>().SetText("Hello");
