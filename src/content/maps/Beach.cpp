@@ -64,7 +64,7 @@ void Palms(const CourseBuild& b) {
 
 void Hut(const CourseBuild& b) {
   const MapPalette& p = b.palette;
-  House(b.kit, b.root, {0.0f, 0.0f, -11.0f}, 9.0f, {p.trim, p.accent, p.trim, p.accentAlt});
+  House(b.kit, b.root, {0.0f, 0.0f, kHouseZ}, 9.0f, {p.trim, p.accent, p.trim, p.accentAlt});
   constexpr float kBoards[] = {-6.2f, -5.4f, 5.4f, 6.2f};
   for (std::size_t i = 0; i < std::size(kBoards); ++i) {
     Surfboard(b.kit, b.root, {kBoards[i], 0.0f, -8.5f}, i % 2 ? p.accentAlt : p.accentThird, p.trim,

@@ -15,6 +15,9 @@ namespace content {
 inline constexpr float kDressingX = CourseLayout::kCourseWidth * 0.5f + 0.5f;
 // Tall pieces (trees, umbrellas) stand at least this far out.
 inline constexpr float kTallDressingX = 9.5f;
+// The house behind the circle stands back of where the follow view starts a turn, about 12 m
+// behind the seats and 4 m up: a camera inside it saw only the underside of its roof.
+inline constexpr float kHouseZ = -18.0f;
 
 struct CourseBuild {
   PropKit& kit;

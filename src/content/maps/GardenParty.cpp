@@ -50,7 +50,7 @@ void DressGardenParty(const CourseBuild& b) {
   const ThreeColors party{b.palette.accent, b.palette.accentAlt, b.palette.accentThird};
   Fences(b, party);
   Garden(b, party);
-  House(b.kit, b.root, {0.0f, 0.0f, -11.0f}, 10.0f,
+  House(b.kit, b.root, {0.0f, 0.0f, kHouseZ}, 10.0f,
         {bp::Color::Hex(0xFFE8C2), b.palette.accent, b.palette.trim, b.palette.accentAlt});
   for (float side : {-1.0f, 1.0f}) {
     RoundTree(b.kit, b.root, {side * 8.5f, 0.0f, -9.0f}, {b.palette.foliage, b.palette.trunk},

@@ -57,7 +57,7 @@ void DressSnowyBackyard(const CourseBuild& b) {
   Edges(b);
   Woods(b);
   Yard(b);
-  House(b.kit, b.root, {0.0f, 0.0f, -11.0f}, 10.0f,
+  House(b.kit, b.root, {0.0f, 0.0f, kHouseZ}, 10.0f,
         {Color::Hex(0xC75B4A), Color::Hex(0x5A6B7D), p.trim, p.accentAlt, kSnow});
   PicketFence(b.kit, b.root, {-7.5f, 0.0f, -7.0f}, 6.0f, p.trunk);
   PicketFence(b.kit, b.root, {7.5f, 0.0f, -7.0f}, 6.0f, p.trunk);
