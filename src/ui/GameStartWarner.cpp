@@ -14,7 +14,7 @@ void GameStartWarner::Show(GameState state) {
   auto& tweens = bp::tween::Tweens();
   tweens.Kill(bp::tween::KeyOf(label->Owner()));
   label->Owner().GetTransform().SetLocalScale(bp::Vec3(1.0f));
-  label->SetText(state == GameState::Running ? "RUN!" : "SHOOT!");
+  label->SetText(state == GameState::Running ? "<b>RUN!</b>" : "<b>SHOOT!</b>");
   label->SetFontSize(kStartSize);
   bp::Ref<bp::ui::Text> ref = label;
   bp::ui::FontSizeTo(tweens, ref, kFullSize, kGrowSeconds)

@@ -1,5 +1,7 @@
 #include "ui/RoundEndText.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "platform/engine/GameObject.h"
@@ -52,14 +54,32 @@ RoundEndLines LinesOf(RoundEndStatus status, std::string_view name) {
 
 namespace {
 
-bp::ui::RectTransform* PlaceOf(bp::ui::Text& line) {
-  return line.Owner().GetComponent<bp::ui::RectTransform>();
+bp::ui::RectTransform* PlaceOf(bp::ui::Graphic& graphic) {
+  return graphic.Owner().GetComponent<bp::ui::RectTransform>();
 }
 
 bp::Vec2 RestOf(const bp::Ref<bp::ui::Text>& line) {
   auto* text = line.Get();
   auto* place = text ? PlaceOf(*text) : nullptr;
   return place ? place->AnchoredPosition() : bp::Vec2(0.0f);
+}
+
+float SizeOf(const bp::Ref<bp::ui::Text>& line) {
+  return line ? line->FontSize() : 0.0f;
+}
+
+// Sets `line` on one row at `size`, or smaller when its box is too narrow for it; gives the
+// width it takes.
+float FitOnOneRow(bp::ui::Text& line, float size) {
+  line.SetWrap(false);
+  line.SetFontSize(size);
+  auto* place = PlaceOf(line);
+  const float room = place ? place->Size().x : 0.0f;
+  const float wide = line.CurrentLayout().bounds.Size().x;
+  if (wide <= room || wide <= 0.0f) return wide;
+  // Widths grow with the size; the spare percent covers rounding in the layout.
+  line.SetFontSize(size * room / wide * 0.99f);
+  return line.CurrentLayout().bounds.Size().x;
 }
 
 }  // namespace
@@ -77,30 +97,53 @@ void RoundEndText::KillTweens() {
   }
 }
 
+void RoundEndText::ReadRest() {
+  upperRest_ = RestOf(upperLine);
+  lowerRest_ = RestOf(lowerLine);
+  upperSize_ = SizeOf(upperLine);
+  lowerSize_ = SizeOf(lowerLine);
+  auto* plate = backing.Get();
+  auto* place = plate ? PlaceOf(*plate) : nullptr;
+  backingSize_ = place ? place->SizeDelta() : bp::Vec2(0.0f);
+  restKnown_ = true;
+}
+
+void RoundEndText::FitBacking(float linesWidth) {
+  auto* plate = backing.Get();
+  auto* place = plate ? PlaceOf(*plate) : nullptr;
+  if (!place || linesWidth <= 0.0f) return;
+  const float wide = std::min(linesWidth + 2.0f * kBackingMargin, backingSize_.x);
+  place->SetSizeDelta({wide, backingSize_.y});
+}
+
 void RoundEndText::Show(RoundEndStatus status, std::string_view name) {
   KillTweens();
-  if (!restKnown_) {
-    upperRest_ = RestOf(upperLine);
-    lowerRest_ = RestOf(lowerLine);
-    restKnown_ = true;
-  }
+  if (!restKnown_) ReadRest();
   const RoundEndLines lines = LinesOf(status, name);
   auto& tweens = bp::tween::Tweens();
   Owner().GetTransform().SetLocalScale(bp::Vec3(0.9f));
-  bp::tween::ScaleTo(tweens, &Owner(), 1.0f, 1.0f).SetEase(bp::tween::Ease::InOutSine);
-  if (auto* plate = backing.Get()) {
-    plate->SetAlpha(kBackingAlpha);
-    bp::ui::FadeTo(tweens, bp::Ref<bp::ui::Graphic>(plate), 0.0f, 1.0f).SetDelay(kGoneAfter - 1.0f);
-  }
+  bp::tween::ScaleTo(tweens, &Owner(), 1.0f, 1.0f)
+      .SetEase(bp::tween::Ease::InOutSine)
+      .SetUnscaledTime();
+  float linesWidth = 0.0f;
   if (auto* upper = upperLine.Get()) {
     upper->SetText("<b>" + lines.upper + "</b>");
+    linesWidth = std::max(linesWidth, FitOnOneRow(*upper, upperSize_));
     if (auto* place = PlaceOf(*upper)) place->SetAnchoredPosition(upperRest_);
     Animate(*upper, kDrift, 4.0f, 2.25f);
   }
   if (auto* lower = lowerLine.Get()) {
     lower->SetText("<b>" + lines.lower + "</b>");
+    linesWidth = std::max(linesWidth, FitOnOneRow(*lower, lowerSize_));
     if (auto* place = PlaceOf(*lower)) place->SetAnchoredPosition(lowerRest_);
     Animate(*lower, -kDrift, 2.0f, 2.0f);
+  }
+  if (auto* plate = backing.Get()) {
+    FitBacking(linesWidth);
+    plate->SetAlpha(kBackingAlpha);
+    bp::ui::FadeTo(tweens, bp::Ref<bp::ui::Graphic>(plate), 0.0f, 1.0f)
+        .SetDelay(kGoneAfter - 1.0f)
+        .SetUnscaledTime();
   }
 }
 
@@ -111,7 +154,10 @@ void RoundEndText::Animate(bp::ui::Text& line, float drift, float driftSeconds,
   if (auto* place = PlaceOf(line)) {
     bp::ui::AnchorPosTo(tweens, place, place->AnchoredPosition() + bp::Vec2(drift, 0.0f),
                         driftSeconds)
-        .SetEase(bp::tween::Ease::InCubic);
+        .SetEase(bp::tween::Ease::InCubic)
+        .SetUnscaledTime();
   }
-  bp::ui::FadeTo(tweens, bp::Ref<bp::ui::Graphic>(&line), 0.0f, 1.0f).SetDelay(fadeDelay);
+  bp::ui::FadeTo(tweens, bp::Ref<bp::ui::Graphic>(&line), 0.0f, 1.0f)
+      .SetDelay(fadeDelay)
+      .SetUnscaledTime();
 }

@@ -90,6 +90,7 @@ void UIManager::ActivateGroup(Group group) {
   }
   EnterOfferGroup(group);
   uiGroupController.SetActiveGroup(group);
+  groupActivated.Invoke(group);
 }
 
 void UIManager::SetInGameFixedCanvasEnabled(bool enabled) {
@@ -130,7 +131,7 @@ void UIManager::SetCombo(int combo) {
 
 void UIManager::ShowSpecialShot(int /*type*/) {
   if (!ShowsShotTexts() || !specialShotText) return;
-  specialShotText->SetText("HEADSHOT!");
+  specialShotText->SetText("<b>HEADSHOT!</b>");
   banner_.Stop();
   banner_ = StartRoutine(PlaySpecialShotBanner());
 }

@@ -89,6 +89,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   // Raised with what the screen was asked to show; the autoplay bot and tests watch it.
   bp::Event<RoundEndStatus, std::string> roundEndShown;
   bp::Event<> countdownStarted;
+  // Raised with every group asked for, after the switch; the screens' panels animate on it.
+  bp::Event<Group> groupActivated;
 
   static constexpr float kBannerSeconds = 0.2f;
   static constexpr float kBannerHoldSeconds = 0.9f;

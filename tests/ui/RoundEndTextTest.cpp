@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -71,6 +72,17 @@ TEST_F(RoundEndTextTest, ASecondShowRestartsFromWhereTheLinesRest) {
   StepSeconds(1.0);
   EXPECT_EQ(lower->Alpha(), 1.0f) << "the first show's fade is gone";
   EXPECT_EQ(upper->GetText(), "<b>All</b>");
+}
+
+TEST_F(RoundEndTextTest, ItPlaysInRealTimeWhileTheGameIsSlowed) {
+  bp::Time::SetScale(0.25f);
+  text->Show(RoundEndStatus::AllClear, "");
+  StepSeconds(1.0);
+  EXPECT_FLOAT_EQ(text->Owner().GetTransform().LocalScale().x, 1.0f);
+  EXPECT_EQ(lower->Alpha(), 1.0f);
+  StepSeconds(RoundEndText::kGoneAfter - 1.0 + 0.05);
+  EXPECT_EQ(upper->Alpha(), 0.0f) << "gone by the time a slowed round reloads";
+  EXPECT_EQ(plate->Alpha(), 0.0f);
 }
 
 }  // namespace

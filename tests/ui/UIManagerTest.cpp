@@ -237,7 +237,7 @@ TEST_F(UIManagerTest, TheHeadshotBannerAndRoundEndTextShowOnShootingLevelsOnly) 
     ui->ShowSpecialShot(0);
     ui->ShowRoundEnd(RoundEndStatus::NiceJob, "");
     StepRealSeconds(0.4);
-    EXPECT_EQ(banner->GetText(), c.shown ? "HEADSHOT!" : "") << static_cast<int>(c.level);
+    EXPECT_EQ(banner->GetText(), c.shown ? "<b>HEADSHOT!</b>" : "") << static_cast<int>(c.level);
     EXPECT_FLOAT_EQ(banner->Owner().GetTransform().LocalScale().x, c.shown ? 1.0f : 0.0f);
     EXPECT_EQ(roundEnds, c.shown ? 1 : 0);
     StepRealSeconds(1.0);
@@ -291,7 +291,7 @@ TEST_F(UIManagerTest, TheWarningPunchesInThenShrinksAway) {
     manager.warner = &warner;
   });
   ui->ShowWarning(MainGame::Management::GameState::Hitting);
-  EXPECT_EQ(text->GetText(), "SHOOT!");
+  EXPECT_EQ(text->GetText(), "<b>SHOOT!</b>");
   EXPECT_EQ(text->FontSize(), GameStartWarner::kStartSize);
   StepRealSeconds(0.6);
   EXPECT_FLOAT_EQ(text->FontSize(), GameStartWarner::kFullSize);
@@ -300,7 +300,7 @@ TEST_F(UIManagerTest, TheWarningPunchesInThenShrinksAway) {
   StepRealSeconds(0.6);
   EXPECT_FLOAT_EQ(text->FontSize(), 0.0f);
   ui->ShowWarning(MainGame::Management::GameState::Running);
-  EXPECT_EQ(text->GetText(), "RUN!");
+  EXPECT_EQ(text->GetText(), "<b>RUN!</b>");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/hud/AmmoStack.h"
+#include "content/hud/ClipAnimator.h"
 #include "content/hud/DistanceSlider.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudPanels.h"
@@ -10,6 +11,8 @@
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/TutorialHints.h"
 #include "platform/engine/Scene.h"
+#include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -35,6 +38,8 @@ using screens::kWidth;
 using screens::ScreenBuilder;
 
 constexpr int kRoundsShown = 10;
+constexpr float kPopFrom = 0.8f;
+constexpr float kPopSeconds = 0.45f;
 
 bp::ui::CanvasGroup& Layer(ScreenBuilder& b, bp::GameObject& canvas, const char* name) {
   auto& group = b.Stretched(canvas, name).AddComponent<bp::ui::CanvasGroup>();
@@ -69,10 +74,18 @@ void MoneyPill(ScreenBuilder& b, bp::GameObject& layer) {
   pill.Owner().AddComponent<MoneyCounter>().amount = &amount;
 }
 
+// Texts that stand on the scene itself, over sky, snow or sand: a dark rim keeps them read.
+bp::ui::Text& Rimmed(bp::ui::Text& text) {
+  text.SetOutline(kInk, kRimDepth);
+  return text;
+}
+
 void ShotTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
-  ui.comboText =
-      &b.Label(layer, {kMiddle, kSafeTop - 330.0f}, {kWidth, 200.0f}, "", 100.0f, bp::ui::kWhite);
-  auto& banner = b.Label(layer, {kMiddle, 1600.0f}, {kWidth, 220.0f}, "", 150.0f, kGold);
+  ui.comboText = &Rimmed(
+      b.Label(layer, {kMiddle, kSafeTop - 330.0f}, {kWidth, 200.0f}, "", 100.0f, bp::ui::kWhite));
+  auto& banner = Rimmed(b.Label(layer, {kMiddle, 1600.0f}, {kWidth, 220.0f}, "", 150.0f, kGold));
+  // It punches from nothing about its middle.
+  screens::PivotAtCentre(banner.Owner());
   banner.Owner().GetTransform().SetLocalScale(bp::Vec3(0.0f));
   ui.specialShotText = &banner;
 }
@@ -87,16 +100,18 @@ bp::ui::Image& HiddenPlate(ScreenBuilder& b, bp::GameObject& parent, Vec2 centre
 }
 
 void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
-  auto& warner = b.Label(layer, {kMiddle, 1900.0f}, {kWidth, 320.0f}, "", 0.0f, kCoral)
-                     .Owner()
-                     .AddComponent<GameStartWarner>();
-  warner.text = warner.Owner().GetComponent<bp::ui::Text>();
+  auto& warning = Rimmed(b.Label(layer, {kMiddle, 1900.0f}, {kWidth, 320.0f}, "", 0.0f, kCoral));
+  auto& warner = warning.Owner().AddComponent<GameStartWarner>();
+  warner.text = &warning;
   ui.warner = &warner;
-  // Both sit on dark plates in the sky, above the heads of the characters near the camera.
+  // Above the heads of the characters near the camera, on a dark plate in the sky; it
+  // punches about its middle, so it stays centred while it grows.
   constexpr float kPlateWide = kWidth - 80.0f;
   bp::GameObject& end = b.Element(layer, {kMiddle, 1900.0f}, {kWidth, 250.0f}, "RoundEndText");
+  screens::PivotAtCentre(end);
   auto& text = end.AddComponent<RoundEndText>();
   text.backing = &HiddenPlate(b, end, {kMiddle, 125.0f}, {kPlateWide, 250.0f}, "RoundEndPlate");
+  screens::PivotAtCentre(text.backing->Owner());
   text.upperLine =
       &b.Label(end, {kMiddle, 168.0f}, {kPlateWide - 40.0f, 120.0f}, "", 100.0f, bp::ui::kWhite);
   text.lowerLine = &b.Label(end, {kMiddle, 66.0f}, {kPlateWide - 40.0f, 100.0f}, "", 84.0f, kGold);
@@ -115,12 +130,30 @@ void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
   ui.countdown = &count;
 }
 
-void InfoPanel(ScreenBuilder& b, bp::GameObject& bottleGroup) {
+// Pops from a little small back to its size, so a new round's number catches the eye.
+void AddPopClip(bp::GameObject& card) {
+  screens::PivotAtCentre(card);
+  auto& clips = card.AddComponent<ClipAnimator>();
+  clips.clips["Play"] = [ref = bp::Ref<bp::GameObject>(&card)] {
+    auto& tweens = bp::tween::Tweens();
+    tweens.Kill(bp::tween::KeyOf(*ref));
+    ref->GetTransform().SetLocalScale(bp::Vec3(kPopFrom));
+    bp::tween::ScaleTo(tweens, ref, 1.0f, kPopSeconds)
+        .SetEase(bp::tween::Ease::OutBack)
+        .SetUnscaledTime();
+  };
+}
+
+void InfoPanel(ScreenBuilder& b, bp::GameObject& bottleGroup, UIManager& ui) {
   // Under the screen's "TAP TO SPIN" title.
   auto& card = b.Card(bottleGroup, {kMiddle, 1960.0f}, {700.0f, 170.0f}, kCard, "Info");
   auto& panel = card.Owner().AddComponent<GameInfoPanel>();
   panel.roundText = &b.Label(card.Owner(), {350.0f, 115.0f}, {680.0f, 80.0f}, "", 64.0f, kInk);
   panel.mapNameLabel = &b.Label(card.Owner(), {350.0f, 45.0f}, {680.0f, 60.0f}, "", 46.0f, kInk);
+  AddPopClip(card.Owner());
+  ui.groupActivated.AddListener([ref = bp::Ref<GameInfoPanel>(&panel)](Group group) {
+    if (group == Group::Bottle && ref) ref->Animate();
+  });
 }
 
 void Progress(ScreenBuilder& b, bp::GameObject& runningGroup) {
@@ -196,7 +229,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::B
   MoneyPill(b, fixed.Owner());
   RoundTexts(b, fixed.Owner(), ui);
   ui.fixedCanvas = &fixed;
-  InfoPanel(b, GroupObject(ui, Group::Bottle));
+  InfoPanel(b, GroupObject(ui, Group::Bottle), ui);
   AmmoRow(b, GroupObject(ui, Group::Shooting), ui);
   AddShootingHint(b, GroupObject(ui, Group::Shooting));
   AddRunningHints(b, GroupObject(ui, Group::Running));

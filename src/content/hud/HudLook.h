@@ -16,6 +16,10 @@ inline const bp::ui::Color kBone = bp::ui::Rgba8(0xF4, 0xF1, 0xEA);
 inline const bp::ui::Color kShade = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xB0);
 inline const bp::ui::Color kPlate = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0x99);
 
+// How far the dark rim of a text over the scene reaches, in distance-field values: about a
+// tenth of the letters' height.
+inline constexpr float kRimDepth = 0.28f;
+
 // Clear of a notch at the top and rounded corners at the bottom on every phone we target.
 inline constexpr float kSafeTop = 2436.0f - 150.0f;
 inline constexpr float kSafeSide = 60.0f;

@@ -30,28 +30,6 @@ void GameInfoPanel::Animate() {
   if (auto* animator = Owner().GetComponentInChildren<UiAnimator>()) animator->SetTrigger("Play");
 }
 
-void InfoPoster::OnEnable() {
-  animating_.Stop();
-  animating_ = StartRoutine(AnimateAtEndOfFrame());
-}
-
-bp::Routine InfoPoster::AnimateAtEndOfFrame() {
-  co_await bp::WaitEndOfFrame();
-  if (auto* animator = Owner().GetComponentInChildren<UiAnimator>()) {
-    animator->SetTrigger("Animate");
-  }
-}
-
-void SwipeIndicator::StartIndicating() {
-  const auto& children = Owner().GetTransform().Children();
-  if (!children.empty()) children.front()->Object().SetActive(true);
-}
-
-void SwipeIndicator::Stop() {
-  const auto& children = Owner().GetTransform().Children();
-  if (!children.empty()) children.front()->Object().SetActive(false);
-}
-
 void MinigamePoster::OnEnable() {
   if (auto* animator = Owner().GetComponentInChildren<UiAnimator>()) {
     animator->SetTrigger("Animate");

@@ -1,11 +1,10 @@
 #pragma once
-// The small panels round the HUD: round and map, the swipe hint, the posters.
+// The small panels round the HUD: round and map, the minigame posters.
 
 #include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/Routine.h"
 
 namespace bp::ui {
 class Button;
@@ -16,31 +15,15 @@ class UiAnimator;
 
 namespace content::hud {
 
-// "ROUND 3" and the map's name in quotes.
+// "ROUND 3" and the map's name in quotes; it pops up as each round's screen comes.
 class GameInfoPanel final : public bp::Component {
  public:
   void OnStart() override;
+  // Plays the "Play" clip of its animator.
   void Animate();
 
   bp::Ref<bp::ui::Text> roundText;
   bp::Ref<bp::ui::Text> mapNameLabel;
-};
-
-// Plays its "Animate" clip every time it appears.
-class InfoPoster final : public bp::Component {
- public:
-  void OnEnable() override;
-
- private:
-  bp::Routine AnimateAtEndOfFrame();
-
-  bp::RoutineHandle animating_;
-};
-
-class SwipeIndicator final : public bp::Component {
- public:
-  void StartIndicating();
-  void Stop();
 };
 
 // A ball level's announcement on the menu, with what winning it pays.

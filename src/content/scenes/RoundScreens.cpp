@@ -1,6 +1,7 @@
 // The round's screens: one plain screen per UI group, the texts the round writes to, and
 // the home screen.
 
+#include "content/hud/Crosshair.h"
 #include "content/hud/HudBuilder.h"
 #include "content/hud/MinigameTitle.h"
 #include "content/scenes/HomeScreen.h"
@@ -8,7 +9,6 @@
 #include "content/scenes/MainSceneParts.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
-#include "mechanics/Rifle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
@@ -27,11 +27,9 @@ namespace {
 using Group = UIGroupController::Group;
 using content::screens::kCard;
 using content::screens::kCoral;
-using content::screens::kInk;
 using content::screens::kMiddle;
 using content::screens::kWidth;
 using content::screens::ScreenBuilder;
-constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 constexpr float kTitleHeight = 2095.0f;
 const bp::Vec2 kTitleSize{560.0f, 110.0f};
 
@@ -54,27 +52,6 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   home.playButton = &b.Button(screen, {kMiddle, 420.0f}, {760.0f, 200.0f}, kCoral, "<b>PLAY</b>",
                               92.0f, bp::ui::kWhite)
                          .button;
-}
-
-// A ring with a dot at the centre of the screen; the rifle aims under it.
-void Crosshair(ScreenBuilder& b, bp::GameObject& screen) {
-  bp::GameObject& mark = b.Element(screen, {kMiddle, 1218.0f}, {150.0f, 150.0f}, kCrosshairName);
-  auto* place = mark.GetComponent<bp::ui::RectTransform>();
-  place->SetAnchors(bp::Vec2(0.5f), bp::Vec2(0.5f));
-  place->SetPivot(bp::Vec2(0.5f));
-  place->SetAnchoredPosition(bp::Vec2(0.0f));
-  place->SetSizeDelta({150.0f, 150.0f});
-  auto& ring = mark.AddComponent<bp::ui::Image>();
-  ring.SetColor(bp::ui::Rgba8(0xFF, 0xFF, 0xFF, 0x70));
-  ring.SetShape(bp::ui::UiShape::Circle, 75.0f);
-  ring.SetRaycastTarget(false);
-  for (const bp::Vec2 tick : {bp::Vec2(75.0f, 20.0f), bp::Vec2(75.0f, 130.0f),
-                              bp::Vec2(20.0f, 75.0f), bp::Vec2(130.0f, 75.0f)}) {
-    const bool across = tick.y == 75.0f;
-    b.Card(mark, tick, across ? bp::Vec2(34.0f, 8.0f) : bp::Vec2(8.0f, 34.0f), kInk, "Tick")
-        .SetRaycastTarget(false);
-  }
-  b.Card(mark, {75.0f, 75.0f}, {18.0f, 18.0f}, kCoral, "Dot").SetRaycastTarget(false);
 }
 
 // Low in the middle, where a thumb rests: a fixed ring and the knob it holds.
@@ -109,7 +86,7 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     } else if (group == Group::Running) {
       RunningScreenContent(b, screen);
     } else if (group == Group::Shooting) {
-      Crosshair(b, screen);
+      content::hud::AddCrosshair(b, screen);
     } else if (group == Group::ContinuePanel) {
       content::screens::BuildContinuePanel(b, screen, ui);
     } else if (group == Group::SkipLevelPanel) {

@@ -3,18 +3,56 @@
 #include "ScenarioFixture.h"
 #include "characters/AIPlayer.h"
 #include "content/hud/ClipAnimator.h"
+#include "content/hud/Crosshair.h"
+#include "content/hud/HudPanels.h"
 #include "content/hud/ShootingOnboarder.h"
+#include "mechanics/Rifle.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/VirtualCamera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/SdfTextLayouter.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiService.h"
 #include "progress/GameDataX.h"
+#include "tournament/CameraManager.h"
 #include "tournament/TournamentController.h"
 #include "ui/UIManager.h"
 
 namespace {
 
+using Core::CameraView;
 using Group = UIGroupController::Group;
 using Stats = GameDataX::Statistics;
+
+float ScreenMiddleX(const bp::GameObject& element) {
+  return bp::ui::FrameOf(element.GetTransform()).ScreenBounds().Center().x;
+}
+
+bool LiveView(CameraView view) {
+  const auto* cameras = Core::CameraManager::Instance();
+  return cameras && cameras->ActiveCamera() && cameras->ActiveCamera() == cameras->GetCamera(view);
+}
+
+// The world box of everything `renderer` draws, as placed now.
+bp::Bounds WorldBoundsOf(const bp::MeshRenderer& renderer) {
+  const bp::Bounds local = renderer.GetMesh()->LocalBounds();
+  const bp::Transform& place = renderer.Owner().GetTransform();
+  bp::Bounds world{bp::Vec3(1e9f), bp::Vec3(-1e9f)};
+  for (int corner = 0; corner < 8; ++corner) {
+    const bp::Vec3 at{corner & 1 ? local.max.x : local.min.x,
+                      corner & 2 ? local.max.y : local.min.y,
+                      corner & 4 ? local.max.z : local.min.z};
+    const bp::Vec3 out = place.TransformPoint(at);
+    world.min = glm::min(world.min, out);
+    world.max = glm::max(world.max, out);
+  }
+  return world;
+}
 
 class HudScenarioTest : public bp::test::ScenarioFixture {
  protected:
@@ -95,5 +133,83 @@ TEST_F(HudScenarioTest, NoRoundEndTextShowsOverTheLeaderboard) {
     EXPECT_EQ(seen, 0.0f) << line->GetText();
   }
 }
+
+TEST_F(HudScenarioTest, TheRoundEndPlateStaysCentredAndHoldsItsLongestLine) {
+  // Headless runs lay no text out; this one needs the widths of real letters.
+  bp::ui::Ui().SetTextLayouter(std::make_shared<bp::ui::SdfTextLayouter>());
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return Shown(Group::Shooting); }, 400.0));
+  UIManager& ui = *UIManager::Instance();
+  const RoundEndText& text = *ui.roundEndText;
+  const float middle = ScreenMiddleX(ui.Owner());
+  // A slowed close-up, as at a round-ending kill.
+  bp::Time::SetScale(GameDataX::Constants::SlowedTimeScale);
+  ui.ShowRoundEnd(RoundEndStatus::EveryonePastFinishMissed, "");
+  ASSERT_FLOAT_EQ(text.Owner().GetTransform().LocalScale().x, 0.9f);
+  EXPECT_NEAR(ScreenMiddleX(text.backing->Owner()), middle, 1.0f) << "it grows about its middle";
+  EXPECT_NEAR(ScreenMiddleX(text.upperLine->Owner()), middle, 1.0f);
+
+  bp::ui::Text& upper = *text.upperLine;
+  const bp::ui::UiRect laidOut = upper.CurrentLayout().bounds;
+  ASSERT_GT(laidOut.Size().x, 0.0f);
+  EXPECT_LT(laidOut.Size().y, 1.5f * upper.FontSize()) << "one row";
+  const auto* plate = text.backing->Owner().GetComponent<bp::ui::RectTransform>();
+  EXPECT_LE(laidOut.Size().x, plate->SizeDelta().x) << "the line fits its plate";
+
+  Step(62);  // a little over one real second, a third of that in game time
+  EXPECT_FLOAT_EQ(text.Owner().GetTransform().LocalScale().x, 1.0f)
+      << "the punch runs in real time";
+}
+
+TEST_F(HudScenarioTest, TheCrosshairStepsAsideForTheKillZoom) {
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return Shown(Group::Shooting); }, 400.0));
+  const bp::GameObject* mark = bp::FindObject(Rifle::kCrosshairName);
+  ASSERT_NE(mark, nullptr);
+  const auto& shown = *mark->GetComponent<bp::ui::CanvasGroup>();
+  EXPECT_EQ(shown.Alpha(), 1.0f);
+  AIPlayer* victim = Runner();
+  ASSERT_NE(victim, nullptr);
+  victim->Die();
+  ASSERT_TRUE(LiveView(CameraView::ZoomerCam)) << "a one-kill round zooms on its kill";
+  Step(12);
+  EXPECT_EQ(shown.Alpha(), 0.0f);
+}
+
+TEST_F(HudScenarioTest, TheRoundPanelPopsEachTimeTheBottleComes) {
+  StartGame();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(round == 0 ? StepUntil([] { return Shown(Group::Bottle); }, 400.0)
+                           : UntilANewSceneShows(Group::Bottle));
+    auto* panel =
+        GroupObject(Group::Bottle).GetComponentInChildren<content::hud::GameInfoPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    const auto* pop = panel->Owner().GetComponent<content::hud::ClipAnimator>();
+    EXPECT_EQ(pop->lastTrigger, "Play") << round;
+    EXPECT_LT(panel->Owner().GetTransform().LocalScale().x, 1.0f) << round;
+    Step(40);
+    EXPECT_NEAR(panel->Owner().GetTransform().LocalScale().x, 1.0f, 1e-4f) << round;
+  }
+}
+
+// The first turn of a tournament on each of the three kinds of course.
+class TurnStartTest : public HudScenarioTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TurnStartTest, TheFollowViewStartsInTheOpen) {
+  Stats::SetGamesFinished(GetParam());
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return LiveView(CameraView::FollowCam); }, 400.0));
+  // The view cuts in from straight above the bottle: it is seen from its first frame.
+  const bp::Vec3 eye = Core::CameraManager::Instance()->ActiveCamera()->UpdateState().position;
+  ASSERT_GT(eye.y, 1.0f);
+  for (const bp::MeshRenderer* renderer : bp::FindAll<bp::MeshRenderer>()) {
+    if (!renderer->GetMesh()) continue;
+    EXPECT_FALSE(WorldBoundsOf(*renderer).Contains(eye))
+        << "the camera at " << eye.x << ", " << eye.y << ", " << eye.z << " is inside "
+        << renderer->Owner().Name();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, TurnStartTest, ::testing::Values(0, 1, 2));
 
 }  // namespace
