@@ -97,6 +97,8 @@ void AdsController::OnNetworkInitialized(const bp::sdk::SdkConfiguration& config
   shared_.RewardedAds.clear();
   network->SetNotifications(AdFormat::Rewarded, RewardedNotifications());
   LoadRewardedAd();
+  // The round's banner is shown and hidden by the tournament; it must be there to show.
+  InitializeBannerAds();
 }
 
 void AdsController::LoadInterstitial() {

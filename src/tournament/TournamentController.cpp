@@ -56,7 +56,7 @@ void TournamentController::ResetStatics() {
   mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
   mainPlayerConsecutiveRunningCount = aiKillCountPerRound = 0;
   CurrentShooterAI.Reset();
-  isWon = SkippedInfAmmoEndGame = IsRanEverInTournament = false;
+  isWon = SkippedInfAmmoEndGame = IsRanEverInTournament = BannerShown = false;
   headshotBonusGainedDuringLevel = headshotCount = 0;
   BottleSpinner::state = GameState::BottleSpin;
 }
@@ -75,6 +75,7 @@ void TournamentController::OnCreate() {
   uiManager = holder->UIManager();
   ListenToCharacters();
   ListenToShots();
+  BindBannerToScreens();
 }
 
 void TournamentController::ListenToCharacters() {
@@ -98,6 +99,7 @@ void TournamentController::OnDestroy() {
   finishCheck = {};
   lastBulletLanded.Dispose();
   killCamRequested.Dispose();
+  if (auto* ui = uiManager.Get()) ui->groupActivated.RemoveListener(screenListener);
 }
 
 std::vector<BasePlayer*> TournamentController::ActivePlayers() const {

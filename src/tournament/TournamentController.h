@@ -13,6 +13,7 @@
 #include "core/GameServices.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/rx/Subscription.h"
 #include "tournament/RewardedOffer.h"
@@ -37,6 +38,8 @@ class TournamentController final : public bp::Component {
   static inline bool SkippedInfAmmoEndGame = false;
   static inline int headshotBonusGainedDuringLevel = 0;
   static inline int headshotCount = 0;
+  // What the banner was last told; it outlives the round's scene as the banner does.
+  static inline bool BannerShown = false;
 
   // GamesWon × 1000 + Round + 1000.
   static int FormattedLevel();
@@ -142,6 +145,7 @@ class TournamentController final : public bp::Component {
   bp::Routine EndingRoutine(float delay);
   void ListenToCharacters();
   void ListenToShots();
+  void BindBannerToScreens();
   bp::Routine AmmoRanOutRoutine();
   int MainPlayerAmmo() const;
   bp::Routine ContinueOffer();
@@ -176,6 +180,7 @@ class TournamentController final : public bp::Component {
   bp::Ref<UIManager> uiManager;
   bp::rx::Subscription lastBulletLanded;
   bp::rx::Subscription killCamRequested;
+  bp::ListenerId screenListener = 0;
   bp::RoutineHandle ammoRanOut;
   RewardedOffer offer;
   void (TournamentController::*afterDeathReward)() = &TournamentController::OnFailPrevented;

@@ -200,6 +200,21 @@ void TournamentController::OnSkipInfiniteAmmoEndgame() {
   SendClick(RoundEventSink(), *this, &EventsAndAnalytics::LogClickedEndGameSkipInfiniteAmmoEvent);
 }
 
+// The banner shows while a round is played and goes with every other screen, so that the
+// menu, the bottle and the offer panels stay clear of it.
+void TournamentController::BindBannerToScreens() {
+  auto* ui = uiManager.Get();
+  if (!ui) return;
+  screenListener = ui->groupActivated.AddListener([this](UIGroupController::Group group) {
+    using Group = UIGroupController::Group;
+    const bool play =
+        group == Group::Running || group == Group::Shooting || group == Group::Football;
+    if (BannerShown == play) return;
+    BannerShown = play;
+    ShowBannerAds(play);
+  });
+}
+
 void TournamentController::ShowBannerAds(bool willShow) {
   auto* ads = Core::Ads::AdsController::Instance();
   if (!ads) return;

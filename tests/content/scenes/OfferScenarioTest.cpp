@@ -181,6 +181,23 @@ INSTANTIATE_TEST_SUITE_P(EveryOutcome, ContinueOfferTest,
                                            AdOutcome::NotReady),
                          NameOf);
 
+TEST_F(OfferFixture, TheBannerShowsWhileARoundIsPlayedAndGoesWithItsEnd) {
+  StartGame();
+  PressPlay();
+  Step(30);
+  EXPECT_FALSE(network->IsBannerVisible()) << "not over the menu and the bottle";
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);
+  ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::Shooting; }, 10.0));
+  EXPECT_TRUE(network->IsBannerVisible());
+  AIPlayer* victim = Runner();
+  ASSERT_NE(victim, nullptr);
+  victim->Die();
+  ASSERT_TRUE(WaitForReload());
+  ASSERT_TRUE(StepUntil([&] { return ActiveGroup() == Group::Bottle; }, 5.0));
+  EXPECT_FALSE(network->IsBannerVisible()) << "the next round's bottle comes without it";
+  EXPECT_EQ(CountOf("Banner_InGame_ShowBannerCalled"), 1);
+}
+
 TEST_F(OfferFixture, TwoTapsOnTheGiveUpLoseTheTournamentOnce) {
   StartGame();
   PressPlay();
