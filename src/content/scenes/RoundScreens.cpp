@@ -2,10 +2,12 @@
 // the home screen.
 
 #include "content/hud/HudBuilder.h"
+#include "content/hud/HudLook.h"
 #include "content/hud/MinigameTitle.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/screens/HomeLayout.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
 #include "mechanics/Rifle.h"
@@ -46,12 +48,21 @@ const char* TitleOf(Group group) {
 }
 
 void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
-  b.Label(screen, {kMiddle, 1900.0f}, {kWidth, 200.0f}, "<b>Bottle Party</b>", 130.0f);
-  auto& home = screen.AddComponent<HomeScreen>();
-  b.Card(screen, {kMiddle, 1560.0f}, {760.0f, 260.0f}, kCard, "LevelCard");
-  home.levelText = &b.Label(screen, {kMiddle, 1610.0f}, {760.0f, 110.0f}, "LEVEL 1", 84.0f);
-  home.mapText = &b.Label(screen, {kMiddle, 1500.0f}, {760.0f, 80.0f}, "", 54.0f);
-  home.playButton = &b.Button(screen, {kMiddle, 420.0f}, {760.0f, 200.0f}, kCoral, "<b>PLAY</b>",
+  namespace home = content::screens::home;
+  b.Label(screen, home::kTitleCentre, home::kTitleSize, "<b>Bottle\nParty</b>", 104.0f)
+      .Owner()
+      .SetName("Title");
+  auto& menu = screen.AddComponent<HomeScreen>();
+  // A dark plate like the money's above it: it reads over sand, grass and snow alike.
+  bp::GameObject& card = b.Card(screen, home::kLevelCardCentre, home::kLevelCardSize,
+                                content::hud::kPlate, "LevelCard")
+                             .Owner();
+  const float across = home::kLevelCardSize.x - 40.0f;
+  menu.levelText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 135.0f}, {across, 100.0f},
+                            "LEVEL 1", 80.0f, bp::ui::kWhite);
+  menu.mapText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 60.0f}, {across, 70.0f}, "", 46.0f,
+                          content::hud::kBone);
+  menu.playButton = &b.Button(screen, home::kPlayCentre, home::kPlaySize, kCoral, "<b>PLAY</b>",
                               92.0f, bp::ui::kWhite)
                          .button;
 }
