@@ -36,16 +36,7 @@ using content::screens::ScreenBuilder;
 constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 constexpr float kTitleHeight = 2095.0f;
 const bp::Vec2 kTitleSize{560.0f, 110.0f};
-
-// The title each plain screen shows until its own screen is built.
-const char* TitleOf(Group group) {
-  switch (group) {
-    case Group::Leaderboard:
-      return "LEADERBOARD";
-    default:
-      return ToString(group);
-  }
-}
+const bp::ui::Color kBoard = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xF5);
 
 void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   namespace home = content::screens::home;
@@ -65,6 +56,18 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   menu.playButton = &b.Button(screen, home::kPlayCentre, home::kPlaySize, kCoral, "<b>PLAY</b>",
                               92.0f, bp::ui::kWhite)
                          .button;
+}
+
+// A dark board over the bright finish, the ranking in large white type that reads at a
+// glance, aligned on its place numbers.
+void LeaderboardContent(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
+  auto& board = b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kBoard, "Board");
+  board.SetShape(bp::ui::UiShape::RoundedRectangle, 64.0f);
+  b.Label(screen, {kMiddle, 1790.0f}, {820.0f, 130.0f}, "<b>LEADERBOARD</b>", 84.0f,
+          content::hud::kGold);
+  auto& ranking = b.Label(screen, {kMiddle, 1170.0f}, {560.0f, 1000.0f}, "", 68.0f, bp::ui::kWhite);
+  ranking.SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
+  ui.leaderboardText = &ranking;
 }
 
 // A ring with a dot at the centre of the screen; the rifle aims under it.
@@ -130,14 +133,12 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     } else if (group == Group::Bottle) {
       content::screens::BuildBottleOffers(b, screen);
     } else if (group == Group::Leaderboard) {
-      b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
-      b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);
-      ui.leaderboardText = &b.Label(screen, {kMiddle, 1200.0f}, {820.0f, 1000.0f}, "", 56.0f);
+      LeaderboardContent(b, screen, ui);
     } else {
       // Over sky, grass and snow alike: dark ink on a light card, under the money.
       b.Card(screen, {kMiddle, kTitleHeight}, kTitleSize, kCard, "TitleCard");
       auto& title = b.Label(screen, {kMiddle, kTitleHeight}, kTitleSize,
-                            fmt::format("<b>{}</b>", TitleOf(group)), 64.0f);
+                            fmt::format("<b>{}</b>", ToString(group)), 64.0f);
       if (group == Group::Football)
         title.Owner().AddComponent<content::hud::MinigameTitle>().text = &title;
     }
