@@ -38,7 +38,22 @@ constexpr float kTitleHeight = 2095.0f;
 const bp::Vec2 kTitleSize{560.0f, 110.0f};
 const bp::ui::Color kBoard = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xF5);
 
-void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
+// A round button with a shield: the player's privacy choices.
+void PrivacyButton(ScreenBuilder& b, bp::GameObject& screen, HomeScreen& menu, UIManager& ui) {
+  namespace home = content::screens::home;
+  auto& face = b.Card(screen, home::kPrivacyCentre, home::kPrivacySize, content::hud::kPlate,
+                      "PrivacyButton");
+  face.SetShape(bp::ui::UiShape::Circle);
+  content::hud::ShieldIcon(b, face.Owner(), {75.0f, 92.0f}, 64.0f);
+  b.Label(face.Owner(), {75.0f, 38.0f}, {140.0f, 44.0f}, "Privacy", 32.0f, bp::ui::kWhite);
+  auto& button = face.Owner().AddComponent<bp::ui::Button>();
+  button.SetTransition(bp::ui::Selectable::Transition::Scale);
+  ui.uiGroupController.OnTap(Group::HomeScreen, button, [&menu] { menu.OnClickPrivacyButton(); });
+  menu.privacyButton = &face.Owner();
+  face.Owner().SetActive(false);
+}
+
+void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
   namespace home = content::screens::home;
   b.Label(screen, home::kTitleCentre, home::kTitleSize, "<b>Bottle\nParty</b>", 104.0f)
       .Owner()
@@ -53,6 +68,7 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
                             "LEVEL 1", 80.0f, bp::ui::kWhite);
   menu.mapText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 60.0f}, {across, 70.0f}, "", 46.0f,
                           content::hud::kBone);
+  PrivacyButton(b, screen, menu, ui);
   menu.playButton = &b.Button(screen, home::kPlayCentre, home::kPlaySize, kCoral, "<b>PLAY</b>",
                               92.0f, bp::ui::kWhite)
                          .button;
@@ -119,7 +135,7 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     bp::GameObject& screen = b.Stretched(canvas, ToString(group));
     ui.uiGroupController.uiGroups[group] = &screen.AddComponent<bp::ui::CanvasGroup>();
     if (group == Group::HomeScreen) {
-      HomeScreenContent(b, screen);
+      HomeScreenContent(b, screen, ui);
     } else if (group == Group::Running) {
       RunningScreenContent(b, screen);
     } else if (group == Group::Shooting) {

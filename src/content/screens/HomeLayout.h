@@ -18,6 +18,9 @@ inline const bp::Vec2 kLevelCardSize{385.0f, 210.0f};
 inline const bp::Vec2 kPosterCentre{kMiddle, 600.0f};
 inline const bp::Vec2 kPosterSize{900.0f, 300.0f};
 inline const bp::Vec2 kPlayCentre{kMiddle, 265.0f};
-inline const bp::Vec2 kPlaySize{760.0f, 200.0f};
+inline const bp::Vec2 kPlaySize{640.0f, 200.0f};
+// Beside play, at the thumb's reach.
+inline const bp::Vec2 kPrivacyCentre{140.0f, 265.0f};
+inline const bp::Vec2 kPrivacySize{150.0f, 150.0f};
 
 }  // namespace content::screens::home

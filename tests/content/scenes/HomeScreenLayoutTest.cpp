@@ -119,6 +119,8 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
     }
     const auto* home = FindFirst<content::scenes::HomeScreen>();
     if (home && home->playButton) parts.push_back({"Play", ScreenBox(home->playButton->Owner())});
+    // Shown where the consent dialog applies; these scenes have no ad network to say so.
+    if (home && home->privacyButton) parts.push_back({"Privacy", ScreenBox(*home->privacyButton)});
     const UIManager& ui = *UIManager::Instance();
     for (const auto& poster : {ui.footballPoster, ui.golfPoster, ui.pilatesPoster}) {
       if (poster && poster->ActiveInHierarchy()) parts.push_back({"Poster", ScreenBox(*poster)});
@@ -141,7 +143,7 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
 TEST_P(HomeScreenLayoutTest, MenuPartsKeepClearOfEachOtherTheCharactersAndTheEdges) {
   ShowTheMenu();
   const std::vector<Part> parts = MenuParts();
-  ASSERT_EQ(parts.size(), GetParam().poster ? 6u : 5u) << "every part of the menu was found";
+  ASSERT_EQ(parts.size(), GetParam().poster ? 7u : 6u) << "every part of the menu was found";
   for (std::size_t i = 0; i < parts.size(); ++i) {
     for (std::size_t j = i + 1; j < parts.size(); ++j) {
       EXPECT_FALSE(parts[i].box.Overlaps(parts[j].box))
