@@ -1,8 +1,10 @@
 // The consent panel: an explanation with accept-all and choose, the detailed screen with
 // the two switches, the reminder shown when a consent is off, and the reminder banner.
 
+#include "content/screens/HomeLayout.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/ServiceScreens.h"
+#include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "services/ConsentBanner.h"
+#include "services/CrossPromoController.h"
 #include "services/GDPRController.h"
 #include "services/HyperlinkOpener.h"
 
@@ -22,6 +25,8 @@ const bp::ui::Color kDim = bp::ui::Rgba8(0x14, 0x16, 0x2B, 0xB0);
 const bp::ui::Color kPaper = bp::ui::Rgba8(0xFF, 0xF8, 0xEF);
 const bp::ui::Color kMist = bp::ui::Rgba8(0xE4, 0xDD, 0xD3);
 const bp::ui::Color kTeal = bp::ui::Rgba8(0x2E, 0xC4, 0xB6);
+// Dark like the home screen's other plates, so that it reads over any ground.
+const bp::ui::Color kPlate = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xD0);
 // Deep enough to read on the paper, blue enough to look tappable.
 const bp::ui::Color kLink = bp::ui::Rgba8(0x3A, 0x4C, 0xC9);
 // Every screen of the panel has the same card, so each covers the one below it.
@@ -120,11 +125,25 @@ void ReminderScreen(ScreenBuilder& b, bp::GameObject& root, GDPRController& cons
   sheet.screen.SetActive(false);
 }
 
+// Shows its object only with the home screen: mid-round the reminder would lie over the
+// HUD, and at the menu it has a place of its own.
+class WithTheHomeScreen final : public bp::Component {
+ public:
+  void OnFrame() override {
+    const auto* home = CrossPromoController::Instance();
+    if (auto* shown = spot.Get()) shown->SetActive(home && home->onHomeScreen);
+  }
+
+  bp::Ref<bp::GameObject> spot;
+};
+
 // The banner's component stays on the canvas: hiding the banner must not stop it.
 void ReminderBanner(ScreenBuilder& b, bp::GameObject& canvas,
                     const std::shared_ptr<bp::sdk::Device>& device) {
-  const auto pill = b.Button(canvas, {kMiddle, 2300.0f}, {820.0f, 110.0f}, kPaper,
-                             "Privacy choices are off - tap to review", 44.0f, kInk);
+  bp::GameObject& spot = b.Stretched(canvas, "BannerSpot");
+  canvas.AddComponent<WithTheHomeScreen>().spot = &spot;
+  const auto pill = b.Button(spot, home::kConsentBannerCentre, home::kConsentBannerSize, kPlate,
+                             "Privacy choices are off - tap to review", 40.0f, kPaper);
   auto& banner = canvas.AddComponent<ConsentBanner>();
   banner.banner = &pill.button.Owner();
   banner.device = device;

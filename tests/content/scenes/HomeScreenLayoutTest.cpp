@@ -26,6 +26,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameDataX.h"
+#include "services/ConsentBanner.h"
 #include "ui/UIManager.h"
 
 namespace bp::test {
@@ -119,8 +120,12 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
     }
     const auto* home = FindFirst<content::scenes::HomeScreen>();
     if (home && home->playButton) parts.push_back({"Play", ScreenBox(home->playButton->Owner())});
-    // Shown where the consent dialog applies; these scenes have no ad network to say so.
+    // Shown where the consent dialog applies, and while a consent is off; these scenes have
+    // no ad network to say so.
     if (home && home->privacyButton) parts.push_back({"Privacy", ScreenBox(*home->privacyButton)});
+    if (const auto* reminder = FindFirst<ConsentBanner>(true); reminder && reminder->banner) {
+      parts.push_back({"ConsentBanner", ScreenBox(*reminder->banner)});
+    }
     const UIManager& ui = *UIManager::Instance();
     for (const auto& poster : {ui.footballPoster, ui.golfPoster, ui.pilatesPoster}) {
       if (poster && poster->ActiveInHierarchy()) parts.push_back({"Poster", ScreenBox(*poster)});
@@ -143,7 +148,7 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
 TEST_P(HomeScreenLayoutTest, MenuPartsKeepClearOfEachOtherTheCharactersAndTheEdges) {
   ShowTheMenu();
   const std::vector<Part> parts = MenuParts();
-  ASSERT_EQ(parts.size(), GetParam().poster ? 7u : 6u) << "every part of the menu was found";
+  ASSERT_EQ(parts.size(), GetParam().poster ? 8u : 7u) << "every part of the menu was found";
   for (std::size_t i = 0; i < parts.size(); ++i) {
     for (std::size_t j = i + 1; j < parts.size(); ++j) {
       EXPECT_FALSE(parts[i].box.Overlaps(parts[j].box))

@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
 #include "progress/GameDataX.h"
+#include "services/ConsentBanner.h"
+#include "services/CrossPromoController.h"
 #include "services/GDPRController.h"
 #include "services/HyperlinkOpener.h"
 #include "support/EngineFixture.h"
@@ -38,6 +40,7 @@ class ConsentPanelTest : public bp::test::EngineFixture {
     bp::ui::Events().SetPointerSource([this] { return pointer; });
     engine.Components().BeginBuild();
     consent = &content::screens::BuildConsentPanel(*scene, nullptr, device);
+    promotion = &Create("CrossPromotion").AddComponent<CrossPromoController>();
     engine.Components().EndBuild();
   }
   ~ConsentPanelTest() override { GameDataX::SetStore(nullptr); }
@@ -64,6 +67,7 @@ class ConsentPanelTest : public bp::test::EngineFixture {
   bp::MemorySettingsStore store;
   std::shared_ptr<RecordingDevice> device = std::make_shared<RecordingDevice>();
   GDPRController* consent = nullptr;
+  CrossPromoController* promotion = nullptr;  // knows whether the home screen is up
   bp::ui::PointerState pointer;
 };
 
@@ -87,6 +91,20 @@ TEST_F(ConsentPanelTest, ATapOnThePolicyLinkOpensTheWholeAddressFromEitherScreen
         << c.screen;
     consent->ShowPanel(false);
   }
+}
+
+// Mid-round it would lie over the HUD; at the menu it has its place.
+TEST_F(ConsentPanelTest, TheReminderBannerShowsOnlyWithTheHomeScreen) {
+  auto& reminder = *ConsentBanner::Instance();
+  reminder.SetBannerActive(true);
+  for (const bool home : {true, false, true}) {
+    promotion->onHomeScreen = home;
+    Step();
+    EXPECT_EQ(reminder.banner->ActiveInHierarchy(), home) << "home screen up: " << home;
+  }
+  reminder.SetBannerActive(false);
+  Step();
+  EXPECT_FALSE(reminder.banner->ActiveInHierarchy()) << "both consents on again";
 }
 
 }  // namespace
