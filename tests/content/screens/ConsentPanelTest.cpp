@@ -22,15 +22,11 @@
 #include "services/GDPRController.h"
 #include "services/HyperlinkOpener.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
-class RecordingDevice final : public bp::sdk::Device {
- public:
-  bool IsOnline() const override { return true; }
-  void OpenUrl(const std::string& address) override { opened.push_back(address); }
-  std::vector<std::string> opened;
-};
+using bp::test::RecordingDevice;
 
 class ConsentPanelTest : public bp::test::EngineFixture {
  protected:
