@@ -44,8 +44,9 @@ void PrivacyButton(ScreenBuilder& b, bp::GameObject& screen, HomeScreen& menu, U
   auto& face = b.Card(screen, home::kPrivacyCentre, home::kPrivacySize, content::hud::kPlate,
                       "PrivacyButton");
   face.SetShape(bp::ui::UiShape::Circle);
-  content::hud::ShieldIcon(b, face.Owner(), {75.0f, 92.0f}, 64.0f);
-  b.Label(face.Owner(), {75.0f, 38.0f}, {140.0f, 44.0f}, "Privacy", 32.0f, bp::ui::kWhite);
+  const float middle = home::kPrivacySize.x / 2.0f;
+  content::hud::ShieldIcon(b, face.Owner(), {middle, 112.0f}, 72.0f);
+  b.Label(face.Owner(), {middle, 48.0f}, {170.0f, 50.0f}, "Privacy", 40.0f, bp::ui::kWhite);
   auto& button = face.Owner().AddComponent<bp::ui::Button>();
   button.SetTransition(bp::ui::Selectable::Transition::Scale);
   ui.uiGroupController.OnTap(Group::HomeScreen, button, [&menu] { menu.OnClickPrivacyButton(); });

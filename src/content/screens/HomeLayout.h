@@ -18,10 +18,10 @@ inline const bp::Vec2 kLevelCardSize{385.0f, 210.0f};
 inline const bp::Vec2 kPosterCentre{kMiddle, 610.0f};
 inline const bp::Vec2 kPosterSize{900.0f, 300.0f};
 inline const bp::Vec2 kPlayCentre{kMiddle, 250.0f};
-inline const bp::Vec2 kPlaySize{640.0f, 200.0f};
+inline const bp::Vec2 kPlaySize{600.0f, 200.0f};
 // Beside play, at the thumb's reach.
-inline const bp::Vec2 kPrivacyCentre{140.0f, 250.0f};
-inline const bp::Vec2 kPrivacySize{150.0f, 150.0f};
+inline const bp::Vec2 kPrivacyCentre{150.0f, 250.0f};
+inline const bp::Vec2 kPrivacySize{180.0f, 180.0f};
 // The reminder that a consent is off, between play and the poster.
 inline const bp::Vec2 kConsentBannerCentre{kMiddle, 405.0f};
 inline const bp::Vec2 kConsentBannerSize{820.0f, 76.0f};
