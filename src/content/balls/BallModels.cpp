@@ -25,26 +25,16 @@ const BallKind kFootball{"Football", 0.26f, 0.45f, bp::Color::Hex(0xFFFFFF)};
 const BallKind kGolfBall{"GolfBall", 0.12f, 0.05f, bp::Color::Hex(0xFFF3A0)};
 const BallKind kPilatesBall{"PilatesBall", 0.62f, 1.2f, bp::Color::Hex(0xFFD1F0)};
 
-// Alternate points of the arc fade out: read as a row of dashes.
-bp::Gradient Dashes(bp::Color color, int points) {
-  std::vector<bp::AlphaKey> alphas;
-  for (int i = 0; i < points; ++i) {
-    alphas.push_back({i % 2 == 0 ? 0.95f : 0.0f, static_cast<float>(i) / (points - 1)});
-  }
-  std::vector<bp::ColorKey> colors(2, bp::ColorKey{color, 0.0f});
-  colors[1].time = 1.0f;
-  bp::Gradient dashes(color, color);
-  dashes.SetKeys(std::move(colors), std::move(alphas));
-  return dashes;
-}
-
+// Round dots at even steps, smaller and fainter towards the landing: the near end is where
+// the kick starts, the far end only a guide.
 void AddArc(bp::GameObject& root, bp::Color color) {
   bp::GameObject& arc = root.GetScene().CreateObject("Arc", &root.GetTransform());
   auto& line = arc.AddComponent<bp::LineRenderer>();
   line.useWorldSpace = false;
-  line.startWidth = 0.12f;
-  line.endWidth = 0.2f;
-  line.colorGradient = Dashes(color, Ball::kArcResolution + 1);
+  line.dotSpacing = 0.7f;
+  line.startWidth = 0.16f;
+  line.endWidth = 0.09f;
+  line.colorGradient = bp::Gradient(color.WithAlpha(0.95f), color.WithAlpha(0.35f));
   line.SetEnabled(false);
 }
 
