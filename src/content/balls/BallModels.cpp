@@ -23,6 +23,9 @@ struct BallKind {
 
 const BallKind kFootball{"Football", 0.26f, 0.45f, bp::Color::Hex(0xFFFFFF)};
 const BallKind kGolfBall{"GolfBall", 0.12f, 0.05f, bp::Color::Hex(0xFFF3A0)};
+// From the grip to the middle of the head, downwards.
+constexpr float kClubReach = -0.78f;
+
 const BallKind kPilatesBall{"PilatesBall", 0.62f, 1.2f, bp::Color::Hex(0xFFD1F0)};
 
 // Round dots at even steps, smaller and fainter towards the landing: the near end is where
@@ -112,13 +115,14 @@ void BuildGolfClub(bp::GameObject& root) {
   root.SetName("GolfClub");
   PropKit kit;
   bp::Transform& at = root.GetTransform();
-  // Held at the grip, the head down by the feet.
+  // Held at the grip; as long as the hanging arm reaches, so that at rest the head sits on
+  // the grass beside the tee instead of the shaft standing through it into the ground.
   kit.Part(at, "GolfClub.Grip", bp::PrimitiveShape::Cylinder, bp::Color::Hex(0x22252B),
            Rod({0.0f, 0.05f, 0.0f}, {0.0f, -0.2f, 0.0f}, 0.035f));
   kit.Part(at, "GolfClub.Shaft", bp::PrimitiveShape::Cylinder, bp::Color::Hex(0xC9CED6),
-           Rod({0.0f, -0.2f, 0.0f}, {0.0f, -0.95f, 0.0f}, 0.015f));
+           Rod({0.0f, -0.2f, 0.0f}, {0.0f, kClubReach + 0.05f, 0.0f}, 0.015f));
   kit.Part(at, "GolfClub.Head", bp::PrimitiveShape::RoundedBox, bp::Color::Hex(0x9AA3AE),
-           {{0.05f, -1.0f, 0.0f}, {0.13f, 0.05f, 0.05f}});
+           {{0.05f, kClubReach, 0.0f}, {0.13f, 0.05f, 0.05f}});
   root.SetActive(false);
 }
 
