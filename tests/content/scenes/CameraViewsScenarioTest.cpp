@@ -23,6 +23,13 @@ using MainGame::Management::GameState;
 
 // The level of the cycle played with eggs.
 constexpr int kEggLevelGamesWon = 7;
+// In the hybrid mode's cycle, the football level.
+constexpr int kFootballGamesWon = 8;
+// The shield bubble round a character, from its feet.
+constexpr float kBubbleHeight = 1.05f;
+constexpr float kBubbleRadius = 0.9f;
+// Nearer than this to the ball view's lens, a bubble fills half the screen's width.
+constexpr float kClearOfTheBallView = 6.0f;
 
 class CameraViewsScenarioTest : public ScenarioFixture {
  protected:
@@ -71,6 +78,39 @@ TEST_F(CameraViewsScenarioTest, OverTheShoulderTheThrowerShowsWholeFromHeadToHan
     }
     Step(20);
   }
+}
+
+// Runners leave the circle round the ball's spot as the kicker gets there: seen from the
+// ball view, a shield bubble a few metres off covers most of a portrait screen.
+TEST_F(CameraViewsScenarioTest, RunnersSetOffWellClearOfTheBallView) {
+  GameDataX::Statistics::SetGamesWon(kFootballGamesWon);
+  GameDataX::Set(SettingsKeys::ShootingMode, 2);
+  StartGame();
+  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting) << "the first round is the main player's";
+  for (AIPlayer* runner : ActiveAIs()) runner->SetShieldEnabled(true);
+  int framesSeen = 0;
+  float nearest = 1e9f;
+  std::string who;
+  const auto look = [&] {
+    if (!Showing(CameraView::BallCam)) return false;
+    ++framesSeen;
+    const Vec3 eye = Camera::Main()->GetTransform().Position();
+    for (AIPlayer* runner : ActiveAIs()) {
+      const Vec3 bubble = runner->GetTransform().Position() + Vec3{0.0f, kBubbleHeight, 0.0f};
+      const Vec3 seen = Seen(bubble);
+      // Its centre a little off the screen still leaves most of it on.
+      const bool onScreen =
+          seen.z > 0.0f && seen.x > -0.3f && seen.x < 1.3f && seen.y > -0.3f && seen.y < 1.3f;
+      const float gap = glm::distance(eye, bubble) - kBubbleRadius;
+      if (onScreen && gap < nearest) {
+        nearest = gap;
+        who = runner->Owner().Name() + " at ball view frame " + std::to_string(framesSeen);
+      }
+    }
+    return framesSeen >= 240;
+  };
+  ASSERT_TRUE(StepUntil(look, 30.0)) << "the ball view showed for four seconds";
+  EXPECT_GT(nearest, kClearOfTheBallView) << who;
 }
 
 }  // namespace
