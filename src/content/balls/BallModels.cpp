@@ -23,10 +23,10 @@ struct BallKind {
 
 const BallKind kFootball{"Football", 0.26f, 0.45f, bp::Color::Hex(0xFFFFFF)};
 const BallKind kGolfBall{"GolfBall", 0.12f, 0.05f, bp::Color::Hex(0xFFF3A0)};
-// From the grip to the middle of the head, downwards.
-constexpr float kClubReach = -0.78f;
-
 const BallKind kPilatesBall{"PilatesBall", 0.62f, 1.2f, bp::Color::Hex(0xFFD1F0)};
+
+// The golf club from the grip to the middle of its head, downwards.
+constexpr float kClubReach = -0.78f;
 
 // Round dots at even steps, smaller and fainter towards the landing: the near end is where
 // the kick starts, the far end only a guide.
