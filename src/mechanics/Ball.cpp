@@ -129,6 +129,11 @@ void Ball::OnCollisionEnter(const bp::Collision& collision) {
   if (!other || !ragdollLayer.Contains(other->Owner().Layer())) return;
   auto* victim = other->Owner().GetComponentInParent<IDestroyable>();
   if (!victim || !victim->CanDie() || victim->IsShooter()) return;
+  if (victim->ShieldTakesHit(GetTransform().Position())) {
+    canKill = false;
+    bp::Destroy(Owner());
+    return;
+  }
   Eliminate(*victim);
 }
 

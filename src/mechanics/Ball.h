@@ -3,7 +3,8 @@
 // by the main player through the camera's yaw and his drag, by an AI through LookAt. The
 // kick sends it along its facing at a fixed speed, and physics carries it. Every runner it
 // touches while lively is out, however many in one flight; a ball that stays in contact
-// with anything for a second goes lifeless, so one resting on the grass harms no one.
+// with anything for a second goes lifeless, so one resting on the grass harms no one. A
+// shield that is up stops a lively ball and is used up.
 
 #include "mechanics/IShootable.h"
 #include "platform/engine/Component.h"

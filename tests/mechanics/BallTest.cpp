@@ -123,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BallSparesTest,
                                            SpareCase{"SafePastTheFinish", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BallTest, AShieldStopsTheBallAndTheRunnersBehindLive) {
+  StandInRunner& near = Runner("Near", {0.0f, 0.0f, 5.0f});
+  near.shielded = true;
+  StandInRunner& far = Runner("Far", {0.0f, 0.0f, 10.0f});
+  Ball& ball = BallAt({0.0f, 1.2f, 0.0f});
+  const Ref<GameObject> made = &ball.Owner();
+  ball.Shoot();
+  Fly(0.6);
+
+  EXPECT_EQ(near.shieldHits, 1);
+  EXPECT_EQ(near.deaths, 0);
+  EXPECT_EQ(far.deaths, 0);
+  EXPECT_FALSE(made) << "the shield took the ball";
+}
+
 TEST_F(BallTest, ASecondKickOfTheSameBallDoesNothing) {
   Ball& ball = BallAt({0.0f, 5.0f, 0.0f});
   ball.Shoot();
