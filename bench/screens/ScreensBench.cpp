@@ -172,6 +172,13 @@ int WriteScreenshots(const std::string& folder) {
                               [](GDPRController& panel) { panel.ShowPanel(true); });
   failures += WriteScreenshot(folder + "/consent-choices.png", consent,
                               [](GDPRController& panel) { panel.Show3rdScreen(); });
+  // Accepted with analytics off: the reminder, and the banner that stays behind it.
+  failures += WriteScreenshot(folder + "/consent-reminder.png", consent, [](GDPRController& panel) {
+    panel.Show3rdScreen();
+    panel.OnAnalyticsToggled(false);
+    panel.OnAcceptClickedWithCheck();
+  });
+  GameDataX::Set(SettingsKeys::GdprAnalytics, true);
   for (const int stars : {0, 1}) {
     GameDataX::Set(SettingsKeys::ShowAppRatingPopup, stars);
     failures += WriteScreenshot(

@@ -8,15 +8,11 @@
 #include "progress/GameDataX.h"
 #include "services/RateUsPopup.h"
 #include "support/EngineFixture.h"
+#include "support/RecordingServices.h"
 
 namespace {
 
-class RecordingDevice final : public bp::sdk::Device {
- public:
-  bool IsOnline() const override { return true; }
-  void OpenUrl(const std::string& address) override { opened.push_back(address); }
-  std::vector<std::string> opened;
-};
+using bp::test::RecordingDevice;
 
 class RatingPromptTest : public bp::test::EngineFixture {
  protected:

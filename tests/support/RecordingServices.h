@@ -1,6 +1,6 @@
 #pragma once
-// Analytics and social SDK stand-ins that keep what they are sent, for tests that read the
-// events a flow reports.
+// Analytics, social SDK and device stand-ins that keep what they are sent, for tests that
+// read the events a flow reports or the addresses it opens.
 
 #include <functional>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/Device.h"
 #include "platform/sdk/SocialSdk.h"
 
 namespace bp::test {
@@ -40,6 +41,14 @@ class RecordingSocial final : public sdk::SocialSdk {
   bool activated = false;
   std::function<void()> pending;
   std::vector<std::pair<std::string, sdk::Parameters>> events;
+};
+
+// Online; opens nothing, only remembers.
+class RecordingDevice final : public sdk::Device {
+ public:
+  bool IsOnline() const override { return true; }
+  void OpenUrl(const std::string& address) override { opened.push_back(address); }
+  std::vector<std::string> opened;
 };
 
 }  // namespace bp::test

@@ -9,6 +9,7 @@
 #include "content/hud/LevelEndPopups.h"
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/TutorialHints.h"
+#include "content/screens/HomeLayout.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -144,19 +145,19 @@ void Progress(ScreenBuilder& b, bp::GameObject& runningGroup) {
 
 bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
                        bp::ui::Button* menuPlay, const char* title) {
-  auto& card = b.Card(home, {kMiddle, 1050.0f}, {860.0f, 560.0f}, kCard, title);
+  auto& card = b.Card(home, screens::home::kPosterCentre, screens::home::kPosterSize, kCard, title);
   card.Owner().SetActive(false);
   auto& poster = card.Owner().AddComponent<MinigamePoster>();
   poster.name = title;
   poster.playButton = menuPlay;
   poster.group = &card.Owner().AddComponent<bp::ui::CanvasGroup>();
-  b.Label(card.Owner(), {430.0f, 440.0f}, {800.0f, 140.0f}, fmt::format("<b>{}</b>", title), 96.0f);
-  CoinIcon(b, card.Owner(), {300.0f, 290.0f}, 96.0f);
-  poster.prizeText =
-      &b.Label(card.Owner(), {480.0f, 290.0f}, {300.0f, 110.0f}, "", 84.0f, kGoldDeep);
-  auto play = b.Button(card.Owner(), {430.0f, 110.0f}, {520.0f, 150.0f}, kCoral, "<b>PLAY</b>",
-                       80.0f, bp::ui::kWhite);
-  PlayIcon(b, play.button.Owner(), {95.0f, 75.0f}, 84.0f);
+  // The level and its prize on the left, its play button on the right.
+  b.Label(card.Owner(), {280.0f, 205.0f}, {440.0f, 100.0f}, fmt::format("<b>{}</b>", title), 76.0f);
+  CoinIcon(b, card.Owner(), {190.0f, 95.0f}, 76.0f);
+  poster.prizeText = &b.Label(card.Owner(), {340.0f, 95.0f}, {220.0f, 90.0f}, "", 72.0f, kGoldDeep);
+  auto play = b.Button(card.Owner(), {700.0f, 150.0f}, {340.0f, 150.0f}, kCoral, "<b>PLAY</b>",
+                       64.0f, bp::ui::kWhite);
+  PlayIcon(b, play.button.Owner(), {48.0f, 75.0f}, 50.0f);
   play.button.SetTransition(bp::ui::Selectable::Transition::Scale);
   ui.uiGroupController.OnTap(Group::HomeScreen, play.button,
                              [&poster] { poster.ClickedStartMinigame(); });

@@ -5,10 +5,15 @@
 #include "characters/BasePlayer.h"
 #include "core/DependencyHolder.h"
 #include "platform/engine/Find.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Time.h"
+#include "platform/sdk/AdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
+#include "services/AdsController.h"
 #include "services/CrossPromoController.h"
+#include "services/GDPRController.h"
 #include "services/RateUsPopup.h"
 #include "tournament/MapManager.h"
 #include "tournament/TournamentController.h"
@@ -22,12 +27,19 @@ void SetNamesVisible(bool visible) {
   for (BasePlayer* player : bp::FindAll<BasePlayer>()) player->SetNameVisible(visible);
 }
 
+bool ConsentAnswered() {
+  const auto* ads = Core::Ads::AdsController::Instance();
+  return ads && ads->network && ads->network->IsInitialized() &&
+         Core::Ads::AdsController::consentInitialized;
+}
+
 }  // namespace
 
 void HomeScreen::OnStart() {
   if (auto* button = playButton.Get()) button->onClick.AddListener([this] { Play(); });
   RefreshTexts();
   if (TournamentController::Round != 0) return;
+  StartRoutine(InitializePrivacyButton());
   SetNamesVisible(false);
   SetCrossPromotionHomeScreen(true);
   if (auto* prompt = bp::FindFirst<RateUsPopup>(true); prompt && RateUsPopup::ShouldShow()) {
@@ -47,6 +59,20 @@ void HomeScreen::RefreshTexts() {
   const auto* maps = MapManager::Instance();
   const content::Map* map = maps ? maps->CurrentMap() : nullptr;
   if (auto* name = mapText.Get()) name->SetText(map ? map->name : "");
+}
+
+bp::Routine HomeScreen::InitializePrivacyButton() {
+  // Out of time: the button keeps the state the scene gave it.
+  for (float timer = kWaitForNetwork; !ConsentAnswered(); timer -= bp::Time::Delta()) {
+    if (timer <= 0.0f) co_return;
+    bp::Log::Info("{} InitializePrivacyButton TIMER", timer);
+    co_await bp::NextFrame();
+  }
+  if (auto* button = privacyButton.Get()) button->SetActive(Core::Ads::AdsController::showConsent);
+}
+
+void HomeScreen::OnClickPrivacyButton() {
+  if (auto* consent = GDPRController::Instance()) consent->Show3rdScreen();
 }
 
 void HomeScreen::Play() {

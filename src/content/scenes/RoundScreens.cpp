@@ -2,10 +2,12 @@
 // the home screen.
 
 #include "content/hud/HudBuilder.h"
+#include "content/hud/HudLook.h"
 #include "content/hud/MinigameTitle.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/screens/HomeLayout.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
 #include "mechanics/Rifle.h"
@@ -34,26 +36,55 @@ using content::screens::ScreenBuilder;
 constexpr const char* kCrosshairName = Rifle::kCrosshairName;
 constexpr float kTitleHeight = 2095.0f;
 const bp::Vec2 kTitleSize{560.0f, 110.0f};
+const bp::ui::Color kBoard = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xF5);
 
-// The title each plain screen shows until its own screen is built.
-const char* TitleOf(Group group) {
-  switch (group) {
-    case Group::Leaderboard:
-      return "LEADERBOARD";
-    default:
-      return ToString(group);
-  }
+// A round button with a shield: the player's privacy choices.
+void PrivacyButton(ScreenBuilder& b, bp::GameObject& screen, HomeScreen& menu, UIManager& ui) {
+  namespace home = content::screens::home;
+  auto& face = b.Card(screen, home::kPrivacyCentre, home::kPrivacySize, content::hud::kPlate,
+                      "PrivacyButton");
+  face.SetShape(bp::ui::UiShape::Circle);
+  const float middle = home::kPrivacySize.x / 2.0f;
+  content::hud::ShieldIcon(b, face.Owner(), {middle, 112.0f}, 72.0f);
+  b.Label(face.Owner(), {middle, 48.0f}, {170.0f, 50.0f}, "Privacy", 40.0f, bp::ui::kWhite);
+  auto& button = face.Owner().AddComponent<bp::ui::Button>();
+  button.SetTransition(bp::ui::Selectable::Transition::Scale);
+  ui.uiGroupController.OnTap(Group::HomeScreen, button, [&menu] { menu.OnClickPrivacyButton(); });
+  menu.privacyButton = &face.Owner();
+  face.Owner().SetActive(false);
 }
 
-void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
-  b.Label(screen, {kMiddle, 1900.0f}, {kWidth, 200.0f}, "<b>Bottle Party</b>", 130.0f);
-  auto& home = screen.AddComponent<HomeScreen>();
-  b.Card(screen, {kMiddle, 1560.0f}, {760.0f, 260.0f}, kCard, "LevelCard");
-  home.levelText = &b.Label(screen, {kMiddle, 1610.0f}, {760.0f, 110.0f}, "LEVEL 1", 84.0f);
-  home.mapText = &b.Label(screen, {kMiddle, 1500.0f}, {760.0f, 80.0f}, "", 54.0f);
-  home.playButton = &b.Button(screen, {kMiddle, 420.0f}, {760.0f, 200.0f}, kCoral, "<b>PLAY</b>",
+void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
+  namespace home = content::screens::home;
+  b.Label(screen, home::kTitleCentre, home::kTitleSize, "<b>Bottle\nParty</b>", 104.0f)
+      .Owner()
+      .SetName("Title");
+  auto& menu = screen.AddComponent<HomeScreen>();
+  // A dark plate like the money's above it: it reads over sand, grass and snow alike.
+  bp::GameObject& card = b.Card(screen, home::kLevelCardCentre, home::kLevelCardSize,
+                                content::hud::kPlate, "LevelCard")
+                             .Owner();
+  const float across = home::kLevelCardSize.x - 40.0f;
+  menu.levelText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 135.0f}, {across, 100.0f},
+                            "LEVEL 1", 80.0f, bp::ui::kWhite);
+  menu.mapText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 60.0f}, {across, 70.0f}, "", 46.0f,
+                          content::hud::kBone);
+  PrivacyButton(b, screen, menu, ui);
+  menu.playButton = &b.Button(screen, home::kPlayCentre, home::kPlaySize, kCoral, "<b>PLAY</b>",
                               92.0f, bp::ui::kWhite)
                          .button;
+}
+
+// A dark board over the bright finish, the ranking in large white type that reads at a
+// glance, aligned on its place numbers.
+void LeaderboardContent(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
+  auto& board = b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kBoard, "Board");
+  board.SetShape(bp::ui::UiShape::RoundedRectangle, 64.0f);
+  b.Label(screen, {kMiddle, 1790.0f}, {820.0f, 130.0f}, "<b>LEADERBOARD</b>", 84.0f,
+          content::hud::kGold);
+  auto& ranking = b.Label(screen, {kMiddle, 1170.0f}, {560.0f, 1000.0f}, "", 68.0f, bp::ui::kWhite);
+  ranking.SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
+  ui.leaderboardText = &ranking;
 }
 
 // A ring with a dot at the centre of the screen; the rifle aims under it.
@@ -105,7 +136,7 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     bp::GameObject& screen = b.Stretched(canvas, ToString(group));
     ui.uiGroupController.uiGroups[group] = &screen.AddComponent<bp::ui::CanvasGroup>();
     if (group == Group::HomeScreen) {
-      HomeScreenContent(b, screen);
+      HomeScreenContent(b, screen, ui);
     } else if (group == Group::Running) {
       RunningScreenContent(b, screen);
     } else if (group == Group::Shooting) {
@@ -119,14 +150,12 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     } else if (group == Group::Bottle) {
       content::screens::BuildBottleOffers(b, screen);
     } else if (group == Group::Leaderboard) {
-      b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kCard, "Board");
-      b.Label(screen, {kMiddle, 1800.0f}, {900.0f, 120.0f}, TitleOf(group), 80.0f);
-      ui.leaderboardText = &b.Label(screen, {kMiddle, 1200.0f}, {820.0f, 1000.0f}, "", 56.0f);
+      LeaderboardContent(b, screen, ui);
     } else {
       // Over sky, grass and snow alike: dark ink on a light card, under the money.
       b.Card(screen, {kMiddle, kTitleHeight}, kTitleSize, kCard, "TitleCard");
       auto& title = b.Label(screen, {kMiddle, kTitleHeight}, kTitleSize,
-                            fmt::format("<b>{}</b>", TitleOf(group)), 64.0f);
+                            fmt::format("<b>{}</b>", ToString(group)), 64.0f);
       if (group == Group::Football)
         title.Owner().AddComponent<content::hud::MinigameTitle>().text = &title;
     }

@@ -25,7 +25,8 @@ namespace bp::test {
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
 
-ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork)
+ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetwork> adNetwork,
+                                 std::shared_ptr<sdk::LocalCrossPromotion> crossPromotion)
     : adNetwork_(adNetwork) {
   GameDataX::SetStore(&store);
   TournamentController::ResetStatics();
@@ -40,6 +41,7 @@ ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetw
   options.social = social;
   options.autoplay = autoplay;
   options.adNetwork = std::move(adNetwork);
+  options.crossPromotion = std::move(crossPromotion);
   content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
 }
 

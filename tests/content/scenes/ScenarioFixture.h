@@ -18,6 +18,7 @@
 class TournamentController;
 namespace bp::sdk {
 class LocalAdNetwork;
+class LocalCrossPromotion;
 }  // namespace bp::sdk
 
 namespace bp::test {
@@ -25,9 +26,11 @@ namespace bp::test {
 class ScenarioFixture : public EngineFixture {
  protected:
   // With autoplay the game's own bot presses play and taps, as in a headless run. With an
-  // ad network, our local one sits in Boot; none: advertisements are off.
+  // ad network, our local one sits in Boot; none: advertisements are off. Likewise the
+  // cross-promotion.
   explicit ScenarioFixture(bool autoplay = false,
-                           std::shared_ptr<sdk::LocalAdNetwork> adNetwork = nullptr);
+                           std::shared_ptr<sdk::LocalAdNetwork> adNetwork = nullptr,
+                           std::shared_ptr<sdk::LocalCrossPromotion> crossPromotion = nullptr);
   ~ScenarioFixture() override;
 
   // Steps until `done` holds; false when `maxSeconds` of game time pass first.
