@@ -48,7 +48,7 @@ bp::GameObject* AcceptButtonOf(UIManager& ui, Group group) {
 
 bool AutoplayOffers::Answer() {
   const auto* controller = bp::FindFirst<TournamentController>();
-  if (controller != scene) {
+  if (scene != controller) {
     scene = controller;
     deathOfferDecided = noAmmoDecided = false;
     preRoundAnswered = readingFrames = 0;

@@ -1,9 +1,13 @@
 #pragma once
+#include "platform/engine/Object.h"
+
 // The autoplay bot's answers to the rewarded offers, each by a seeded coin, so that long
 // runs walk every offer path: take or give up the continue and the level skip, take the
 // infinite ammunition or let its countdown run out, and take each pre-round boost or not.
 // What the advertisement then does (watched to its reward or closed early) is the bot's
 // advertisement coin.
+
+class TournamentController;
 
 namespace content::scenes {
 
@@ -23,8 +27,9 @@ class AutoplayOffers {
   // True once the offer on screen has been looked at long enough.
   bool HasRead();
 
-  // The round scene the decisions below belong to.
-  const void* scene = nullptr;
+  // The round scene the decisions below belong to. A handle, not an address: the next
+  // round's controller may be built where the last one was.
+  bp::Ref<const TournamentController> scene;
   bool deathOfferDecided = false;
   bool takeDeathOffer = false;
   bool noAmmoDecided = false;

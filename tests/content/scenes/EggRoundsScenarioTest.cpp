@@ -91,14 +91,17 @@ class AIEggScenarioTest : public ScenarioFixture {
   int WatchThrows(int eggs) {
     int thrown = 0;
     // One may be in the air already, thrown before the target was stood.
-    const std::vector<Projectile*> before = FindAll<Projectile>();
-    std::vector<const Projectile*> seen(before.begin(), before.end());
+    // By id, not address: a new egg is often built where the last one was.
+    std::vector<ObjectId> seen;
+    for (const Projectile* egg : FindAll<Projectile>()) seen.push_back(egg->Id());
     const int already = static_cast<int>(seen.size());
     StepUntil(
         [&] {
           PinTheTarget();
           for (const Projectile* egg : FindAll<Projectile>()) {
-            if (std::find(seen.begin(), seen.end(), egg) == seen.end()) seen.push_back(egg);
+            if (std::find(seen.begin(), seen.end(), egg->Id()) == seen.end()) {
+              seen.push_back(egg->Id());
+            }
           }
           thrown = static_cast<int>(seen.size()) - already;
           return thrown >= eggs;

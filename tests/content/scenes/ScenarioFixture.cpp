@@ -157,16 +157,17 @@ bool ScenarioFixture::GiveUpTheContinue() {
   return shown && Press(giveUp);
 }
 
-const void* ScenarioFixture::MainSceneIdentity() const {
-  return FindFirst<TournamentController>();
+ObjectId ScenarioFixture::MainSceneIdentity() const {
+  const auto* controller = FindFirst<TournamentController>();
+  return controller ? controller->Id() : ObjectId{};
 }
 
 bool ScenarioFixture::WaitForReload() {
-  const void* before = MainSceneIdentity();
+  const ObjectId before = MainSceneIdentity();
   const bool reloaded = StepUntil([&] {
     CloseAnInterstitial();
-    const void* now = MainSceneIdentity();
-    return now && now != before;
+    const ObjectId now = MainSceneIdentity();
+    return now != ObjectId{} && now != before;
   });
   // The new scene starts its round in its first frame.
   Step();

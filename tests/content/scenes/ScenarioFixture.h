@@ -79,7 +79,8 @@ class ScenarioFixture : public EngineFixture {
   std::shared_ptr<RecordingSocial> social = std::make_shared<RecordingSocial>();
 
  private:
-  const void* MainSceneIdentity() const;
+  // By id, not address: the next scene's controller may be built where the last one was.
+  ObjectId MainSceneIdentity() const;
   // Closes an interstitial of the local network once it may be closed.
   void CloseAnInterstitial() const;
 
