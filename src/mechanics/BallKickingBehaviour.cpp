@@ -27,8 +27,9 @@ constexpr float kStandRight = 0.4f;
 constexpr float kStanceTurn = 30.0f;
 constexpr float kFireTriggerSeconds = 0.175f;
 // The ball view's place from the ball, in the course's frame (right, up, forward): a little
-// to the left of the kicker and high behind him, so that the field shows past him.
-constexpr bp::Vec3 kViewBehindTheBall{-0.3f, 2.3f, -5.2f};
+// to the left of the kicker and high behind him, so that the field shows past him and the
+// runners leaving the circle round the ball pass well off the lens.
+constexpr bp::Vec3 kViewBehindTheBall{-0.3f, 3.4f, -7.0f};
 
 bool InGolf() {
   const auto* stage = Core::Provided<HittingStage>::Get();

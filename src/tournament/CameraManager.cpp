@@ -61,13 +61,21 @@ void CameraManager::ZoomInSlowMotionTo(bp::Transform& target) {
     }
   }
   if (zoomerOffset != bp::Vec3(0.0f)) {
-    zoomer->GetTransform().SetPosition(lookAt->Position() + zoomerOffset);
+    zoomer->GetTransform().SetPosition(lookAt->Position() + ZoomerOffsetFrom(lookAt->Position()));
   }
   zoomer->SetLookAt(lookAt);
   bp::Time::SetScale(GameDataX::Constants::SlowedTimeScale);
   bp::Time::SetFixedStep(bp::Time::kDefaultFixedStep * GameDataX::Constants::SlowedTimeScale);
   zoomRoutine.Stop();
   zoomRoutine = StartRoutine(NarrowLens(*zoomer));
+}
+
+// The course runs down x = 0 with its dressing along the sides: standing off to the middle's
+// side of the body keeps the zoomer over the course, clear of the props.
+bp::Vec3 CameraManager::ZoomerOffsetFrom(bp::Vec3 body) const {
+  bp::Vec3 offset = zoomerOffset;
+  if (body.x * offset.x > 0.0f) offset.x = -offset.x;
+  return offset;
 }
 
 bp::Routine CameraManager::NarrowLens(bp::VirtualCamera& camera) {

@@ -52,13 +52,15 @@ class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<Camer
   // Set with the scene; the first entry is the view at start.
   std::vector<VirtualCameraPair> virtualCameras;
   // Where the zoomer stands from the shot character as the zoom starts (world axes), so
-  // no one runs between them; zero leaves it where the scene put it.
+  // no one runs between them; zero leaves it where the scene put it. Its sideways part is
+  // taken towards the course's middle.
   bp::Vec3 zoomerOffset{0.0f};
 
   // How fast the zoomer's lens narrows, in degrees per real second.
   static constexpr float kZoomSpeed = 20.0f;
 
  private:
+  bp::Vec3 ZoomerOffsetFrom(bp::Vec3 body) const;
   bp::Routine NarrowLens(bp::VirtualCamera& camera);
   bp::Routine EaseLens(bp::VirtualCamera& camera, float duration);
 

@@ -74,18 +74,34 @@ TEST_F(CameraManagerTest, ZoomOnATargetWithoutAHipLooksAtTheTarget) {
   EXPECT_EQ(cameras.GetCamera(CameraView::ZoomerCam)->LookAt(), &target.GetTransform());
 }
 
-TEST_F(CameraManagerTest, TheZoomerTakesItsPlaceFromTheShotCharactersHip) {
+// Off to the course's middle side of the hip, whichever side of the course the body lies.
+TEST_F(CameraManagerTest, TheZoomerTakesItsPlaceFromTheShotCharactersHipTowardsTheMiddle) {
+  struct Case {
+    float runnerX;
+    bp::Vec3 offset;
+    bp::Vec3 expected;
+  };
+  const Case cases[] = {
+      {2.0f, {1.0f, 4.0f, -6.0f}, {1.0f, 4.5f, 10.0f}},
+      {2.0f, {-1.0f, 4.0f, -6.0f}, {1.0f, 4.5f, 10.0f}},
+      {-2.0f, {1.0f, 4.0f, -6.0f}, {-1.0f, 4.5f, 10.0f}},
+      {-2.0f, {-1.0f, 4.0f, -6.0f}, {-1.0f, 4.5f, 10.0f}},
+      {0.0f, {1.0f, 4.0f, -6.0f}, {1.0f, 4.5f, 10.0f}},
+  };
   auto& cameras = Cameras();
-  cameras.zoomerOffset = {1.0f, 4.0f, -6.0f};
   auto& target = Create("Runner");
-  target.GetTransform().SetPosition({2.0f, 0.0f, 15.0f});
   auto& hip = Create("Hip");
   hip.SetTag("Hip");
   hip.GetTransform().SetParent(&target.GetTransform());
   hip.GetTransform().SetLocalPosition({0.0f, 0.5f, 1.0f});
-  cameras.ZoomInSlowMotionTo(target.GetTransform());
-  const bp::Vec3 at = cameras.GetCamera(CameraView::ZoomerCam)->GetTransform().Position();
-  EXPECT_LT(glm::distance(at, bp::Vec3(3.0f, 4.5f, 10.0f)), 1e-4f);
+  for (const Case& c : cases) {
+    cameras.zoomerOffset = c.offset;
+    target.GetTransform().SetPosition({c.runnerX, 0.0f, 15.0f});
+    cameras.ZoomInSlowMotionTo(target.GetTransform());
+    const bp::Vec3 at = cameras.GetCamera(CameraView::ZoomerCam)->GetTransform().Position();
+    EXPECT_LT(glm::distance(at, c.expected), 1e-4f)
+        << "runner at " << c.runnerX << ", offset x " << c.offset.x;
+  }
 }
 
 TEST_F(CameraManagerTest, WithoutAnOffsetTheZoomerStaysWhereTheSceneSetIt) {

@@ -25,26 +25,19 @@ const BallKind kFootball{"Football", 0.26f, 0.45f, bp::Color::Hex(0xFFFFFF)};
 const BallKind kGolfBall{"GolfBall", 0.12f, 0.05f, bp::Color::Hex(0xFFF3A0)};
 const BallKind kPilatesBall{"PilatesBall", 0.62f, 1.2f, bp::Color::Hex(0xFFD1F0)};
 
-// Alternate points of the arc fade out: read as a row of dashes.
-bp::Gradient Dashes(bp::Color color, int points) {
-  std::vector<bp::AlphaKey> alphas;
-  for (int i = 0; i < points; ++i) {
-    alphas.push_back({i % 2 == 0 ? 0.95f : 0.0f, static_cast<float>(i) / (points - 1)});
-  }
-  std::vector<bp::ColorKey> colors(2, bp::ColorKey{color, 0.0f});
-  colors[1].time = 1.0f;
-  bp::Gradient dashes(color, color);
-  dashes.SetKeys(std::move(colors), std::move(alphas));
-  return dashes;
-}
+// The golf club from the grip to the middle of its head, downwards.
+constexpr float kClubReach = -0.78f;
 
+// Round dots at even steps, smaller and fainter towards the landing: the near end is where
+// the kick starts, the far end only a guide.
 void AddArc(bp::GameObject& root, bp::Color color) {
   bp::GameObject& arc = root.GetScene().CreateObject("Arc", &root.GetTransform());
   auto& line = arc.AddComponent<bp::LineRenderer>();
   line.useWorldSpace = false;
-  line.startWidth = 0.12f;
-  line.endWidth = 0.2f;
-  line.colorGradient = Dashes(color, Ball::kArcResolution + 1);
+  line.dotSpacing = 0.7f;
+  line.startWidth = 0.16f;
+  line.endWidth = 0.09f;
+  line.colorGradient = bp::Gradient(color.WithAlpha(0.95f), color.WithAlpha(0.35f));
   line.SetEnabled(false);
 }
 
@@ -122,13 +115,14 @@ void BuildGolfClub(bp::GameObject& root) {
   root.SetName("GolfClub");
   PropKit kit;
   bp::Transform& at = root.GetTransform();
-  // Held at the grip, the head down by the feet.
+  // Held at the grip; as long as the hanging arm reaches, so that at rest the head sits on
+  // the grass beside the tee instead of the shaft standing through it into the ground.
   kit.Part(at, "GolfClub.Grip", bp::PrimitiveShape::Cylinder, bp::Color::Hex(0x22252B),
            Rod({0.0f, 0.05f, 0.0f}, {0.0f, -0.2f, 0.0f}, 0.035f));
   kit.Part(at, "GolfClub.Shaft", bp::PrimitiveShape::Cylinder, bp::Color::Hex(0xC9CED6),
-           Rod({0.0f, -0.2f, 0.0f}, {0.0f, -0.95f, 0.0f}, 0.015f));
+           Rod({0.0f, -0.2f, 0.0f}, {0.0f, kClubReach + 0.05f, 0.0f}, 0.015f));
   kit.Part(at, "GolfClub.Head", bp::PrimitiveShape::RoundedBox, bp::Color::Hex(0x9AA3AE),
-           {{0.05f, -1.0f, 0.0f}, {0.13f, 0.05f, 0.05f}});
+           {{0.05f, kClubReach, 0.0f}, {0.13f, 0.05f, 0.05f}});
   root.SetActive(false);
 }
 

@@ -36,7 +36,8 @@ void Garden(const CourseBuild& b, const ThreeColors& party) {
   PartyTable(b.kit, b.root, {kTallDressingX, 0.0f, 26.0f}, b.palette.accent, -90.0f);
   for (float side : {-1.0f, 1.0f}) {
     BalloonBunch(b.kit, b.root, {side * (kDressingX + 0.6f), 0.0f, b.length + 1.2f}, party);
-    BalloonBunch(b.kit, b.root, {side * 3.4f, 0.0f, -2.6f}, party);
+    // Beside the start rather than behind the circle, where the views from behind swing.
+    BalloonBunch(b.kit, b.root, {side * (kDressingX + 1.0f), 0.0f, 2.5f}, party);
     GiftBox(b.kit, b.root, {side * (kTallDressingX - 0.4f), 0.0f, b.length - 4.0f}, party[0],
             b.palette.trim, 0.8f, 20.0f * side);
     GiftBox(b.kit, b.root, {side * (kTallDressingX + 0.6f), 0.0f, b.length - 3.2f}, party[2],

@@ -102,8 +102,10 @@ void RideOnThePlayer(bp::GameObject& camera, CameraView view, bp::GameObject* pl
     placed.SetLocalPosition({0.3f, 2.5f, 0.4f});
     placed.SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
   } else {
-    placed.SetLocalPosition({0.7f, 2.4f, -2.4f});
-    placed.SetLocalEulerAngles({4.0f, 0.0f, 0.0f});
+    // Far enough back and close enough in that a portrait screen's narrow width takes his
+    // whole head and both shoulders, with the course ahead to his right.
+    placed.SetLocalPosition({0.45f, 2.5f, -3.9f});
+    placed.SetLocalEulerAngles({6.0f, 0.0f, 0.0f});
   }
 }
 

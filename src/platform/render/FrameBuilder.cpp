@@ -175,6 +175,14 @@ void FrameBuilder::AddRibbons(RenderFrame& frame, const Camera& camera) {
   for (const LineRenderer* line : FindAll<LineRenderer>()) {
     if (!Visible(*line, camera)) continue;
     const std::vector<Vec3> points = line->WorldPositions();
+    if (line->dotSpacing > 0.0f) {
+      for (const PolylineStop& stop : EvenStops(points, line->dotSpacing)) {
+        AppendDot(frame.ribbons, stop.position,
+                  bp::Lerp(line->startWidth, line->endWidth, stop.along), eye,
+                  line->colorGradient.Evaluate(stop.along));
+      }
+      continue;
+    }
     const float last = static_cast<float>(std::max<std::size_t>(points.size(), 2) - 1);
     AppendRibbon(frame.ribbons, points, eye, [&](std::size_t i, float& width, Color& color) {
       const float t = static_cast<float>(i) / last;

@@ -1,6 +1,7 @@
 #pragma once
-// A polyline drawn as a flat ribbon that faces the camera (aim lines, ball arcs).
-// Points are in world space, or in the object's local space when useWorldSpace is off.
+// A polyline drawn as a flat ribbon that faces the camera (aim lines), or as a row of round
+// dots along it (ball arcs). Points are in world space, or in the object's local space when
+// useWorldSpace is off.
 
 #include <vector>
 
@@ -28,6 +29,9 @@ class LineRenderer : public Component {
   float startWidth = 0.1f;
   float endWidth = 0.1f;
   Gradient colorGradient;
+  // Above 0: round dots this far apart (world units) instead of a ribbon, the width being
+  // each dot's diameter; both the width and the colour follow the dot's place along the line.
+  float dotSpacing = 0.0f;
 
  private:
   std::vector<Vec3> positions_;

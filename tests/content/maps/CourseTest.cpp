@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "content/maps/MapData.h"
 #include "content/props/BottleCircle.h"
 #include "core/CourseLayout.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/render/MeshRenderer.h"
@@ -106,6 +108,50 @@ bp::Bounds WorldBounds(const bp::MeshRenderer& renderer) {
     world.max = glm::max(world.max, w);
   }
   return world;
+}
+
+std::vector<Map> EveryMap() {
+  MapCatalog catalog = LoadMaps();
+  std::vector<Map> all = catalog.maps;
+  for (const auto* ball : {&catalog.footballMap, &catalog.golfMap, &catalog.pilatesMap}) {
+    if (ball->has_value()) all.push_back(**ball);
+  }
+  return all;
+}
+
+class ViewRoomTest : public bp::test::EngineFixture {};
+
+// The views behind the circle (the ball view swinging round the ball, the high kill zoom)
+// stand between the seats and the back of the map: nothing of a map's dressing may stand
+// there at their height, or it fills the screen from a metre away.
+TEST_F(ViewRoomTest, NothingStandsWhereTheViewsBehindTheCircleGo) {
+  // The prank tool, and the ball, stands 2 m in front of the bottle; the views stand 3 to
+  // 8.5 m behind it across the ground, 2.2 to 9 m up.
+  const bp::Vec2 tool{0.0f, 2.0f};
+  constexpr float kNearest = 3.0f;
+  constexpr float kFarthest = 8.5f;
+  constexpr float kLowest = 2.2f;
+  constexpr float kHighest = 9.0f;
+  const std::vector<Map> maps = EveryMap();
+  ASSERT_GE(maps.size(), 4u);
+  for (const Map& map : maps) {
+    bp::GameObject& root = bp::InstantiateIn(*scene, map.objectTemplate);
+    int dressing = 0;
+    for (bp::MeshRenderer* renderer : root.GetComponentsInChildren<bp::MeshRenderer>()) {
+      ++dressing;
+      const bp::Bounds box = WorldBounds(*renderer);
+      if (box.max.y < kLowest || box.min.y > kHighest || box.min.z > tool.y) continue;
+      const bp::Vec3 nearest = box.ClosestPoint({tool.x, box.Center().y, tool.y});
+      const float across = glm::distance(bp::Vec2{nearest.x, nearest.z}, tool);
+      if (across < kNearest || across > kFarthest) continue;
+      ADD_FAILURE() << map.name << ": " << renderer->Owner().Name() << " stands behind the circle, "
+                    << across << " m from the tool, " << box.min.y << " to " << box.max.y
+                    << " m up";
+    }
+    EXPECT_GT(dressing, 10) << map.name << " is dressed";
+    bp::Destroy(root);
+    Step();
+  }
 }
 
 // Over the runnable strip, between the circle and the finish, everything is either flat on

@@ -186,6 +186,29 @@ TEST_F(FrameBuilderTest, LinesBecomeRibbonsOfTwoVerticesPerPoint) {
   EXPECT_EQ(frame.ribbons.indices.size(), 12u);
 }
 
+TEST_F(FrameBuilderTest, ADottedLineIsARowOfDotsThatShrinkAndFadeTowardsItsEnd) {
+  auto& line = Create("Arc").AddComponent<LineRenderer>();
+  line.SetPositions({{0, 0, 0}, {0, 0, 6}});
+  line.dotSpacing = 2.0f;
+  line.startWidth = 0.4f;
+  line.endWidth = 0.1f;
+  line.colorGradient = Gradient(Color::White(), Color::White().WithAlpha(0.2f));
+  const RenderFrame frame = Build();
+  const std::vector<RibbonVertex>& v = frame.ribbons.vertices;
+  ASSERT_FALSE(v.empty());
+  ASSERT_EQ(v.size() % 4, 0u) << "four dots of a centre and a rim each";
+  const std::size_t perDot = v.size() / 4;
+  const auto radius = [&](std::size_t dot) {
+    return glm::distance(v[dot * perDot].position, v[dot * perDot + 1].position);
+  };
+  for (std::size_t dot = 0; dot < 4; ++dot) {
+    EXPECT_NEAR(v[dot * perDot].position.z, 2.0f * static_cast<float>(dot), 1e-4f) << dot;
+  }
+  EXPECT_NEAR(radius(0), 0.2f, 1e-4f);
+  EXPECT_NEAR(radius(3), 0.05f, 1e-4f);
+  EXPECT_GT(v.front().color.a, v.back().color.a);
+}
+
 TEST_F(FrameBuilderTest, ATrailKeepsPointsForItsTime) {
   GameObject& ball = Create("Ball");
   auto& trail = ball.AddComponent<TrailRenderer>();
