@@ -15,11 +15,13 @@
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
 #include "platform/store/MemorySettingsStore.h"
+#include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
+#include "ui/UIManager.h"
 
 namespace bp::bench {
 
@@ -83,11 +85,14 @@ class RoundGame {
     return IsFresh(before);
   }
   // Plays on through the game's own reload of Main after a round's end: Main forced to
-  // reload while the game's own reload is on its way is not rebuilt. False when no fresh
-  // round scene came.
+  // reload while the game's own reload is on its way is not rebuilt. A continue offer after
+  // the main player's death is given up. False when no fresh round scene came.
   bool AwaitNextRound() {
     const SceneMark before = Mark();
-    StepUntil([&before] { return IsFresh(before); });
+    StepUntil([&before] {
+      GiveUpAnOffer();
+      return IsFresh(before);
+    });
     return IsFresh(before);
   }
   // Plays until the runners are on the course.
@@ -138,6 +143,19 @@ class RoundGame {
   static bool IsFresh(const SceneMark& before) {
     const TournamentController* now = bp::FindFirst<TournamentController>();
     return now && now != before.Get();
+  }
+  // The continue and level-skip offers wait for a tap: the die button, once it shows.
+  static void GiveUpAnOffer() {
+    const UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    const auto group = ui->uiGroupController.ActiveGroup();
+    const bp::GameObject* giveUp =
+        group == UIGroupController::Group::ContinuePanel    ? ui->continuePanelDieButton.Get()
+        : group == UIGroupController::Group::SkipLevelPanel ? ui->skipLevelPanelDieButton.Get()
+                                                            : nullptr;
+    auto* button =
+        giveUp && giveUp->ActiveInHierarchy() ? giveUp->GetComponent<bp::ui::Button>() : nullptr;
+    if (button && button->IsInteractable()) button->onClick.Invoke();
   }
 
   bp::MemorySettingsStore store_;

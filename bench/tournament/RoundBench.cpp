@@ -1,6 +1,7 @@
 // What a round costs headless: one reload of Main (unload, build, first frame), one frame
-// of a round with ten characters running, and one frame of a round an AI shoots, its
-// bullets in flight. The game's own scenes, in-memory store.
+// of a round with ten characters running, one frame of a round an AI shoots, its bullets
+// in flight, and one frame of a football round with a ball in flight. The game's own
+// scenes, in-memory store.
 
 #include <benchmark/benchmark.h>
 
@@ -9,12 +10,16 @@
 
 #include "../support/RoundGame.h"
 #include "content/weapons/ShotEffects.h"
+#include "mechanics/Ball.h"
+#include "mechanics/PrankToolSpawner.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/UiService.h"
+#include "progress/GameDataX.h"
 
 namespace {
 
@@ -136,6 +141,81 @@ void BM_ShootingFrameHundredBullets(benchmark::State& state) {
   state.SetLabel(std::to_string(LevelDataManager::characterCount) + " characters");
 }
 BENCHMARK(BM_ShootingFrameHundredBullets)->Unit(benchmark::kMicrosecond);
+
+// The first football level of the cycle; minigame levels field all ten characters.
+constexpr int kFootballGamesWon = 8;
+
+// Keeps a ball in flight down the course in the main player's ball rounds: whenever the
+// last kick has come down lifeless, the waiting ball is kicked and the next one brought,
+// as his kicking does.
+class Kicker {
+ public:
+  // Degrees the kick is tilted up: a lob that comes down among the runners.
+  static constexpr float kPitch = -6.0f;
+
+  void KeepABallFlying() {
+    const Ball* last = kicked_.Get();
+    if (last && last->canKill) return;
+    auto* spawner = bp::FindFirst<PrankToolSpawner>();
+    bp::GameObject* tool = PrankToolSpawner::tool.Get();
+    Ball* ball = tool ? tool->GetComponentInChildren<Ball>() : nullptr;
+    if (!spawner || !ball || ball->IsLaunched()) return;
+    bp::Transform& aim = ball->GetTransform();
+    aim.SetEulerAnglesWorld({kPitch, aim.EulerAnglesWorld().y, 0.0f});
+    ball->Shoot(1.0f);
+    kicked_ = ball;
+    ++kicks_;
+    spawner->GetNewBall();
+  }
+  int Kicks() const { return kicks_; }
+
+ private:
+  bp::Ref<Ball> kicked_;
+  int kicks_ = 0;
+};
+
+// The next round a ball round of the main player's again, whatever the last one decided.
+void KeepThePlayersBallRounds() {
+  GameDataX::Statistics::SetGamesWon(kFootballGamesWon);
+  GameDataX::Constants::SetOverrideSpinToShoot(true);
+}
+
+void BM_BallRoundFrameTenCharacters(benchmark::State& state) {
+  bp::bench::RoundGameOptions round;
+  round.gamesWon = kFootballGamesWon;
+  round.mainPlayerShoots = true;
+  Game game(round);
+  game.StartRunningRound();
+  Kicker kicker;
+  std::size_t balls = 0;
+  std::int64_t frames = 0;
+  std::int64_t samples = 0;
+  for (auto _ : state) {
+    game.Step();
+    state.PauseTiming();
+    kicker.KeepABallFlying();
+    // Sampled now and then: a search of the scenes costs more than the balls.
+    if (++frames % kBulletSampleFrames == 0) {
+      balls += bp::FindAll<Ball>().size();
+      ++samples;
+    }
+    if (!game.RoundGoesOn()) {
+      KeepThePlayersBallRounds();
+      if (!game.AwaitNextRound()) {
+        state.SkipWithError("no next round");
+        break;
+      }
+      game.StartRunningRound();
+    }
+    state.ResumeTiming();
+  }
+  state.counters["kicks"] = kicker.Kicks();
+  state.SetLabel(
+      std::to_string(LevelDataManager::characterCount) + " characters, " +
+      std::to_string(samples ? static_cast<double>(balls) / static_cast<double>(samples) : 0.0) +
+      " balls in the scene on average");
+}
+BENCHMARK(BM_BallRoundFrameTenCharacters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@ class CharacterControllerNavigator;
 class IShootable;
 class MainPlayer;
 class Rifle;
+struct PlannedShot;
 
 class AIPlayer final : public BasePlayer {
  public:
@@ -126,6 +127,8 @@ class AIPlayer final : public BasePlayer {
   void PlanShots();
   void WarnOfShot(MainPlayer& main, std::size_t shot, int& targetState, float& waiting);
   void FireShot(MainPlayer* main, std::size_t shot);
+  // Faces the shot's planned point and fires it from the gun in its hands.
+  void FireFromTheGun(const PlannedShot& shot);
   // One frame after death: a headshot's bonus, then the walkers go and the ragdoll is thrown.
   bp::Routine FallAway();
   // The main player shot and hit the head or the backside.

@@ -1,7 +1,7 @@
 // The AI player as the round's shooter: it walks to the prank tool, plans its shots, warns
-// the main player of each one through his target indicator, and fires by the plan. A
-// planned hit kills whether the main player dodges or not; a dodge turns a miss into a
-// fly-by over or under him.
+// the main player of each one through his target indicator, and fires by the plan from
+// the gun in its hands. A planned hit kills whether the main player dodges or not, and
+// no one else; a dodge turns a miss into a fly-by over or under him.
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +24,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
+#include "platform/physics/CharacterController.h"
 #include "progress/GameDataX.h"
 
 namespace {
@@ -179,6 +181,8 @@ bp::Routine AIPlayer::Shoot() {
 }
 
 bp::Routine AIPlayer::FireThePlan() {
+  // The bullets leave the gun in its hands, in the tool rounds that have no tool too.
+  SetRifleActive(true);
   MainPlayer* main = MainOf(targets);
   int targetState = 0;
   float waiting = 0.5f;
@@ -217,15 +221,32 @@ void AIPlayer::FireShot(MainPlayer* main, std::size_t shot) {
   if (auto* body = animator.Get()) body->SetTrigger(AnimatorConstants::ShootTrigger);
   const bool dodging = main && (main->dodgeState == MainPlayer::DodgeState::Rolling ||
                                 main->dodgeState == MainPlayer::DodgeState::Jumping);
+  PlannedShot planned;
+  BasePlayer* target = targetData[shot].Get();
   if (IsDodgeAvailable() && dodging && !hits) {
-    const ShotKind kind = main->dodgeState == MainPlayer::DodgeState::Jumping
-                              ? ShotKind::DodgedOver
-                              : ShotKind::DodgedUnder;
-    FireScriptedShot(kind, main->GetTransform().Position());
+    planned.kind = main->dodgeState == MainPlayer::DodgeState::Jumping ? ShotKind::DodgedOver
+                                                                       : ShotKind::DodgedUnder;
+    target = main;
+    planned.target = main->GetTransform().Position();
+  } else {
+    if (!target) return;
+    planned.kind = hits ? ShotKind::Kill : ShotKind::Miss;
+    planned.target = target->GetTransform().Position() + plan;
+    planned.offset = plan;
+  }
+  planned.victim = &target->Owner();
+  if (const auto* walker = target->characterController.Get()) {
+    planned.targetVelocity = walker->Velocity();
+  }
+  FireFromTheGun(planned);
+}
+
+void AIPlayer::FireFromTheGun(const PlannedShot& shot) {
+  Rifle* gun = rifle.Get();
+  if (!gun) {
+    bp::Log::Warning("[AIPlayer] {} has no gun to fire from; the shot is lost", Owner().Name());
     return;
   }
-  const BasePlayer* target = targetData[shot].Get();
-  if (!target) return;
-  const bp::Vec3 at = target->GetTransform().Position() + plan;
-  FireScriptedShot(hits ? ShotKind::Kill : ShotKind::Miss, at, plan);
+  FaceFlat(PlannedPoint(shot));
+  FireScriptedShot(*gun, shot);
 }

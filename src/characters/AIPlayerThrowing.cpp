@@ -53,14 +53,6 @@ float DistanceToFinish(const BasePlayer& player) {
                 : 0.0f;
 }
 
-// Turns `body` about the vertical to face `point`, staying upright.
-void FaceFlat(bp::Transform& body, bp::Vec3 point) {
-  bp::Vec3 towards = point - body.Position();
-  towards.y = 0.0f;
-  if (glm::dot(towards, towards) > 1e-6f)
-    body.SetRotation(bp::LookRotation(glm::normalize(towards)));
-}
-
 }  // namespace
 
 void AIPlayer::OnFixedStep() {
@@ -75,8 +67,7 @@ bp::Routine AIPlayer::AimTheTool() {
     aimTarget = target;
     bp::Vec3 offset{0.0f, (mapLength - DistanceToFinish(*target)) / 60.0f, 0.0f};
     if (prevTarget.Get() != target) {
-      FaceFlat(GetTransform(),
-               target->GetTransform().Position() + bp::Vec3(0.0f, kAimHeight, 0.0f));
+      FaceFlat(target->GetTransform().Position() + bp::Vec3(0.0f, kAimHeight, 0.0f));
     }
     prevTarget = target;
     if (IShootable* tool = AIPlayerThrowing::ToolOfTheRound()) tool->StartShowingPath();
@@ -102,7 +93,7 @@ void AIPlayer::AimAt(IShootable& tool, const BasePlayer& target, bp::Vec3 offset
       target.GetTransform().Position() + offset + bp::Vec3(0.0f, kAimHeight, 0.0f);
   const bp::Vec3 aim = glm::mix(prevAimPos, goal, bp::Time::Delta() * aimSpeed) +
                        bp::Vec3(AimErrorNow(offset), 0.0f, 0.0f);
-  FaceFlat(GetTransform(), aim);
+  FaceFlat(aim);
   tool.LookAt(aim);
   prevAimPos = aim;
 }

@@ -1,6 +1,7 @@
 #include "characters/BasePlayer.h"
 
 #include "characters/SeatPlacement.h"
+#include "characters/Shield.h"
 
 #include "core/AudioManager.h"
 #include "core/SceneLoader.h"
@@ -108,6 +109,21 @@ bp::Transform& BasePlayer::Hip() {
 
 void BasePlayer::SetShieldEnabled(bool value) {
   if (auto* model = shield.Get()) model->SetActive(value);
+}
+
+void BasePlayer::FaceFlat(bp::Vec3 point) {
+  bp::Vec3 towards = point - GetTransform().Position();
+  towards.y = 0.0f;
+  if (glm::dot(towards, towards) > 1e-6f)
+    GetTransform().SetRotation(bp::LookRotation(glm::normalize(towards)));
+}
+
+bool BasePlayer::ShieldTakesHit(bp::Vec3 point) {
+  auto* model = shield.Get();
+  auto* bubble = model && model->ActiveInHierarchy() ? model->GetComponent<Shield>() : nullptr;
+  if (!bubble) return false;
+  bubble->Absorb(point);
+  return true;
 }
 
 void BasePlayer::SetCharacterVisible(bool value) {

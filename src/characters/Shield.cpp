@@ -4,17 +4,33 @@
 #include "characters/CharacterRoster.h"
 #include "characters/MainPlayer.h"
 #include "core/Provided.h"
+#include "mechanics/Ball.h"
 #include "mechanics/Projectile.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/physics/Collider.h"
 
+namespace {
+
+// A bullet that already did its work or is planned at someone else, or a ball that cannot
+// kill, costs no shield.
+bool CanStillHarm(const bp::GameObject& object, const BasePlayer* wearer) {
+  if (const auto* bullet = object.GetComponent<Projectile>()) {
+    const bp::GameObject* target = bullet->meantFor.Get();
+    return !bullet->IsSpent() && (!target || (wearer && target == &wearer->Owner()));
+  }
+  if (const auto* ball = object.GetComponent<Ball>()) return ball->IsLaunched() && ball->canKill;
+  return true;
+}
+
+}  // namespace
+
 void Shield::OnTriggerEnter(bp::Collider& other) {
   bp::GameObject& object = other.Owner();
-  if (object.Layer() != bp::Layers::kBullet) return;
-  // The shooter's own shots leave from inside its bubble.
   const auto* wearer = Owner().GetComponentInParent<BasePlayer>();
+  if (object.Layer() != bp::Layers::kBullet || !CanStillHarm(object, wearer)) return;
+  // The shooter's own shots leave from inside its bubble.
   if (wearer && wearer->IsShooter()) return;
   Absorb(object.GetTransform().Position());
   if (auto* bullet = object.GetComponent<Projectile>()) {

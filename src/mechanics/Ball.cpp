@@ -83,6 +83,32 @@ void Ball::Launch(bp::Vec3 velocity) {
     body->SetVelocity(velocity);
   }
   StopShowingPath();
+  StartRoutine(GoOnceSpent());
+}
+
+bool Ball::LiesSpent() const {
+  const auto* body = rigidbody.Get();
+  return !canKill && (!body || glm::length2(body->Velocity()) < kStillSpeed * kStillSpeed);
+}
+
+bp::Routine Ball::GoOnceSpent() {
+  for (float still = 0.0f; still < kLingerSeconds;) {
+    co_await bp::NextFrame();
+    if (GetTransform().Position().y < kFallenBelow) break;
+    still = LiesSpent() ? still + bp::Time::Delta() : 0.0f;
+  }
+  // Out of the physics first: nothing trips over a ball that is no longer seen.
+  if (auto* body = rigidbody.Get()) body->SetKinematic(true);
+  for (auto* collider : Owner().GetComponents<bp::Collider>()) collider->SetEnabled(false);
+  bp::Transform& self = GetTransform();
+  const bp::Vec3 size = self.LocalScale();
+  for (float left = kShrinkSeconds; left > 0.0f; left -= bp::Time::Delta()) {
+    self.SetLocalScale(size * (left / kShrinkSeconds));
+    co_await bp::NextFrame();
+  }
+  // The tee it left goes with it: the next ball brings its own.
+  if (auto* left = stand.Get()) bp::Destroy(*left);
+  bp::Destroy(Owner());
 }
 
 void Ball::StartShowingPath() {
@@ -129,6 +155,11 @@ void Ball::OnCollisionEnter(const bp::Collision& collision) {
   if (!other || !ragdollLayer.Contains(other->Owner().Layer())) return;
   auto* victim = other->Owner().GetComponentInParent<IDestroyable>();
   if (!victim || !victim->CanDie() || victim->IsShooter()) return;
+  if (victim->ShieldTakesHit(GetTransform().Position())) {
+    canKill = false;
+    bp::Destroy(Owner());
+    return;
+  }
   Eliminate(*victim);
 }
 

@@ -3,7 +3,10 @@
 // by the main player through the camera's yaw and his drag, by an AI through LookAt. The
 // kick sends it along its facing at a fixed speed, and physics carries it. Every runner it
 // touches while lively is out, however many in one flight; a ball that stays in contact
-// with anything for a second goes lifeless, so one resting on the grass harms no one.
+// with anything for a second goes lifeless, so one resting on the grass harms no one. A
+// shield that is up stops a lively ball and is used up. A kicked ball that is lifeless and
+// lies still shrinks away soon after, and one that fell off the map goes, so a long round
+// is not littered with them; the ball waiting for its kick stays.
 
 #include "mechanics/IShootable.h"
 #include "platform/engine/Component.h"
@@ -31,6 +34,13 @@ class Ball final : public bp::Component, public IShootable {
   static constexpr float kPushForce = 3000.0f;
   // Physics steps after a kill in which the fallen body cannot slow the ball.
   static constexpr int kPloughSteps = 6;
+  // A lifeless ball slower than this, in metres per second, lies still; after this many
+  // seconds lying still it shrinks away over the next.
+  static constexpr float kStillSpeed = 0.1f;
+  static constexpr float kLingerSeconds = 2.0f;
+  static constexpr float kShrinkSeconds = 0.5f;
+  // Metres below the ground past which a kicked ball has fallen off the map, out of sight.
+  static constexpr float kFallenBelow = -20.0f;
 
   void OnCreate() override;
   void OnFixedStep() override;
@@ -70,6 +80,8 @@ class Ball final : public bp::Component, public IShootable {
   bp::Routine AimWithTheCamera();
   bp::Routine ShowPath();
   bp::Routine ContactTimer();
+  bp::Routine GoOnceSpent();
+  bool LiesSpent() const;
 
   bp::RoutineHandle beforeShooting;
   bp::RoutineHandle pathRoutine;

@@ -96,7 +96,7 @@ void Projectile::OnCollisionEnter(const bp::Collision& collision) {
     return;
   }
   auto* victim = other->Owner().GetComponentInParent<IDestroyable>();
-  if (!victim || !victim->CanDie() || victim->IsShooter()) {
+  if (!victim || !MayHarm(*victim)) {
     SlipPast(*other);
     return;
   }
@@ -104,7 +104,20 @@ void Projectile::OnCollisionEnter(const bp::Collision& collision) {
     LastBulletCheck();
     return;
   }
+  const bp::Vec3 at =
+      collision.contacts.empty() ? GetTransform().Position() : collision.contacts.front().point;
+  if (victim->ShieldTakesHit(at)) {
+    Die();
+    return;
+  }
   Hit(*victim, collision);
+}
+
+bool Projectile::MayHarm(const IDestroyable& victim) const {
+  if (!victim.CanDie() || victim.IsShooter()) return false;
+  if (!meantFor) return true;
+  const auto* character = dynamic_cast<const bp::Component*>(&victim);
+  return character && &character->Owner() == meantFor.Get();
 }
 
 void Projectile::Hit(IDestroyable& victim, const bp::Collision& collision) {

@@ -6,7 +6,7 @@
 //
 // A bullet hits through a character's ragdoll colliders; it passes through the shooter
 // and anyone who can no longer die, and a second character it touches after a kill is
-// left unharmed.
+// left unharmed. A shield that is up takes the hit instead of its wearer.
 
 #include <vector>
 
@@ -39,6 +39,11 @@ class Projectile final : public bp::Component {
   void OnDestroy() override;
 
   void Die();
+  // Gone or going: it has done all it will do.
+  bool IsSpent() const { return dead; }
+  // Whether a hit on `victim` counts: never the shooter nor anyone who can no longer die,
+  // and only its target when it is a planned shot.
+  bool MayHarm(const IDestroyable& victim) const;
   // Shots the main player has left after this one: 0 marks the last, -1 a bullet not counted.
   void SetOrder(int order) { orderFromEnd = order; }
   // The decal (or the trail left to fade), the impact effect, then Die().
@@ -62,6 +67,8 @@ class Projectile final : public bp::Component {
   int orderFromEnd = -1;
   // Scripted misses fly past without killing.
   bool canKill = true;
+  // A planned shot's target: everyone else, and their shields, are passed by.
+  bp::Ref<bp::GameObject> meantFor;
   bp::Vec3 previousVelocity{0.0f};
   bp::Ref<bp::Rigidbody> rigidbody;
 

@@ -8,15 +8,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
-namespace {
-
-IDestroyable* VictimOf(const bp::Collider* capsule) {
-  auto* victim = capsule ? capsule->Owner().GetComponentInParent<IDestroyable>() : nullptr;
-  return victim && victim->CanDie() && !victim->IsShooter() ? victim : nullptr;
-}
-
-}  // namespace
-
 ProjectileKillTrigger& ProjectileKillTrigger::AttachTo(Projectile& bullet, float radius) {
   auto& trigger = bullet.Owner().AddComponent<ProjectileKillTrigger>();
   trigger.radius = radius;
@@ -28,8 +19,18 @@ void ProjectileKillTrigger::OnStart() {
   last = GetTransform().Position();
 }
 
+IDestroyable* ProjectileKillTrigger::VictimOf(const bp::Collider* capsule) const {
+  auto* victim = capsule ? capsule->Owner().GetComponentInParent<IDestroyable>() : nullptr;
+  if (!victim) return nullptr;
+  const auto* bullet = GetComponent<Projectile>();
+  const bool harmed = bullet ? bullet->MayHarm(*victim) : victim->CanDie() && !victim->IsShooter();
+  return harmed ? victim : nullptr;
+}
+
 void ProjectileKillTrigger::OnFixedStep() {
-  if (done) return;
+  const auto* bullet = GetComponent<Projectile>();
+  // A shield may have stopped the bullet after the last sweep: it is gone at the frame's end.
+  if (done || (bullet && bullet->IsSpent())) return;
   const bp::Vec3 now = GetTransform().Position();
   bp::Collider* capsule = FirstVictimBetween(last, now);
   last = now;
@@ -53,11 +54,15 @@ void ProjectileKillTrigger::Kill(bp::Collider& capsule) {
   done = true;
   IDestroyable* victim = VictimOf(&capsule);
   if (!victim) return;
-  victim->Die();
   auto* bullet = GetComponent<Projectile>();
+  const bp::Vec3 at = capsule.ClosestPointOnBounds(GetTransform().Position());
+  if (victim->ShieldTakesHit(at)) {
+    if (bullet) bullet->Die();
+    return;
+  }
+  victim->Die();
   if (!bullet) return;
   // Its work is done: the limbs it may still touch on its way out are left alone.
   bullet->canKill = false;
-  bullet->PaintAndDestroySelf(capsule.ClosestPointOnBounds(GetTransform().Position()),
-                              capsule.GetTransform(), capsule.GetTransform().Up());
+  bullet->PaintAndDestroySelf(at, capsule.GetTransform(), capsule.GetTransform().Up());
 }

@@ -2,7 +2,9 @@
 // A wide kill volume on a killing bullet that an AI shooter fires at a planned victim: the
 // bullet flies just above the feet, where it can slip between a runner's legs, so the
 // first character whose walking capsule the volume meets dies, and the bullet paints where
-// it met him and goes. The shooter and anyone who can no longer die are left alone.
+// it met him and goes. The shooter, anyone who can no longer die and, for a shot planned
+// at someone, everyone else are left alone; a shield that is up takes the hit instead of
+// its wearer.
 //
 // The bullet covers two metres a step, more than any trigger would see, so the volume is
 // swept along the way the bullet went since the last step.
@@ -12,6 +14,7 @@
 namespace bp {
 class Collider;
 }
+class IDestroyable;
 class Projectile;
 
 class ProjectileKillTrigger final : public bp::Component {
@@ -27,6 +30,8 @@ class ProjectileKillTrigger final : public bp::Component {
   float radius = kRadius;
 
  private:
+  // Who `capsule` belongs to, when the bullet may harm him.
+  IDestroyable* VictimOf(const bp::Collider* capsule) const;
   // The first capsule of someone who may still die on the way from `from` to `to`.
   bp::Collider* FirstVictimBetween(bp::Vec3 from, bp::Vec3 to) const;
   void Kill(bp::Collider& capsule);

@@ -123,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BallSparesTest,
                                            SpareCase{"SafePastTheFinish", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BallTest, AShieldStopsTheBallAndTheRunnersBehindLive) {
+  StandInRunner& near = Runner("Near", {0.0f, 0.0f, 5.0f});
+  near.shielded = true;
+  StandInRunner& far = Runner("Far", {0.0f, 0.0f, 10.0f});
+  Ball& ball = BallAt({0.0f, 1.2f, 0.0f});
+  const Ref<GameObject> made = &ball.Owner();
+  ball.Shoot();
+  Fly(0.6);
+
+  EXPECT_EQ(near.shieldHits, 1);
+  EXPECT_EQ(near.deaths, 0);
+  EXPECT_EQ(far.deaths, 0);
+  EXPECT_FALSE(made) << "the shield took the ball";
+}
+
 TEST_F(BallTest, ASecondKickOfTheSameBallDoesNothing) {
   Ball& ball = BallAt({0.0f, 5.0f, 0.0f});
   ball.Shoot();
@@ -156,6 +171,63 @@ TEST_F(BallTest, ABallInTheAirStaysLivelyWithNoContactToTime) {
   ball.Shoot(0.0f);
   Fly(1.5);
   EXPECT_TRUE(ball.canKill);
+}
+
+struct LifetimeCase {
+  const char* name;
+  bool kicked;
+  // Where it starts: high above the ground it is still falling, lively; beside the ground
+  // it falls off the map.
+  Vec3 at;
+  double seconds;
+  bool kept;
+};
+
+class BallLifetimeTest : public BallTest, public ::testing::WithParamInterface<LifetimeCase> {};
+
+// Lifeless after a second of contact, then Ball::kLingerSeconds lying still, then
+// Ball::kShrinkSeconds shrinking: gone about 3.5 s after it came to rest. Falling off the
+// map, gone once it is 20 m under (2 s) and shrunk.
+TEST_P(BallLifetimeTest, AKickedBallLyingLifelessShrinksAwayTheWaitingOneStays) {
+  const LifetimeCase& c = GetParam();
+  Ground();
+  Ball& ball = BallAt(c.at);
+  const Ref<GameObject> made = &ball.Owner();
+  if (c.kicked) ball.Shoot(0.0f);
+  Fly(c.seconds);
+  ASSERT_EQ(static_cast<bool>(made), c.kept);
+  if (c.kept) {
+    EXPECT_FLOAT_EQ(made->GetTransform().LocalScale().x, 0.25f) << "full size";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BallLifetimeTest,
+    ::testing::Values(LifetimeCase{"WaitingForItsKick", false, {0.0f, 0.25f, 0.0f}, 8.0, true},
+                      LifetimeCase{"StillLivelyInTheAir", true, {0.0f, 60.0f, 0.0f}, 3.0, true},
+                      LifetimeCase{"LifelessButNotLongStill", true, {0.0f, 0.25f, 0.0f}, 2.6, true},
+                      LifetimeCase{"LifelessAndStill", true, {0.0f, 0.25f, 0.0f}, 4.0, false},
+                      LifetimeCase{"FallingPastTheMapsEdge", true, {30.0f, 0.25f, 0.0f}, 1.5, true},
+                      LifetimeCase{"FallenOffTheMap", true, {30.0f, 0.25f, 0.0f}, 3.0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BallTest, ALifelessBallShrinksBeforeItGoesAndTakesItsTee) {
+  Ground();
+  Ball& ball = BallAt({0.0f, 0.25f, 0.0f});
+  GameObject& tee = Create("Tee");
+  ball.stand = &tee;
+  const Ref<GameObject> made = &ball.Owner();
+  const Ref<GameObject> left = &tee;
+  ball.Shoot(0.0f);
+  Fly(1.0 + Ball::kLingerSeconds + Ball::kShrinkSeconds / 2.0);
+  ASSERT_TRUE(made);
+  const float size = made->GetTransform().LocalScale().x;
+  EXPECT_GT(size, 0.0f);
+  EXPECT_LT(size, 0.25f) << "shrinking";
+  EXPECT_TRUE(left) << "the tee stands while the ball shrinks";
+  Fly(Ball::kShrinkSeconds);
+  EXPECT_FALSE(made);
+  EXPECT_FALSE(left);
 }
 
 TEST_F(BallTest, TheMainPlayersBallAimsUpWithTheCameraAndGetsTheRangeCorrection) {

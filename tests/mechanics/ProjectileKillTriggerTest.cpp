@@ -67,5 +67,27 @@ TEST_F(KillTriggerTest, TheBulletPaintsWhereItMetTheWalkerAndGoes) {
   EXPECT_EQ(runner.GetTransform().ChildCount(), 2u) << "the limb and the decal";
 }
 
+TEST_F(KillTriggerTest, AShieldTakesTheHitAndTheBulletGoes) {
+  StandInRunner& runner = WalkerBesideTheLine("Walker", 9.0f);
+  runner.shielded = true;
+  FireScripted(true);
+  EXPECT_EQ(runner.deaths, 0);
+  EXPECT_EQ(runner.shieldHits, 1);
+  EXPECT_TRUE(FindAll<Projectile>().empty());
+}
+
+// A shot planned at one runner passes the others on its way, whoever they are.
+TEST_F(KillTriggerTest, APlannedShotKillsOnlyItsTarget) {
+  StandInRunner& front = WalkerBesideTheLine("Front", 5.0f);
+  StandInRunner& target = WalkerBesideTheLine("Target", 9.0f);
+  Projectile* bullet = rifle->Shoot(false, kScriptedForce, false);
+  ASSERT_NE(bullet, nullptr);
+  bullet->meantFor = &target.Owner();
+  ProjectileKillTrigger::AttachTo(*bullet);
+  FlyOut();
+  EXPECT_EQ(front.deaths, 0);
+  EXPECT_EQ(target.deaths, 1);
+}
+
 }  // namespace
 }  // namespace bp::test

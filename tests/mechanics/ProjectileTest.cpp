@@ -27,6 +27,16 @@ TEST_F(ProjectileTest, KillsOnlyTheFirstRunnerAndLeavesItsColouredDecalOnTheLimb
   EXPECT_TRUE(fromThePalette);
 }
 
+TEST_F(ProjectileTest, AShieldTakesTheHitAndTheRunnerLives) {
+  StandInRunner& runner = Runner("Runner", {0.0f, 0.0f, 8.0f});
+  runner.shielded = true;
+  ASSERT_NE(rifle->Shoot(false, 3333.0f, false), nullptr);
+  FlyOut();
+  EXPECT_EQ(runner.deaths, 0);
+  EXPECT_EQ(runner.shieldHits, 1);
+  EXPECT_TRUE(FindAll<Projectile>().empty());
+}
+
 struct PassCase {
   const char* name;
   bool shooter;

@@ -1,6 +1,7 @@
 #pragma once
 // A real physics world with a rifle at the origin aiming down +Z, and stand-in runners:
-// a body with one ragdoll limb (a kinematic capsule) that records its deaths.
+// a body with one ragdoll limb (a kinematic capsule) that records its deaths, and the hits a
+// shield of its own took instead.
 
 #include <memory>
 #include <vector>
@@ -29,10 +30,18 @@ class StandInRunner final : public Component, public IDestroyable {
   }
   bool CanDie() const override { return canDie; }
   bool IsShooter() const override { return shooter; }
+  bool ShieldTakesHit(Vec3 /*point*/) override {
+    if (!shielded) return false;
+    shielded = false;
+    ++shieldHits;
+    return true;
+  }
 
   bool canDie = true;
   bool shooter = false;
+  bool shielded = false;
   int deaths = 0;
+  int shieldHits = 0;
 };
 
 inline const std::vector<Color> kDecalColors = {Color::Hex(0xFF3366), Color::Hex(0x33CCFF)};

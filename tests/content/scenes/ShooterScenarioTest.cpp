@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "ScenarioFixture.h"
@@ -79,6 +80,17 @@ class ShooterScenarioTest : public ScenarioFixture {
   }
 
   std::vector<Projectile*> Bullets() const { return FindAll<Projectile>(); }
+
+  static Vec3 MuzzleOf(const AIPlayer& shooter) {
+    const Rifle& gun = *shooter.rifle;
+    return (gun.muzzle ? gun.muzzle->GetTransform() : gun.GetTransform()).Position();
+  }
+  // Where a bullet's line of flight crosses the depth `z` down the course.
+  static Vec3 PassingAt(const Projectile& bullet, float z) {
+    const Transform& flight = bullet.GetTransform();
+    const Vec3 along = flight.Forward();
+    return flight.Position() + along * ((z - flight.Position().z) / along.z);
+  }
 
   content::scenes::JoystickWidget& Widget() const {
     auto* widget = FindFirst<content::scenes::JoystickWidget>(true);
@@ -193,12 +205,42 @@ TEST_F(ShooterScenarioTest, ADodgeTurnsAMissIntoAFlyByButNotAHit) {
   };
   ASSERT_TRUE(WaitForShots(shooter, 1, keepJumping));
   ASSERT_EQ(Bullets().size(), 1u);
-  // A fly-by comes from straight in front of him, not a metre or two aside like a miss.
-  const Vec3 bullet = Bullets()[0]->GetTransform().Position();
-  EXPECT_NEAR(bullet.x, player.GetTransform().Position().x, 0.5f);
+  // A fly-by passes straight at him, not a metre or two aside like a miss.
+  const Vec3 at = player.GetTransform().Position();
+  EXPECT_NEAR(PassingAt(*Bullets()[0], at.z).x, at.x, 0.5f);
   EXPECT_FALSE(Bullets()[0]->canKill);
   ASSERT_TRUE(WaitForShots(shooter, 2, keepJumping));
   EXPECT_TRUE(StepUntil([&] { return !player.canDie; }, 2.0)) << "dodging saves no one from a hit";
+}
+
+// The shots leave the gun he holds, and keep to the plan past a runner kept in the line of
+// fire: the miss and the planned hit both pass him, and the hit kills its target.
+TEST_F(ShooterScenarioTest, HisShotsLeaveHisGunAndKeepThePlanPastARunnerInTheWay) {
+  AIPlayer& shooter = EnterAShootersRound();
+  AIPlayer* bystander = Runner();
+  ASSERT_NE(bystander, nullptr);
+  ScriptPlan(shooter, {kMissRight, kHit});
+  const auto inTheWay = [&] {
+    const Vec3 feet = Player().GetTransform().Position();
+    Vec3 between = glm::mix(MuzzleOf(shooter), feet, 0.5f);
+    between.y = feet.y;
+    bystander->GetTransform().SetPosition(between);
+  };
+  ASSERT_TRUE(WaitForShots(shooter, 1, inTheWay));
+  ASSERT_EQ(Bullets().size(), 1u);
+  EXPECT_LT(glm::distance(Bullets()[0]->GetTransform().Position(), MuzzleOf(shooter)), 0.3f)
+      << "from the muzzle";
+  const Vec3 aside = PassingAt(*Bullets()[0], Player().GetTransform().Position().z);
+  EXPECT_GT(std::abs(aside.x - Player().GetTransform().Position().x), 1.0f) << "a miss";
+  ASSERT_TRUE(WaitForShots(shooter, 2, inTheWay));
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        inTheWay();
+        return !Player().canDie;
+      },
+      2.0))
+      << "the planned hit";
+  EXPECT_TRUE(bystander->canDie) << "the runner in the way was passed";
 }
 
 TEST_F(ShooterScenarioTest, AShieldStopsExactlyOneBullet) {
