@@ -8,9 +8,9 @@
 
 #include "core/EventBroker.h"
 #include "core/RandomChoice.h"
+#include "mechanics/HeadshotTrigger.h"
 #include "mechanics/IDestroyable.h"
 #include "mechanics/ShotEvents.h"
-#include "mechanics/SpecialShotTrigger.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"

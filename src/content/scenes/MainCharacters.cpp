@@ -13,7 +13,7 @@
 #include "content/characters/CharacterBuilder.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/weapons/GunModels.h"
-#include "content/weapons/SpecialShotVolumes.h"
+#include "content/weapons/HeadshotVolumes.h"
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ThrowingBehaviour.h"

@@ -1,7 +1,7 @@
-#include "content/weapons/SpecialShotVolumes.h"
+#include "content/weapons/HeadshotVolumes.h"
 
 #include "content/weapons/ToolEffects.h"
-#include "mechanics/SpecialShotTrigger.h"
+#include "mechanics/HeadshotTrigger.h"
 #include "platform/anim/Rig.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Scene.h"

@@ -1,4 +1,4 @@
-#include "mechanics/SpecialShotTrigger.h"
+#include "mechanics/HeadshotTrigger.h"
 
 #include "core/EventBroker.h"
 #include "mechanics/IDestroyable.h"

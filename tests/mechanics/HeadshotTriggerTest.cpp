@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ShotFixture.h"
-#include "mechanics/SpecialShotTrigger.h"
+#include "mechanics/HeadshotTrigger.h"
 
 namespace bp::test {
 namespace {

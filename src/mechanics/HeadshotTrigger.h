@@ -1,6 +1,6 @@
 #pragma once
-// A trigger on a character's head or backside: the first bullet (or lively ball) that
-// passes it makes the kill a special shot, worth a money bonus when the character dies.
+// SpecialShotTrigger, the trigger on a character's head or backside: the first bullet (or lively
+// ball) that passes it makes the kill a special shot, worth a money bonus when the character dies.
 // It fires at most once, and never for the round's own shooter.
 
 #include "platform/engine/Component.h"
