@@ -5,6 +5,7 @@
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/TextFit.h"
 
 using MainGame::Management::GameState;
 
@@ -15,9 +16,12 @@ void GameStartWarner::Show(GameState state) {
   tweens.Kill(bp::tween::KeyOf(label->Owner()));
   label->Owner().GetTransform().SetLocalScale(bp::Vec3(1.0f));
   label->SetText(state == GameState::Running ? "<b>RUN!</b>" : "<b>SHOOT!</b>");
-  label->SetFontSize(kStartSize);
+  // A word too wide for its box at full size grows to the size that fits instead.
+  FitOnOneRow(*label, kFullSize);
+  const float fullSize = label->FontSize();
+  label->SetFontSize(kStartSize * fullSize / kFullSize);
   bp::Ref<bp::ui::Text> ref = label;
-  bp::ui::FontSizeTo(tweens, ref, kFullSize, kGrowSeconds)
+  bp::ui::FontSizeTo(tweens, ref, fullSize, kGrowSeconds)
       .SetEase(bp::tween::Ease::OutExpo)
       .OnComplete([ref] {
         bp::ui::FontSizeTo(bp::tween::Tweens(), ref, 0.0f, kShrinkSeconds)

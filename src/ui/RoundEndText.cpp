@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
+#include "ui/TextFit.h"
 
 const char* ToString(RoundEndStatus status) {
   switch (status) {
@@ -66,20 +67,6 @@ bp::Vec2 RestOf(const bp::Ref<bp::ui::Text>& line) {
 
 float SizeOf(const bp::Ref<bp::ui::Text>& line) {
   return line ? line->FontSize() : 0.0f;
-}
-
-// Sets `line` on one row at `size`, or smaller when its box is too narrow for it; gives the
-// width it takes.
-float FitOnOneRow(bp::ui::Text& line, float size) {
-  line.SetWrap(false);
-  line.SetFontSize(size);
-  auto* place = PlaceOf(line);
-  const float room = place ? place->Size().x : 0.0f;
-  const float wide = line.CurrentLayout().bounds.Size().x;
-  if (wide <= room || wide <= 0.0f) return wide;
-  // Widths grow with the size; the spare percent covers rounding in the layout.
-  line.SetFontSize(size * room / wide * 0.99f);
-  return line.CurrentLayout().bounds.Size().x;
 }
 
 }  // namespace

@@ -101,7 +101,9 @@ bp::ui::Image& HiddenPlate(ScreenBuilder& b, bp::GameObject& parent, Vec2 centre
 }
 
 void RoundTexts(ScreenBuilder& b, bp::GameObject& layer, UIManager& ui) {
-  auto& warning = Rimmed(b.Label(layer, {kMiddle, 1900.0f}, {kWidth, 320.0f}, "", 0.0f, kCoral));
+  constexpr float kInsideTheSides = kWidth - 2.0f * kSafeSide;
+  auto& warning =
+      Rimmed(b.Label(layer, {kMiddle, 1900.0f}, {kInsideTheSides, 320.0f}, "", 0.0f, kCoral));
   auto& warner = warning.Owner().AddComponent<GameStartWarner>();
   warner.text = &warning;
   ui.warner = &warner;

@@ -4,8 +4,10 @@
 #include "characters/AIPlayer.h"
 #include "content/hud/ClipAnimator.h"
 #include "content/hud/Crosshair.h"
+#include "content/hud/HudLook.h"
 #include "content/hud/HudPanels.h"
 #include "content/hud/ShootingOnboarder.h"
+#include "content/screens/ScreenBuilder.h"
 #include "mechanics/Rifle.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
@@ -21,6 +23,7 @@
 #include "progress/GameDataX.h"
 #include "tournament/CameraManager.h"
 #include "tournament/TournamentController.h"
+#include "ui/GameStartWarner.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -159,6 +162,22 @@ TEST_F(HudScenarioTest, TheRoundEndPlateStaysCentredAndHoldsItsLongestLine) {
   Step(62);  // a little over one real second, a third of that in game time
   EXPECT_FLOAT_EQ(text.Owner().GetTransform().LocalScale().x, 1.0f)
       << "the punch runs in real time";
+}
+
+TEST_F(HudScenarioTest, SHOOTGrowsNoWiderThanTheScreenInsideItsMargins) {
+  bp::ui::Ui().SetTextLayouter(std::make_shared<bp::ui::SdfTextLayouter>());
+  StartGame();
+  ASSERT_TRUE(StepUntil([] { return Shown(Group::Shooting); }, 400.0));
+  bp::ui::Text& word = *UIManager::Instance()->warner->text;
+  ASSERT_EQ(word.GetText(), "<b>SHOOT!</b>");
+  Step(40);  // grown, not yet shrinking
+  const auto* box = word.Owner().GetComponent<bp::ui::RectTransform>();
+  const bp::ui::UiRect laidOut = word.CurrentLayout().bounds;
+  ASSERT_GT(laidOut.Size().x, 0.0f);
+  EXPECT_LE(laidOut.Size().x, box->Size().x);
+  EXPECT_LT(laidOut.Size().y, 1.5f * word.FontSize()) << "one row";
+  EXPECT_LE(box->Size().x, content::screens::kWidth - 2.0f * content::hud::kSafeSide);
+  EXPECT_GT(word.FontSize(), 0.8f * GameStartWarner::kFullSize) << "still a big word";
 }
 
 TEST_F(HudScenarioTest, TheCrosshairStepsAsideForTheKillZoom) {
