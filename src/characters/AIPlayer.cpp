@@ -208,11 +208,7 @@ bp::Routine AIPlayer::Cheer() {
   if (!holder || !holder->MainPlayer()) co_return;
   if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::CheeringBool, true);
   while (auto* main = holder->MainPlayer()) {
-    bp::Vec3 towards = main->GetTransform().Position() - GetTransform().Position();
-    towards.y = 0.0f;
-    if (glm::dot(towards, towards) > 1e-6f) {
-      GetTransform().SetRotation(bp::LookRotation(glm::normalize(towards)));
-    }
+    FaceFlat(main->GetTransform().Position());
     co_await bp::NextFrame();
   }
 }

@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/SceneLoader.h"
+#include "core/TransformExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -112,10 +113,7 @@ void BasePlayer::SetShieldEnabled(bool value) {
 }
 
 void BasePlayer::FaceFlat(bp::Vec3 point) {
-  bp::Vec3 towards = point - GetTransform().Position();
-  towards.y = 0.0f;
-  if (glm::dot(towards, towards) > 1e-6f)
-    GetTransform().SetRotation(bp::LookRotation(glm::normalize(towards)));
+  Core::Utils::tamsel::TransformExtensions::FaceFlat(GetTransform(), point);
 }
 
 bool BasePlayer::ShieldTakesHit(bp::Vec3 point) {

@@ -4,6 +4,7 @@
 
 #include "characters/AnimatorConstants.h"
 #include "core/ReferencePoints.h"
+#include "core/TransformExtensions.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
@@ -149,10 +150,7 @@ void CharacterControllerNavigator::Step() {
 }
 
 void CharacterControllerNavigator::Face(bp::Vec3 point) {
-  bp::Vec3 towards = point - GetTransform().Position();
-  towards.y = 0.0f;
-  if (glm::dot(towards, towards) < 1e-8f) return;
-  GetTransform().SetRotation(bp::LookRotation(glm::normalize(towards)));
+  Core::Utils::tamsel::TransformExtensions::FaceFlat(GetTransform(), point);
 }
 
 void CharacterControllerNavigator::SetRunningFlag(bool running) {

@@ -170,11 +170,7 @@ void MainPlayer::Cheer() {
   }
   const bp::Camera* camera = bp::Camera::Main();
   if (!camera) return;
-  bp::Vec3 towards = camera->GetTransform().Position() - GetTransform().Position();
-  towards.y = 0.0f;
-  if (glm::dot(towards, towards) > 1e-6f) {
-    GetTransform().SetRotation(bp::LookRotation(glm::normalize(towards)));
-  }
+  FaceFlat(camera->GetTransform().Position());
 }
 
 bool MainPlayer::CanSteer() const {

@@ -17,8 +17,7 @@ namespace {
 // kill, costs no shield.
 bool CanStillHarm(const bp::GameObject& object, const BasePlayer* wearer) {
   if (const auto* bullet = object.GetComponent<Projectile>()) {
-    const bp::GameObject* target = bullet->meantFor.Get();
-    return !bullet->IsSpent() && (!target || (wearer && target == &wearer->Owner()));
+    return !bullet->IsSpent() && (wearer ? bullet->IsMeantFor(wearer->Owner()) : !bullet->meantFor);
   }
   if (const auto* ball = object.GetComponent<Ball>()) return ball->IsLaunched() && ball->canKill;
   return true;

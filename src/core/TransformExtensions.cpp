@@ -21,6 +21,13 @@ float TransformExtensions::AngleBetweenForwardAndTarget(const bp::Transform& sel
   return bp::SignedAngle(toTarget, forward, bp::axis::Up);
 }
 
+void TransformExtensions::FaceFlat(bp::Transform& self, bp::Vec3 point) {
+  bp::Vec3 towards = point - self.Position();
+  towards.y = 0.0f;
+  if (glm::dot(towards, towards) > 1e-6f)
+    self.SetRotation(bp::LookRotation(glm::normalize(towards)));
+}
+
 std::vector<bp::Transform*> TransformExtensions::GetFirstChildren(const bp::Transform& self) {
   std::vector<bp::Transform*> children(self.Children().size(), nullptr);
   std::size_t filled = 0;

@@ -22,6 +22,10 @@ namespace TransformExtensions {
 float AngleBetweenForwardAndTarget(const bp::Transform& self, const bp::Transform& target,
                                    bool onlyHorizontal);
 
+// Turns `self` about the world's up axis to face `point`, staying upright; a point straight
+// above or below leaves it as it is.
+void FaceFlat(bp::Transform& self, bp::Vec3 point);
+
 // One slot per direct child: the active children in hierarchy order, then empty slots for
 // the inactive ones.
 std::vector<bp::Transform*> GetFirstChildren(const bp::Transform& self);

@@ -117,7 +117,7 @@ bool Projectile::MayHarm(const IDestroyable& victim) const {
   if (!victim.CanDie() || victim.IsShooter()) return false;
   if (!meantFor) return true;
   const auto* character = dynamic_cast<const bp::Component*>(&victim);
-  return character && &character->Owner() == meantFor.Get();
+  return character && IsMeantFor(character->Owner());
 }
 
 void Projectile::Hit(IDestroyable& victim, const bp::Collision& collision) {

@@ -44,6 +44,10 @@ class Projectile final : public bp::Component {
   // Whether a hit on `victim` counts: never the shooter nor anyone who can no longer die,
   // and only its target when it is a planned shot.
   bool MayHarm(const IDestroyable& victim) const;
+  // Every character for an unplanned shot; only its target for a planned one.
+  bool IsMeantFor(const bp::GameObject& character) const {
+    return !meantFor || meantFor.Get() == &character;
+  }
   // Shots the main player has left after this one: 0 marks the last, -1 a bullet not counted.
   void SetOrder(int order) { orderFromEnd = order; }
   // The decal (or the trail left to fade), the impact effect, then Die().
