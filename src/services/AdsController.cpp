@@ -22,6 +22,11 @@ constexpr const char* kUndefinedPlacement = "UndefinedPlacement";
 
 }  // namespace
 
+bool AdsController::ConsentAnswered() {
+  const auto* ads = Instance();
+  return ads && ads->network && ads->network->IsInitialized() && consentInitialized;
+}
+
 int LoadRetryDelay(int failures) {
   return 1 << std::clamp(failures, 1, 6);
 }

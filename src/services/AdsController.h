@@ -68,6 +68,8 @@ class AdsController final : public Core::Utils::tamsel::ComponentSingleton<AdsCo
   static inline bool showConsent = false;
   static inline bool disableConsentBanner = false;
   static inline bool consentInitialized = false;
+  // The network has started and given its consent answer: what the consent flow waits for.
+  static bool ConsentAnswered();
 
   // Per-process state, exposed for the analytics reports and tests.
   static int InterstitialLoadFails() { return shared_.intersitialLoadFails; }

@@ -64,8 +64,7 @@ void GDPRController::OnCreate() {
 
 bp::Routine GDPRController::ShowWhenNetworkAnswers() {
   float timer = kWaitForNetwork;
-  while (
-      !(Network() && Network()->IsInitialized() && Core::Ads::AdsController::consentInitialized)) {
+  while (!Core::Ads::AdsController::ConsentAnswered()) {
     if (timer <= 0.0f) co_return;
     bp::Log::Info("{} TIMER", timer);
     co_await bp::NextFrame();

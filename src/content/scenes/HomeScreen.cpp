@@ -7,7 +7,6 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
-#include "platform/sdk/AdNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
@@ -25,12 +24,6 @@ namespace {
 // The menu's title and card sit where the names float; they show once play is pressed.
 void SetNamesVisible(bool visible) {
   for (BasePlayer* player : bp::FindAll<BasePlayer>()) player->SetNameVisible(visible);
-}
-
-bool ConsentAnswered() {
-  const auto* ads = Core::Ads::AdsController::Instance();
-  return ads && ads->network && ads->network->IsInitialized() &&
-         Core::Ads::AdsController::consentInitialized;
 }
 
 }  // namespace
@@ -63,7 +56,8 @@ void HomeScreen::RefreshTexts() {
 
 bp::Routine HomeScreen::InitializePrivacyButton() {
   // Out of time: the button keeps the state the scene gave it.
-  for (float timer = kWaitForNetwork; !ConsentAnswered(); timer -= bp::Time::Delta()) {
+  for (float timer = kWaitForNetwork; !Core::Ads::AdsController::ConsentAnswered();
+       timer -= bp::Time::Delta()) {
     if (timer <= 0.0f) co_return;
     bp::Log::Info("{} InitializePrivacyButton TIMER", timer);
     co_await bp::NextFrame();
