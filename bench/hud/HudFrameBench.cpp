@@ -9,10 +9,10 @@
 
 #include "../support/RoundGame.h"
 #include "core/EventBroker.h"
+#include "gameui/UIManager.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/ui/SdfTextLayouter.h"
 #include "platform/ui/UiService.h"
-#include "ui/UIManager.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/ServiceScreens.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdk/LocalAdNetwork.h"
@@ -27,7 +28,6 @@
 #include "services/GDPRController.h"
 #include "services/RateUsPopup.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace bp::bench {
 namespace {

@@ -10,6 +10,7 @@
 #include "characters/MainPlayer.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/HomeScreen.h"
+#include "gameui/UIManager.h"
 #include "mechanics/Projectile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Find.h"
@@ -21,7 +22,6 @@
 #include "tournament/LevelDataManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace bp::bench {
 

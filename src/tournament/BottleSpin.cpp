@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "core/RandomChoice.h"
+#include "gameui/UIManager.h"
 #include "mechanics/Ball.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Destroy.h"
@@ -21,7 +22,6 @@
 #include "tournament/PlayerHolder.h"
 #include "tournament/SpinningBottle.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 using Core::CameraView;
 using MainGame::Management::GameState;

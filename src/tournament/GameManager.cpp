@@ -7,6 +7,7 @@
 #include "core/MusicPlayer.h"
 #include "core/Provided.h"
 #include "core/SceneLoader.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Time.h"
 #include "platform/math/Math.h"
 #include "progress/GameDataX.h"
@@ -17,7 +18,6 @@
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace MainGame::Management {
 

@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "core/DependencyHolder.h"
+#include "gameui/UIManager.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace MainGame::Management {
 

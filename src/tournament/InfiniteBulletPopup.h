@@ -4,7 +4,7 @@
 // so the round cannot be both declined and paid.
 
 #include "core/ComponentSingleton.h"
-#include "ui/InfiniteAmmoCountdown.h"
+#include "gameui/InfiniteAmmoCountdown.h"
 
 class UITimer;
 

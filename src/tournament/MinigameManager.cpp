@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "core/Provided.h"
+#include "gameui/UIManager.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/Find.h"
@@ -16,7 +17,6 @@
 #include "tournament/CameraManager.h"
 #include "tournament/StateManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace MainGame::Management {
 

@@ -8,8 +8,8 @@
 #include "characters/BasePlayer.h"
 #include "core/ComponentSingleton.h"
 #include "core/GameState.h"
+#include "gameui/MinigameInPlay.h"
 #include "platform/engine/Routine.h"
-#include "ui/MinigameInPlay.h"
 
 class BottleSpinner;
 class MainPlayer;

@@ -6,6 +6,8 @@
 #include "core/DependencyHolder.h"
 #include "core/EventBroker.h"
 #include "core/Provided.h"
+#include "gameui/InfiniteAmmoCountdown.h"
+#include "gameui/UIManager.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
@@ -16,8 +18,6 @@
 #include "tournament/GameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
-#include "ui/InfiniteAmmoCountdown.h"
-#include "ui/UIManager.h"
 
 using Core::Events::EventBroker;
 

@@ -7,6 +7,7 @@
 #include "core/MusicPlayer.h"
 #include "core/Provided.h"
 #include "core/SceneLoader.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "progress/GameDataX.h"
@@ -19,7 +20,6 @@
 #include "tournament/PlayerHolder.h"
 #include "tournament/SwipeData.h"
 #include "tournament/TournamentValues.h"
-#include "ui/UIManager.h"
 
 using Core::Statistics::PlayerStat;
 using MainGame::Management::GameState;

@@ -3,13 +3,13 @@
 
 #include "characters/AIPlayer.h"
 #include "core/DependencyHolder.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
 #include "tournament/CameraManager.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/TournamentController.h"
 #include "tournament/TournamentValues.h"
-#include "ui/UIManager.h"
 
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameType;

@@ -7,6 +7,7 @@
 #include "characters/MainPlayer.h"
 #include "characters/PowerUpContainer.h"
 #include "core/DependencyHolder.h"
+#include "gameui/UIManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -17,7 +18,6 @@
 #include "tournament/GameManager.h"
 #include "tournament/TournamentController.h"
 #include "tournament/TournamentValues.h"
-#include "ui/UIManager.h"
 
 using Group = UIGroupController::Group;
 using Stats = GameDataX::Statistics;

@@ -4,12 +4,12 @@
 
 #include "RoundFixture.h"
 #include "core/AudioManager.h"
+#include "gameui/UIManager.h"
 #include "platform/audio/SoundEffects.h"
 #include "platform/render/VirtualCamera.h"
 #include "tournament/CameraManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/StateManager.h"
-#include "ui/UIManager.h"
 
 namespace {
 

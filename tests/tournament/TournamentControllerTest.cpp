@@ -8,12 +8,12 @@
 #include "RoundFixture.h"
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
+#include "gameui/UIManager.h"
 #include "progress/PlayerStats.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
-#include "ui/UIManager.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "gameui/HudParts.h"
 #include "platform/engine/Object.h"
-#include "ui/HudParts.h"
 
 namespace bp::ui {
 class Text;

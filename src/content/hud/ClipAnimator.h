@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/HudParts.h"
+#include "gameui/HudParts.h"
 
 namespace content::hud {
 

@@ -11,6 +11,10 @@
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/TutorialHints.h"
 #include "content/screens/HomeLayout.h"
+#include "gameui/Countdown.h"
+#include "gameui/GameStartWarner.h"
+#include "gameui/RoundEndText.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
@@ -20,10 +24,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "ui/Countdown.h"
-#include "ui/GameStartWarner.h"
-#include "ui/RoundEndText.h"
-#include "ui/UIManager.h"
 
 namespace content::hud {
 

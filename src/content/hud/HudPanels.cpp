@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/DependencyHolder.h"
+#include "gameui/HudParts.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
@@ -13,7 +14,6 @@
 #include "tournament/MapManager.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/HudParts.h"
 
 namespace content::hud {
 

@@ -1,12 +1,12 @@
 #include "content/hud/LevelEndPopups.h"
 
 #include "core/Provided.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
 #include "tournament/GameManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace content::hud {
 

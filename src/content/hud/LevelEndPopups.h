@@ -4,8 +4,8 @@
 // built yet, so each popup the queue opens moves on to the next at once.
 
 #include "core/ComponentSingleton.h"
+#include "gameui/PopupController.h"
 #include "tournament/ProgressManager.h"
-#include "ui/PopupController.h"
 
 namespace content::hud {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The player's balance beside a coin; it punches when the balance changes.
 
+#include "gameui/HudParts.h"
 #include "platform/engine/Object.h"
-#include "ui/HudParts.h"
 
 namespace bp::ui {
 class Text;

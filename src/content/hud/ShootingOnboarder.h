@@ -2,9 +2,9 @@
 // The first shooting turn's hint: "drag to aim" while the finger is up, "release to shoot"
 // while it is down, until someone in the round dies.
 
+#include "gameui/HudParts.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Routine.h"
-#include "ui/HudParts.h"
 
 class UiAnimator;
 

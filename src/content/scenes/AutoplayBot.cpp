@@ -8,6 +8,7 @@
 #include "characters/MainPlayer.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/screens/AdPanel.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -17,7 +18,6 @@
 #include "tournament/BottleSpinner.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace content::scenes {
 

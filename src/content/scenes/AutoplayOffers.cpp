@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "content/screens/OfferScreens.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -14,7 +15,6 @@
 #include "tournament/InfiniteBulletPopup.h"
 #include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace content::scenes {
 

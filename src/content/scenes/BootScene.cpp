@@ -10,6 +10,7 @@
 #include "core/DependencyHolder.h"
 #include "core/MusicPlayer.h"
 #include "core/SceneLoader.h"
+#include "gameui/UIManager.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -28,7 +29,6 @@
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace content::scenes {
 

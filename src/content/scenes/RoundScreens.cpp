@@ -11,6 +11,7 @@
 #include "content/screens/HomeLayout.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
-#include "ui/UIManager.h"
 
 namespace content::scenes {
 

@@ -9,6 +9,7 @@
 #include "content/screens/ScreenBuilder.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,7 +20,6 @@
 #include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
 #include "tournament/UITimer.h"
-#include "ui/UIManager.h"
 
 namespace content::screens {
 

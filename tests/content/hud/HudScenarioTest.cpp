@@ -8,6 +8,8 @@
 #include "content/hud/HudPanels.h"
 #include "content/hud/ShootingOnboarder.h"
 #include "content/screens/ScreenBuilder.h"
+#include "gameui/GameStartWarner.h"
+#include "gameui/UIManager.h"
 #include "mechanics/Rifle.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
@@ -23,8 +25,6 @@
 #include "progress/GameDataX.h"
 #include "tournament/CameraManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/GameStartWarner.h"
-#include "ui/UIManager.h"
 
 namespace {
 

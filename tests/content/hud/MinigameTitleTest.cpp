@@ -4,10 +4,10 @@
 
 #include "ScenarioFixture.h"
 #include "content/hud/MinigameTitle.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
-#include "ui/UIManager.h"
 
 namespace {
 

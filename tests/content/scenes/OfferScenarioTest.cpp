@@ -8,6 +8,7 @@
 #include "characters/CharacterControllerNavigator.h"
 #include "content/screens/OfferScreens.h"
 #include "core/SceneLoader.h"
+#include "gameui/UIManager.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/WeaponHolder.h"
 #include "platform/audio/AudioListener.h"
@@ -20,7 +21,6 @@
 #include "tournament/BottleSpinner.h"
 #include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace bp::test {
 namespace {

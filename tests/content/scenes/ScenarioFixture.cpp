@@ -5,6 +5,7 @@
 
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/HomeScreen.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/input/Input.h"
 #include "platform/sdk/LocalAdNetwork.h"
@@ -18,7 +19,6 @@
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace bp::test {
 

@@ -12,6 +12,7 @@
 #include "characters/Joystick.h"
 #include "content/scenes/JoystickWidget.h"
 #include "core/DependencyHolder.h"
+#include "gameui/UIManager.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
@@ -36,7 +37,6 @@
 #include "tournament/GameManager.h"
 #include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace bp::test {
 namespace {

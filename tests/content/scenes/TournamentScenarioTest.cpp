@@ -10,6 +10,7 @@
 #include "content/hud/HudPanels.h"
 #include "core/ReferencePoints.h"
 #include "core/SceneLoader.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -21,7 +22,6 @@
 #include "tournament/PlayerHolder.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TournamentController.h"
-#include "ui/UIManager.h"
 
 namespace bp::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/PopupController.h"
+#include "gameui/PopupController.h"
 
 #include <gtest/gtest.h>
 

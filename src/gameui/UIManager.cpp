@@ -1,10 +1,14 @@
-#include "ui/UIManager.h"
+#include "gameui/UIManager.h"
 
 #include <fmt/format.h>
 
 #include "core/EventBroker.h"
 #include "core/Provided.h"
 #include "core/TutorialEvents.h"
+#include "gameui/Countdown.h"
+#include "gameui/GameStartWarner.h"
+#include "gameui/HudParts.h"
+#include "gameui/MinigameInPlay.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -13,10 +17,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 #include "progress/GameDataX.h"
-#include "ui/Countdown.h"
-#include "ui/GameStartWarner.h"
-#include "ui/HudParts.h"
-#include "ui/MinigameInPlay.h"
 
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameType;

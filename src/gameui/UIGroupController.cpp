@@ -1,4 +1,4 @@
-#include "ui/UIGroupController.h"
+#include "gameui/UIGroupController.h"
 
 #include <iterator>
 #include <memory>

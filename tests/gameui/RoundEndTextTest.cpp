@@ -1,4 +1,4 @@
-#include "ui/RoundEndText.h"
+#include "gameui/RoundEndText.h"
 
 #include <gtest/gtest.h>
 

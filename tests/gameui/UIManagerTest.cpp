@@ -1,4 +1,4 @@
-#include "ui/UIManager.h"
+#include "gameui/UIManager.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +8,13 @@
 #include "core/EventBroker.h"
 #include "core/Provided.h"
 #include "core/TutorialEvents.h"
+#include "gameui/Countdown.h"
+#include "gameui/GameStartWarner.h"
+#include "gameui/MinigameInPlay.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/Countdown.h"
-#include "ui/GameStartWarner.h"
-#include "ui/MinigameInPlay.h"
 
 namespace {
 

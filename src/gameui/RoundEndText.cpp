@@ -1,9 +1,10 @@
-#include "ui/RoundEndText.h"
+#include "gameui/RoundEndText.h"
 
 #include <algorithm>
 
 #include <fmt/format.h>
 
+#include "gameui/TextFit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
-#include "ui/TextFit.h"
 
 const char* ToString(RoundEndStatus status) {
   switch (status) {

@@ -4,7 +4,7 @@
 
 #include <stack>
 
-#include "ui/UIGroupController.h"
+#include "gameui/UIGroupController.h"
 
 // What the queue needs from the tournament and the economy.
 class LevelEndFlow {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "gameui/HudParts.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/Time.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "progress/GameDataX.h"
 #include "support/EngineFixture.h"
-#include "ui/HudParts.h"
-#include "ui/UIManager.h"
 
 namespace bp::test {
 

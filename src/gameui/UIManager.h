@@ -11,12 +11,12 @@
 
 #include "core/ComponentSingleton.h"
 #include "core/GameState.h"
+#include "gameui/PopupController.h"
+#include "gameui/RoundEndText.h"
+#include "gameui/UIGroupController.h"
 #include "platform/engine/Event.h"
 #include "platform/rx/Subscription.h"
 #include "platform/tween/TweenHandle.h"
-#include "ui/PopupController.h"
-#include "ui/RoundEndText.h"
-#include "ui/UIGroupController.h"
 
 namespace bp {
 class GameObject;

@@ -1,4 +1,4 @@
-#include "ui/TextFit.h"
+#include "gameui/TextFit.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/RectTransform.h"

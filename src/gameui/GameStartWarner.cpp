@@ -1,11 +1,11 @@
-#include "ui/GameStartWarner.h"
+#include "gameui/GameStartWarner.h"
 
+#include "gameui/TextFit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
-#include "ui/TextFit.h"
 
 using MainGame::Management::GameState;
 

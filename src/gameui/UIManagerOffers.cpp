@@ -3,11 +3,11 @@
 // popup starts its countdown as it shows.
 
 #include "core/Provided.h"
+#include "gameui/InfiniteAmmoCountdown.h"
+#include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
-#include "ui/InfiniteAmmoCountdown.h"
-#include "ui/UIManager.h"
 
 using Group = UIGroupController::Group;
 

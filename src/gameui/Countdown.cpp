@@ -1,4 +1,4 @@
-#include "ui/Countdown.h"
+#include "gameui/Countdown.h"
 
 #include <string>
 
