@@ -14,6 +14,7 @@
 #include "characters/MainPlayer.h"
 #include "characters/ProbabilityTest.h"
 #include "characters/ScriptedShots.h"
+#include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "core/RandomChoice.h"
 #include "core/ReferencePoints.h"
@@ -42,12 +43,8 @@ MinigameType MinigameOfTheRound() {
   return stage ? stage->MinigameOfTheRound() : MinigameType::Shooting;
 }
 
-bool IsRifleMinigame(MinigameType minigame) {
-  return minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel;
-}
-
 bool IsRifleRound() {
-  return IsRifleMinigame(MinigameOfTheRound());
+  return IsRifleLevel(MinigameOfTheRound());
 }
 
 MainPlayer* MainOf(const std::vector<bp::Ref<BasePlayer>>& players) {
@@ -89,7 +86,7 @@ void AIPlayer::StopHitting() {
 }
 
 bp::Vec3 AIPlayer::FiringSpot(bp::Vec3 tool, bp::Vec3 shooter, MinigameType minigame) {
-  if (IsRifleMinigame(minigame)) return tool;
+  if (IsRifleLevel(minigame)) return tool;
   return tool + (shooter - tool) * 0.5f;
 }
 

@@ -1,5 +1,7 @@
 #include "core/GameState.h"
 
+#include "core/LevelKinds.h"
+
 namespace MainGame::Management {
 
 std::string_view ToString(GameState state) {
@@ -15,26 +17,7 @@ std::string_view ToString(GameState state) {
 }
 
 std::string_view ToString(MinigameType minigame) {
-  switch (minigame) {
-    case MinigameType::Shooting:
-      return "Shooting";
-    case MinigameType::BossLevel:
-      return "BossLevel";
-    case MinigameType::FootballKicking:
-      return "FootballKicking";
-    case MinigameType::EggThrowing:
-      return "EggThrowing";
-    case MinigameType::Golf:
-      return "Golf";
-    case MinigameType::PilatesKicking:
-      return "PilatesKicking";
-  }
-  return "Unknown";
-}
-
-bool IsBallMinigame(MinigameType minigame) {
-  return minigame == MinigameType::FootballKicking || minigame == MinigameType::Golf ||
-         minigame == MinigameType::PilatesKicking;
+  return LevelKindOf(minigame).analyticsName;
 }
 
 }  // namespace MainGame::Management

@@ -20,7 +20,4 @@ std::string_view ToString(GameState state);
 // The enumeration name, as analytics reports it ("Shooting", "Golf").
 std::string_view ToString(MinigameType minigame);
 
-// Ball minigames aim with the ball camera and the football screen.
-bool IsBallMinigame(MinigameType minigame);
-
 }  // namespace MainGame::Management

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/EventBroker.h"
+#include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "core/TutorialEvents.h"
 #include "gameui/Countdown.h"
@@ -28,7 +29,7 @@ namespace {
 bool ShowsShotTexts() {
   const auto* minigames = Core::Provided<MinigameInPlay>::Get();
   const auto minigame = minigames ? minigames->MinigameBeingPlayed() : MinigameType::Shooting;
-  return minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel;
+  return IsRifleLevel(minigame);
 }
 
 struct ComboStep {

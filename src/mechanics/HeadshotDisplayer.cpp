@@ -1,4 +1,5 @@
 #include "mechanics/HeadshotDisplayer.h"
+#include "core/LevelKinds.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +9,7 @@
 using MainGame::Management::MinigameType;
 
 void HeadshotDisplayer::UpdateValues(float amount, float money, MinigameType level) {
-  if (level != MinigameType::Shooting && level != MinigameType::BossLevel) {
+  if (!IsRifleLevel(level)) {
     Owner().SetActive(false);
   }
   if (auto* label = amountTXT.Get()) label->SetText(fmt::format("{}x", amount));

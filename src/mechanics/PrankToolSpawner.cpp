@@ -1,5 +1,6 @@
 #include "mechanics/PrankToolSpawner.h"
 
+#include "core/LevelKinds.h"
 #include "core/ReferencePoints.h"
 #include "mechanics/Ball.h"
 #include "mechanics/GunPickup.h"
@@ -64,7 +65,7 @@ bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
   }
   if (auto* marker = zone.Get()) marker->SetActive(true);
   tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
-  if (minigame == MinigameType::Shooting || minigame == MinigameType::BossLevel) {
+  if (IsRifleLevel(minigame)) {
     RefreshWeaponModel();
   } else {
     SettleOnTheGround(*tool);
@@ -82,9 +83,7 @@ void PrankToolSpawner::PlayTheSpawnEffect() const {
 }
 
 Ball* PrankToolSpawner::GetNewBall() {
-  const bool ballLevel = minigame_ == MinigameType::FootballKicking ||
-                         minigame_ == MinigameType::Golf ||
-                         minigame_ == MinigameType::PilatesKicking;
+  const bool ballLevel = IsBallMinigame(minigame_);
   const bp::Template& build = TemplateOf(ballLevel ? minigame_ : MinigameType::FootballKicking);
   if (!build) return nullptr;
   tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
@@ -137,7 +136,7 @@ void PrankToolSpawner::RefreshWeaponModel() {
 }
 
 void PrankToolSpawner::SetRifleModel(const Weapon* weapon) {
-  if (minigame_ != MinigameType::Shooting && minigame_ != MinigameType::BossLevel) return;
+  if (!IsRifleLevel(minigame_)) return;
   auto* gun = tool ? tool->GetComponentInChildren<GunPickup>() : nullptr;
   if (gun) gun->SetModel(weapon);
 }

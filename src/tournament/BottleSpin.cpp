@@ -4,6 +4,7 @@
 #include "characters/MainPlayer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "core/LevelKinds.h"
 #include "core/RandomChoice.h"
 #include "gameui/UIManager.h"
 #include "mechanics/Ball.h"

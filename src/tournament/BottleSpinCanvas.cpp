@@ -3,6 +3,7 @@
 #include "characters/MainPlayer.h"
 #include "characters/PowerUpContainer.h"
 #include "core/DependencyHolder.h"
+#include "core/LevelKinds.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
@@ -64,8 +65,7 @@ bool BottleSpinCanvas::IsOfferOpen() {
 bool BottleSpinCanvas::OffersThisRound() {
   const MinigameType level = TournamentController::CurrentMinigame();
   return TournamentController::Round != 0 &&
-         GameDataX::Statistics::RoundsPlayed() >= kRoundsBeforeOffers &&
-         (level == MinigameType::Shooting || level == MinigameType::BossLevel);
+         GameDataX::Statistics::RoundsPlayed() >= kRoundsBeforeOffers && IsRifleLevel(level);
 }
 
 void BottleSpinCanvas::OnStart() {

@@ -1,6 +1,7 @@
 #include "tournament/BottleSpinner.h"
 
 #include "core/DependencyHolder.h"
+#include "core/LevelKinds.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Random.h"
@@ -21,8 +22,7 @@ constexpr int kShotOverrideGamesWon = 3;
 bool FirstRoundOverride() {
   if (TournamentController::Round != 0) return false;
   const auto* minigames = MinigameManager::Instance();
-  const bool minigameLevel =
-      minigames && minigames->CurrentMinigameFromData() != MinigameType::Shooting;
+  const bool minigameLevel = minigames && IsMinigameLevel(minigames->CurrentMinigameFromData());
   return GameDataX::Statistics::GamesWon() == kShotOverrideGamesWon || minigameLevel;
 }
 }  // namespace

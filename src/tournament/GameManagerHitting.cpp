@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/DependencyHolder.h"
+#include "core/LevelKinds.h"
 #include "gameui/UIManager.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
@@ -59,7 +60,7 @@ bool GameManager::MainPlayerShoots() const {
 
 void GameManager::AddShotBonus(bool isHeadshot) {
   const MinigameType minigame = MinigameOfTheRound();
-  if (minigame != MinigameType::Shooting && minigame != MinigameType::BossLevel) return;
+  if (!IsRifleLevel(minigame)) return;
   const auto* levelData = LevelDataManager::Instance();
   if (!levelData) return;
   const int bonus = levelData->MoneyBonusOnAIShot() * (isHeadshot ? 3 : 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
@@ -69,7 +70,7 @@ const CharacterData& LevelDataManager::CurrentCharacterData() const {
 
 bool LevelDataManager::IsSingleShoot() const {
   auto* minigames = MinigameManager::Instance();
-  if (minigames && minigames->currentMinigame != MinigameType::Shooting) return false;
+  if (minigames && IsMinigameLevel(minigames->currentMinigame)) return false;
   switch (GameDataX::Get(SettingsKeys::ShootingMode)) {
     case 0:
       return true;

@@ -6,6 +6,7 @@
 #include "characters/MainPlayer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "gameui/UIManager.h"
 #include "mechanics/PrankToolSpawner.h"
@@ -138,7 +139,7 @@ void MinigameManager::SetCameraAndUI(GameState state) {
       show(Group::Running, CameraView::FollowCam);
       return;
     case GameState::Hitting:
-      if (currentMinigame == MinigameType::Shooting || currentMinigame == MinigameType::BossLevel) {
+      if (IsRifleLevel(currentMinigame)) {
         show(std::nullopt, CameraView::ShootingUnfocused);
       } else {
         show(Group::Football, CameraView::BallCam);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "core/RandomChoice.h"
 #include "platform/engine/Find.h"
@@ -18,8 +19,7 @@ using MainGame::Management::MinigameType;
 
 int FieldSize() {
   auto* minigames = MinigameManager::Instance();
-  const bool minigameLevel =
-      minigames && minigames->CurrentMinigameFromData() != MinigameType::Shooting;
+  const bool minigameLevel = minigames && IsMinigameLevel(minigames->CurrentMinigameFromData());
   if (minigameLevel) return PlayerHolder::MAX_CHARACTER_COUNT;
   return std::clamp(GameDataX::Statistics::GamesWon() / 11 + 5, 5,
                     PlayerHolder::MAX_CHARACTER_COUNT);

@@ -4,6 +4,7 @@
 #include "characters/MainPlayer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "core/LevelKinds.h"
 #include "core/MusicPlayer.h"
 #include "core/Provided.h"
 #include "core/SceneLoader.h"
@@ -211,7 +212,7 @@ void TournamentController::OnFail() {
   finallyLost = true;
   if (auto* roster = playerHolder.Get()) roster->DeactivatePlayer(mainPlayer.Get());
   DieCount += 1;
-  if (CurrentMinigame() != MinigameType::Shooting) {
+  if (IsMinigameLevel(CurrentMinigame())) {
     Stats::SetSkippedMiniGameCount(Stats::SkippedMiniGameCount() + 1);
   }
   if (auto* ui = uiManager.Get()) ui->ActivateGroup(UIGroupController::Group::Running);

@@ -3,6 +3,7 @@
 
 #include "characters/AIPlayer.h"
 #include "core/DependencyHolder.h"
+#include "core/LevelKinds.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
@@ -41,7 +42,7 @@ void TournamentController::OnAIDied(AIPlayer& ai) {
   diedAICount += 1;
   const bool hitting = CurrentState() == GameState::Hitting;
   if (IsSingleShoot()) {
-    if (CurrentMinigame() != MinigameType::Shooting && uiManager) {
+    if (IsMinigameLevel(CurrentMinigame()) && uiManager) {
       uiManager->ShowRoundEnd(RoundEndStatus::OneShotRoundPassed, ai.Identity().name);
     }
     if (hitting) {
