@@ -30,7 +30,7 @@ class MapManagerTest : public bp::test::RoundFixture {
     Build([&] {
       manager = &Create("Maps").AddComponent<MapManager>();
       for (int i = 0; i < count; ++i) manager->maps.push_back(NamedMap("map" + std::to_string(i)));
-      manager->golfMap = NamedMap("golf");
+      manager->ownMaps[content::MapKind::Golf] = NamedMap("golf");
     });
     return *manager;
   }
