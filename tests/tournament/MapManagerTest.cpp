@@ -58,6 +58,16 @@ TEST_F(MapManagerTest, AGolfLevelPlaysOnTheGolfMap) {
   EXPECT_EQ(maps.CurrentMap()->name, "golf");
 }
 
+TEST_F(MapManagerTest, AMinigameWithoutItsOwnMapPlaysOnTheFirstMapAndWarns) {
+  Level(MinigameType::PilatesKicking);
+  MapManager& maps = Maps(6);
+  GameDataX::Statistics::SetGamesFinished(13);
+  maps.RefreshMap(nullptr);
+  ASSERT_NE(maps.CurrentMap(), nullptr);
+  EXPECT_EQ(maps.CurrentMap()->name, "map0");
+  EXPECT_EQ(log->Count(bp::LogLevel::Warning, "no map of its own for PilatesKicking"), 1);
+}
+
 TEST_F(MapManagerTest, ARefreshReplacesTheMapAndRaisesTheCallback) {
   MapManager& maps = Maps(2);
   bp::Event<> loaded;
