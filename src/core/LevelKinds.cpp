@@ -8,13 +8,47 @@ namespace MainGame::Management {
 
 namespace {
 
+using content::MapKind;
+using Core::CameraView;
+
+constexpr LevelKind RifleLevel(MinigameType type, std::string_view analyticsName) {
+  return {.type = type, .analyticsName = analyticsName, .title = "Shooting"};
+}
+
+// The minigames aim in the ball view on the football screen, whatever they throw or kick.
+constexpr LevelKind Minigame(LevelKind kind) {
+  kind.hittingView = CameraView::BallCam;
+  kind.hittingGroup = UIGroup::Football;
+  return kind;
+}
+
 constexpr std::array kLevelKinds{
-    LevelKind{MinigameType::Shooting, "Shooting", LevelTool::Rifle},
-    LevelKind{MinigameType::BossLevel, "BossLevel", LevelTool::Rifle},
-    LevelKind{MinigameType::FootballKicking, "FootballKicking", LevelTool::Ball},
-    LevelKind{MinigameType::EggThrowing, "EggThrowing", LevelTool::Egg},
-    LevelKind{MinigameType::Golf, "Golf", LevelTool::Ball},
-    LevelKind{MinigameType::PilatesKicking, "PilatesKicking", LevelTool::Ball},
+    RifleLevel(MinigameType::Shooting, "Shooting"),
+    RifleLevel(MinigameType::BossLevel, "BossLevel"),
+    Minigame({.type = MinigameType::FootballKicking,
+              .analyticsName = "FootballKicking",
+              .tool = LevelTool::Ball,
+              .title = "Football",
+              .posterTitle = "FOOTBALL",
+              .mapSlot = MapKind::Football,
+              .footballKit = true}),
+    Minigame({.type = MinigameType::EggThrowing,
+              .analyticsName = "EggThrowing",
+              .tool = LevelTool::Egg,
+              .title = "Egg throw"}),
+    Minigame({.type = MinigameType::Golf,
+              .analyticsName = "Golf",
+              .tool = LevelTool::Ball,
+              .title = "Golf",
+              .posterTitle = "GOLF",
+              .mapSlot = MapKind::Golf,
+              .teedUp = true}),
+    Minigame({.type = MinigameType::PilatesKicking,
+              .analyticsName = "PilatesKicking",
+              .tool = LevelTool::Ball,
+              .title = "Pilates",
+              .posterTitle = "PILATES",
+              .mapSlot = MapKind::Pilates}),
 };
 
 constexpr bool RowsFollowTheEnumeration() {
@@ -47,6 +81,14 @@ bool IsMinigameLevel(MinigameType minigame) {
 
 bool IsBallMinigame(MinigameType minigame) {
   return LevelKindOf(minigame).tool == LevelTool::Ball;
+}
+
+bool IsClubLevel(MinigameType minigame) {
+  return LevelKindOf(minigame).teedUp;
+}
+
+bool HasOwnMap(MinigameType minigame) {
+  return LevelKindOf(minigame).mapSlot != MapKind::Shooting;
 }
 
 }  // namespace MainGame::Management

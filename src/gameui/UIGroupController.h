@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "core/UIGroup.h"
 #include "platform/engine/Object.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -16,24 +17,7 @@ class Button;
 
 class UIGroupController {
  public:
-  enum class Group {
-    None = 0,
-    HomeScreen = 1,
-    Bottle = 2,
-    Shooting = 3,
-    Football = 4,
-    Running = 5,
-    Leaderboard = 6,
-    RoundEnd = 7,
-    ContinuePanel = 8,
-    WeaponRewardPanel = 9,
-    ClothingRewardPanel = 10,
-    MinigamePoster = 11,
-    SkipLevelPanel = 12,
-    NoAmmo = 13,
-    MultiShootUnlockPanel = 14,
-    PartyHouse = 15,
-  };
+  using Group = UIGroup;
 
   static constexpr float kFadeSeconds = 0.25f;
 

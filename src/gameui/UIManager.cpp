@@ -159,11 +159,9 @@ void UIManager::ShowRoundEnd(RoundEndStatus status, std::string_view name) {
 }
 
 void UIManager::ActivateMinigamePoster(MinigameType type) {
-  bp::Ref<bp::GameObject> poster;
-  if (type == MinigameType::FootballKicking) poster = footballPoster;
-  if (type == MinigameType::PilatesKicking) poster = pilatesPoster;
-  if (type == MinigameType::Golf) poster = golfPoster;
-  if (auto* live = poster.Get()) live->SetActive(true);
+  const auto poster = posters.find(type);
+  if (poster == posters.end()) return;
+  if (auto* live = poster->second.Get()) live->SetActive(true);
 }
 
 void UIManager::ShowWarning(GameState state) {

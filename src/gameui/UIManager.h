@@ -4,6 +4,7 @@
 // round-start countdown, the run or shoot warning, the minigame posters, the level-end
 // popups and the one-time tutorials. It listens to the shots and the money itself.
 
+#include <map>
 #include <stack>
 #include <string>
 #include <string_view>
@@ -80,9 +81,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   bp::Ref<bp::ui::Text> specialShotText;
   bp::Ref<bp::ui::Text> comboText;
   bp::Ref<AmmoDisplay> ammoStack;
-  bp::Ref<bp::GameObject> golfPoster;
-  bp::Ref<bp::GameObject> footballPoster;
-  bp::Ref<bp::GameObject> pilatesPoster;
+  // The menu poster of each level kind that has one.
+  std::map<MainGame::Management::MinigameType, bp::Ref<bp::GameObject>> posters;
   bp::Ref<bp::GameObject> continuePanelDieButton;
   bp::Ref<bp::GameObject> skipLevelPanelDieButton;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/CourseLayout.h"
+#include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "core/ReferencePoints.h"
 #include "mechanics/Ball.h"
@@ -16,7 +17,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/VirtualCamera.h"
 
-using MainGame::Management::MinigameType;
+using MainGame::Management::IsClubLevel;
 
 namespace {
 
@@ -33,7 +34,7 @@ constexpr bp::Vec3 kViewBehindTheBall{-0.3f, 3.4f, -7.0f};
 
 bool InGolf() {
   const auto* stage = Core::Provided<HittingStage>::Get();
-  return stage && stage->MinigameOfTheRound() == MinigameType::Golf;
+  return stage && IsClubLevel(stage->MinigameOfTheRound());
 }
 
 }  // namespace

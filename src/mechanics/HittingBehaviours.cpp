@@ -1,5 +1,6 @@
 #include "mechanics/HittingBehaviours.h"
 
+#include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/HittingStage.h"
@@ -7,20 +8,18 @@
 #include "mechanics/ThrowingBehaviour.h"
 #include "platform/engine/GameObject.h"
 
+using MainGame::Management::LevelTool;
 using MainGame::Management::MinigameType;
 
 namespace HittingBehaviours {
 
 HittingBehaviour* For(bp::GameObject& player, MinigameType minigame) {
-  switch (minigame) {
-    case MinigameType::Shooting:
-    case MinigameType::BossLevel:
+  switch (LevelKindOf(minigame).tool) {
+    case LevelTool::Rifle:
       return player.GetComponent<ShootingBehaviour>();
-    case MinigameType::EggThrowing:
+    case LevelTool::Egg:
       return player.GetComponent<ThrowingBehaviour>();
-    case MinigameType::FootballKicking:
-    case MinigameType::Golf:
-    case MinigameType::PilatesKicking:
+    case LevelTool::Ball:
       return player.GetComponent<BallKickingBehaviour>();
   }
   return nullptr;

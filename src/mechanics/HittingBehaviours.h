@@ -1,6 +1,6 @@
 #pragma once
-// Which of the main player's hitting behaviours a level kind plays with, switched on when
-// he becomes the shooter and off when he stops.
+// Which of the main player's hitting behaviours a level kind plays with (one per tool),
+// switched on when he becomes the shooter and off when he stops.
 
 #include "core/GameState.h"
 

@@ -38,33 +38,22 @@ bp::Vec3 PrankToolSpawner::SpawnPosition() const {
   return position;
 }
 
-const bp::Template& PrankToolSpawner::TemplateOf(MinigameType minigame) const {
-  switch (minigame) {
-    case MinigameType::FootballKicking:
-      return footballTemplate;
-    case MinigameType::EggThrowing:
-      return eggNestTemplate;
-    case MinigameType::Golf:
-      return golfBallTemplate;
-    case MinigameType::PilatesKicking:
-      return pilatesBallTemplate;
-    case MinigameType::Shooting:
-    case MinigameType::BossLevel:
-      break;
-  }
-  return gunTemplate;
+const bp::Template* PrankToolSpawner::TemplateOf(MinigameType minigame) const {
+  const auto found = tools.find(minigame);
+  if (found == tools.end() || !found->second) return nullptr;
+  return &found->second;
 }
 
 bp::Routine PrankToolSpawner::SpawnRoutine(MinigameType minigame) {
   while (!ReferencePoints::finishLine) co_await bp::NextFrame();
   co_await bp::WaitSeconds(kSpawnDelay);
-  const bp::Template& build = TemplateOf(minigame);
+  const bp::Template* build = TemplateOf(minigame);
   if (!build) {
     bp::Log::Warning("[PrankToolSpawner] no tool template for {}", ToString(minigame));
     co_return;
   }
   if (auto* marker = zone.Get()) marker->SetActive(true);
-  tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
+  tool = &bp::Instantiate(*build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
   if (IsRifleLevel(minigame)) {
     RefreshWeaponModel();
   } else {
@@ -84,9 +73,9 @@ void PrankToolSpawner::PlayTheSpawnEffect() const {
 
 Ball* PrankToolSpawner::GetNewBall() {
   const bool ballLevel = IsBallMinigame(minigame_);
-  const bp::Template& build = TemplateOf(ballLevel ? minigame_ : MinigameType::FootballKicking);
+  const bp::Template* build = TemplateOf(ballLevel ? minigame_ : MinigameType::FootballKicking);
   if (!build) return nullptr;
-  tool = &bp::Instantiate(build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
+  tool = &bp::Instantiate(*build, SpawnPosition(), bp::IdentityRotation(), &GetTransform());
   SettleOnTheGround(*tool);
   PlayTheSpawnEffect();
   return tool->GetComponent<Ball>();
@@ -114,7 +103,7 @@ void PrankToolSpawner::SettleOnTheGround(bp::GameObject& placed) const {
                                         bp::Physics::kNoLimit, ground);
   if (!hit) return;
   float lift = at.LocalScale().y / 2.0f;
-  if (minigame_ == MinigameType::Golf) lift += at.LocalScale().y;
+  if (IsClubLevel(minigame_)) lift += at.LocalScale().y;
   at.SetPosition(hit->point + bp::Vec3(0.0f, lift, 0.0f));
 }
 

@@ -3,6 +3,8 @@
 // the rifle levels, a ball or the egg nest in the minigames. The tool is the reference
 // point the shooters walk to.
 
+#include <map>
+
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Instantiate.h"
@@ -38,12 +40,8 @@ class PrankToolSpawner final : public bp::Component {
   void ActivateZone();
   void DeactivateZone();
 
-  // Set with the scene; a missing template spawns nothing.
-  bp::Template gunTemplate;
-  bp::Template footballTemplate;
-  bp::Template eggNestTemplate;
-  bp::Template golfBallTemplate;
-  bp::Template pilatesBallTemplate;
+  // Set with the scene: each level kind's tool; a kind without one spawns nothing.
+  std::map<MainGame::Management::MinigameType, bp::Template> tools;
   // An effect at each new tool, and the marker round the spot (its particles play).
   bp::Template onSpawnEffect;
   bp::Ref<bp::GameObject> zone;
@@ -57,7 +55,8 @@ class PrankToolSpawner final : public bp::Component {
 
  private:
   bp::Routine SpawnRoutine(MainGame::Management::MinigameType minigame);
-  const bp::Template& TemplateOf(MainGame::Management::MinigameType minigame) const;
+  // Null when the kind has no tool.
+  const bp::Template* TemplateOf(MainGame::Management::MinigameType minigame) const;
   void PlayTheSpawnEffect() const;
 
   bp::RoutineHandle spawning;

@@ -7,29 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/CameraView.h"
 #include "core/ComponentSingleton.h"
 #include "platform/engine/Routine.h"
 #include "platform/render/VirtualCamera.h"
 
 namespace Core {
-
-enum class CameraView {
-  StartingCam = 0,
-  BottleSpinning = 1,
-  BottleSpinningTopDown = 2,
-  BallCam = 3,
-  FollowCam = 4,
-  FromStartCam = 5,
-  ZoomerCam = 6,
-  WinnerPodium = 7,
-  ShootingUnfocused = 8,
-  ShootingFPS = 9,
-  ShootingTPS = 10,
-  BottleSpinningSpecialLevelTopDown = 11,
-  PartyHouseCam = 12,
-};
-
-const char* ToString(CameraView view);
 
 class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<CameraManager> {
  public:

@@ -157,7 +157,7 @@ std::string LevelDataManager::DrawName(int seat) const {
 Equippable::EquipmentSet LevelDataManager::NewEquipmentSet() {
   const CharacterData& items = CurrentCharacterData();
   auto* minigames = MinigameManager::Instance();
-  const bool football = minigames && minigames->currentMinigame == MinigameType::FootballKicking;
+  const bool football = minigames && LevelKindOf(minigames->currentMinigame).footballKit;
   Equippable::EquipmentSet set;
   set.hair = DrawUntaken(items.hairs, TakenHairIndexes);
   set.shade = DrawUntaken(items.shades, TakenShadeIndexes);

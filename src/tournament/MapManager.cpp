@@ -2,6 +2,7 @@
 
 #include "characters/NavigatorPath.h"
 #include "core/CourseLayout.h"
+#include "core/LevelKinds.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -20,19 +21,13 @@ void MapManager::OnCreate() {
 }
 
 const content::Map* MapManager::ChooseMap() const {
-  const auto pick = [this](const std::optional<content::Map>& own) -> const content::Map* {
-    if (own) return &*own;
+  const MinigameType level = TournamentController::CurrentMinigame();
+  if (HasOwnMap(level)) {
+    const auto own = ownMaps.find(LevelKindOf(level).mapSlot);
+    if (own != ownMaps.end()) return &own->second;
+    bp::Log::Warning("[MapManager] no map of its own for {}; it plays on the first map",
+                     ToString(level));
     return maps.empty() ? nullptr : &maps[0];
-  };
-  switch (TournamentController::CurrentMinigame()) {
-    case MinigameType::FootballKicking:
-      return pick(footballMap);
-    case MinigameType::PilatesKicking:
-      return pick(pilatesMap);
-    case MinigameType::Golf:
-      return pick(golfMap);
-    default:
-      break;
   }
   if (maps.empty()) return nullptr;
   const int index = GameDataX::PlayerData::CurrentMapIndex();

@@ -4,8 +4,8 @@
 // in Boot, outside the reloaded round scene. The map's finish volume gets its trigger and
 // the finish line component here, since the course builders know nothing of the round.
 
+#include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "core/ComponentSingleton.h"
@@ -26,11 +26,10 @@ class MapManager final : public Core::Utils::tamsel::ComponentSingleton<MapManag
   const content::Map* CurrentMap() const { return currentMap.get(); }
   bp::GameObject* MapInstance() const { return mapInstance.Get(); }
 
-  // Set with the scene: the shooting rotation and the minigames' own maps.
+  // Set with the scene: the shooting rotation, and the minigames' own maps by the slot their
+  // level kinds play on.
   std::vector<content::Map> maps;
-  std::optional<content::Map> footballMap;
-  std::optional<content::Map> golfMap;
-  std::optional<content::Map> pilatesMap;
+  std::map<content::MapKind, content::Map> ownMaps;
 
  private:
   const content::Map* ChooseMap() const;

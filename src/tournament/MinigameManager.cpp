@@ -6,6 +6,7 @@
 #include "characters/MainPlayer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "core/LevelCycle.h"
 #include "core/LevelKinds.h"
 #include "core/Provided.h"
 #include "gameui/UIManager.h"
@@ -14,6 +15,7 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
 #include "progress/GameDataX.h"
+#include "progress/RemoteConfig.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/StateManager.h"
@@ -26,10 +28,6 @@ using Core::StateManagement::Triggers::TriggersInGame;
 using Group = UIGroupController::Group;
 
 namespace {
-constexpr int kHybridMode = 2;
-// The entries that follow the shooting mode outside hybrid play.
-constexpr std::size_t kPilatesEntry = 2, kGolfEntry = 5, kShootingEntry = 8;
-
 DependencyHolder* Holder() {
   return DependencyHolder::Instance();
 }
@@ -71,10 +69,7 @@ bp::Routine MinigameManager::ApplyShootingMode() {
 
 void MinigameManager::RewriteCycleForMode(int mode) {
   bp::Log::Info("Shooting Mode : {}", mode);
-  if (mode == kHybridMode || minigamesOfLevels.size() <= kShootingEntry) return;
-  minigamesOfLevels[kPilatesEntry] = MinigameType::PilatesKicking;
-  minigamesOfLevels[kGolfEntry] = MinigameType::Golf;
-  minigamesOfLevels[kShootingEntry] = MinigameType::Shooting;
+  if (mode != RemoteConfig::kHybridShooting) RewriteForSingleShooting(minigamesOfLevels);
 }
 
 void MinigameManager::SetGameType(MinigameType minigame) {
@@ -138,13 +133,11 @@ void MinigameManager::SetCameraAndUI(GameState state) {
     case GameState::Running:
       show(Group::Running, CameraView::FollowCam);
       return;
-    case GameState::Hitting:
-      if (IsRifleLevel(currentMinigame)) {
-        show(std::nullopt, CameraView::ShootingUnfocused);
-      } else {
-        show(Group::Football, CameraView::BallCam);
-      }
+    case GameState::Hitting: {
+      const LevelKind& kind = LevelKindOf(currentMinigame);
+      show(kind.hittingGroup, kind.hittingView);
       return;
+    }
   }
 }
 

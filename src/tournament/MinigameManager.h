@@ -38,8 +38,8 @@ class MinigameManager final : public Core::Utils::tamsel::ComponentSingleton<Min
   void OnStartRunning();
   void SetCameraAndUI(GameState state);
 
-  // Set with the scene: the cycle of level kinds (at least 9 entries; 2, 5 and 8 follow
-  // the remote shooting mode).
+  // Set with the scene: the cycle of level kinds (LevelCycle); the remote shooting mode
+  // rewrites some of its entries.
   std::vector<MinigameType> minigamesOfLevels;
 
   GameState currentState = GameState::BottleSpin;

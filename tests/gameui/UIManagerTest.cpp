@@ -194,9 +194,9 @@ TEST_F(UIManagerTest, EachBallLevelShowsItsOwnPoster) {
       poster = &Create("Poster");
       poster->SetActive(false);
     }
-    manager.footballPoster = posters[0];
-    manager.pilatesPoster = posters[1];
-    manager.golfPoster = posters[2];
+    manager.posters[MinigameType::FootballKicking] = posters[0];
+    manager.posters[MinigameType::PilatesKicking] = posters[1];
+    manager.posters[MinigameType::Golf] = posters[2];
   });
   const std::pair<MinigameType, int> cases[] = {{MinigameType::Shooting, -1},
                                                 {MinigameType::FootballKicking, 0},

@@ -30,7 +30,7 @@ class MapManagerTest : public bp::test::RoundFixture {
     Build([&] {
       manager = &Create("Maps").AddComponent<MapManager>();
       for (int i = 0; i < count; ++i) manager->maps.push_back(NamedMap("map" + std::to_string(i)));
-      manager->golfMap = NamedMap("golf");
+      manager->ownMaps[content::MapKind::Golf] = NamedMap("golf");
     });
     return *manager;
   }
@@ -56,6 +56,16 @@ TEST_F(MapManagerTest, AGolfLevelPlaysOnTheGolfMap) {
   GameDataX::Statistics::SetGamesFinished(13);
   maps.RefreshMap(nullptr);
   EXPECT_EQ(maps.CurrentMap()->name, "golf");
+}
+
+TEST_F(MapManagerTest, AMinigameWithoutItsOwnMapPlaysOnTheFirstMapAndWarns) {
+  Level(MinigameType::PilatesKicking);
+  MapManager& maps = Maps(6);
+  GameDataX::Statistics::SetGamesFinished(13);
+  maps.RefreshMap(nullptr);
+  ASSERT_NE(maps.CurrentMap(), nullptr);
+  EXPECT_EQ(maps.CurrentMap()->name, "map0");
+  EXPECT_EQ(log->Count(bp::LogLevel::Warning, "no map of its own for PilatesKicking"), 1);
 }
 
 TEST_F(MapManagerTest, ARefreshReplacesTheMapAndRaisesTheCallback) {

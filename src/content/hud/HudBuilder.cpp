@@ -11,6 +11,7 @@
 #include "content/hud/MoneyCounter.h"
 #include "content/hud/TutorialHints.h"
 #include "content/screens/HomeLayout.h"
+#include "core/LevelKinds.h"
 #include "gameui/Countdown.h"
 #include "gameui/GameStartWarner.h"
 #include "gameui/RoundEndText.h"
@@ -179,7 +180,7 @@ void Progress(ScreenBuilder& b, bp::GameObject& runningGroup) {
 }
 
 bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
-                       bp::ui::Button* menuPlay, const char* title) {
+                       bp::ui::Button* menuPlay, const std::string& title) {
   auto& card = b.Card(home, screens::home::kPosterCentre, screens::home::kPosterSize, kCard, title);
   card.Owner().SetActive(false);
   auto& poster = card.Owner().AddComponent<MinigamePoster>();
@@ -200,9 +201,10 @@ bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
 }
 
 void Posters(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, bp::ui::Button* menuPlay) {
-  ui.footballPoster = &Poster(b, home, ui, menuPlay, "FOOTBALL");
-  ui.pilatesPoster = &Poster(b, home, ui, menuPlay, "PILATES");
-  ui.golfPoster = &Poster(b, home, ui, menuPlay, "GOLF");
+  for (const auto& kind : MainGame::Management::LevelKinds()) {
+    if (kind.posterTitle.empty()) continue;
+    ui.posters[kind.type] = &Poster(b, home, ui, menuPlay, std::string(kind.posterTitle));
+  }
 }
 
 void StartHidden(UIManager& ui) {

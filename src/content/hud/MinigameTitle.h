@@ -1,10 +1,7 @@
 #pragma once
 // The header of the ball and egg screen: one screen serves four games, so it names the
-// level's own.
+// level's own, its title in the table of level kinds.
 
-#include <string_view>
-
-#include "core/GameState.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Object.h"
 
@@ -13,9 +10,6 @@ class Text;
 }
 
 namespace content::hud {
-
-// What the header reads for a level kind ("Golf").
-std::string_view MinigameTitleOf(MainGame::Management::MinigameType minigame);
 
 class MinigameTitle final : public bp::Component {
  public:

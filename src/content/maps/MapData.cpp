@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/maps/CourseBuild.h"
+#include "core/LevelKinds.h"
 
 namespace content {
 namespace {
@@ -24,13 +25,26 @@ MapPalette ReadPalette(const DataEntry& entry) {
   return p;
 }
 
+constexpr std::pair<MapKind, std::string_view> kMapKindNames[] = {{MapKind::Shooting, "shooting"},
+                                                                  {MapKind::Football, "football"},
+                                                                  {MapKind::Golf, "golf"},
+                                                                  {MapKind::Pilates, "pilates"}};
+
+std::string_view MapKindName(MapKind kind) {
+  for (const auto& [slot, name] : kMapKindNames) {
+    if (slot == kind) return name;
+  }
+  return "unknown";
+}
+
 MapKind ReadKind(const DataEntry& entry) {
   const std::string kind = entry.String("kind");
-  if (kind == "shooting") return MapKind::Shooting;
-  if (kind == "football") return MapKind::Football;
-  if (kind == "golf") return MapKind::Golf;
-  if (kind == "pilates") return MapKind::Pilates;
-  entry.Fail("kind", "must be one of shooting, football, golf, pilates, not \"" + kind + "\"");
+  std::string known;
+  for (const auto& [slot, name] : kMapKindNames) {
+    if (kind == name) return slot;
+    known += (known.empty() ? "" : ", ") + std::string(name);
+  }
+  entry.Fail("kind", "must be one of " + known + ", not \"" + kind + "\"");
 }
 
 const CourseBuilder& ReadBuilder(const DataEntry& entry) {
@@ -62,23 +76,14 @@ Map ReadMap(const DataEntry& entry) {
 }
 
 void Place(MapCatalog& catalog, Map map, const DataEntry& entry) {
-  std::optional<Map>* slot = nullptr;
-  switch (map.kind) {
-    case MapKind::Shooting:
-      catalog.maps.push_back(std::move(map));
-      return;
-    case MapKind::Football:
-      slot = &catalog.footballMap;
-      break;
-    case MapKind::Golf:
-      slot = &catalog.golfMap;
-      break;
-    case MapKind::Pilates:
-      slot = &catalog.pilatesMap;
-      break;
+  if (map.kind == MapKind::Shooting) {
+    catalog.maps.push_back(std::move(map));
+    return;
   }
-  if (slot->has_value()) entry.Fail("kind", "repeats a minigame that already has its map");
-  *slot = std::move(map);
+  const MapKind slot = map.kind;
+  if (!catalog.ownMaps.emplace(slot, std::move(map)).second) {
+    entry.Fail("kind", "repeats a minigame that already has its map");
+  }
 }
 
 }  // namespace
@@ -113,12 +118,9 @@ MapCatalog LoadMaps(const DataFile& file) {
   }
   if (catalog.maps.empty()) file.Root().Fail("maps", "must hold at least one shooting map");
   // Without its own map a minigame level would play on a shooting course.
-  const std::pair<const std::optional<Map>*, const char*> minigames[] = {
-      {&catalog.footballMap, "football"},
-      {&catalog.golfMap, "golf"},
-      {&catalog.pilatesMap, "pilates"}};
-  for (const auto& [slot, kind] : minigames) {
-    if (!slot->has_value()) file.Root().Fail("maps", std::string("has no ") + kind + " map");
+  for (const auto& level : MainGame::Management::LevelKinds()) {
+    if (level.mapSlot == MapKind::Shooting || catalog.ownMaps.contains(level.mapSlot)) continue;
+    file.Root().Fail("maps", "has no " + std::string(MapKindName(level.mapSlot)) + " map");
   }
   return catalog;
 }

@@ -4,7 +4,7 @@
 // DataError naming the file, the entry and the field.
 
 #include <filesystem>
-#include <optional>
+#include <map>
 #include <vector>
 
 #include "core/DataFile.h"
@@ -18,9 +18,8 @@ inline constexpr float kMaxMapLength = 40.0f;
 
 struct MapCatalog {
   std::vector<Map> maps;  // the shooting rotation, in file order; never empty
-  std::optional<Map> footballMap;
-  std::optional<Map> golfMap;
-  std::optional<Map> pilatesMap;
+  // The minigames' own maps, one for each slot a level kind plays on.
+  std::map<MapKind, Map> ownMaps;
 };
 
 MapCatalog LoadMaps(const DataFile& file);

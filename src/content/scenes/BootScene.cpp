@@ -90,9 +90,7 @@ void AddWeapons(bp::Scene& scene, const WeaponCatalog& catalog) {
 void AddMaps(bp::Scene& scene, const MapCatalog& catalog) {
   auto& maps = scene.CreateObject("MapManager").AddComponent<MapManager>();
   maps.maps = catalog.maps;
-  maps.footballMap = catalog.footballMap;
-  maps.golfMap = catalog.golfMap;
-  maps.pilatesMap = catalog.pilatesMap;
+  maps.ownMaps = catalog.ownMaps;
 }
 
 // Analytics first: the others report to it as they start.

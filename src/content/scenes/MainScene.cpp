@@ -3,14 +3,13 @@
 
 #include "characters/PowerUpContainer.h"
 #include "characters/ProbabilityTest.h"
-#include "content/balls/BallModels.h"
+#include "content/levels/LevelContent.h"
 #include "content/props/BottleCircle.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/MainSceneParts.h"
-#include "content/weapons/EggNest.h"
-#include "content/weapons/GunModels.h"
 #include "content/weapons/ToolEffects.h"
 #include "core/AudioManager.h"
+#include "core/LevelCycle.h"
 #include "core/MusicPlayer.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/audio/AudioSource.h"
@@ -30,32 +29,21 @@ namespace content::scenes {
 
 namespace {
 
-using MainGame::Management::MinigameType;
-
-// The level kinds in tournament order; entries 2, 5 and 8 follow the remote shooting mode.
-std::vector<MinigameType> MinigameCycle() {
-  return {MinigameType::Shooting, MinigameType::Shooting,    MinigameType::Shooting,
-          MinigameType::Shooting, MinigameType::BossLevel,   MinigameType::Shooting,
-          MinigameType::Shooting, MinigameType::EggThrowing, MinigameType::FootballKicking,
-          MinigameType::Shooting};
-}
-
 void AddMinigames(bp::Scene& scene, const WeaponCatalog& weapons) {
   bp::GameObject& object = scene.CreateObject("Minigames");
   object.AddComponent<Core::StateManagement::StateManager>();
   auto& spawner = object.AddComponent<PrankToolSpawner>();
-  spawner.gunTemplate = GunPickupTemplate(GunModels(weapons, true));
-  spawner.eggNestTemplate = BuildEggNest;
-  spawner.footballTemplate = BuildFootball;
-  spawner.golfBallTemplate = BuildGolfBall;
-  spawner.pilatesBallTemplate = BuildPilatesBall;
+  for (auto& level : levels::LevelContents(weapons))
+    spawner.tools[level.type] = std::move(level.tool);
   spawner.onSpawnEffect = BuildToolSpawnEffect;
   // Shown by the spawner once the tool is out.
   bp::GameObject& zone = scene.CreateObject("Zone");
   BuildZoneMarker(zone);
   zone.SetActive(false);
   spawner.zone = &zone;
-  object.AddComponent<MainGame::Management::MinigameManager>().minigamesOfLevels = MinigameCycle();
+  const auto cycle = MainGame::Management::LevelCycle();
+  object.AddComponent<MainGame::Management::MinigameManager>().minigamesOfLevels.assign(
+      cycle.begin(), cycle.end());
 }
 
 // Two to three whole turns that start fast and creep to a stop: about three and a half

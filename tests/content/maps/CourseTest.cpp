@@ -113,9 +113,7 @@ bp::Bounds WorldBounds(const bp::MeshRenderer& renderer) {
 std::vector<Map> EveryMap() {
   MapCatalog catalog = LoadMaps();
   std::vector<Map> all = catalog.maps;
-  for (const auto* ball : {&catalog.footballMap, &catalog.golfMap, &catalog.pilatesMap}) {
-    if (ball->has_value()) all.push_back(**ball);
-  }
+  for (const auto& [slot, own] : catalog.ownMaps) all.push_back(own);
   return all;
 }
 
@@ -195,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(EveryShootingMap, CourseTest, ::testing::Values(0u, 1u,
 
 struct FinishCase {
   const char* name;
-  std::optional<Map> MapCatalog::*map;
+  MapKind slot;
   const char* finish;
 };
 
@@ -205,8 +203,8 @@ class BallMapFinishTest : public bp::test::EngineFixture,
 // The ball levels end at their own finish, not at the rifle maps' arch.
 TEST_P(BallMapFinishTest, HasItsOwnFinishInsteadOfTheArch) {
   const MapCatalog catalog = LoadMaps();
-  const std::optional<Map>& map = catalog.*GetParam().map;
-  ASSERT_TRUE(map);
+  ASSERT_TRUE(catalog.ownMaps.contains(GetParam().slot));
+  const Map* map = &catalog.ownMaps.at(GetParam().slot);
   bp::GameObject& root = bp::InstantiateIn(*scene, map->objectTemplate);
   const bp::Transform& line = root.GetComponent<CourseLayout>()->finishLine->GetTransform();
   EXPECT_NE(line.Find(GetParam().finish), nullptr);
@@ -215,9 +213,9 @@ TEST_P(BallMapFinishTest, HasItsOwnFinishInsteadOfTheArch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, BallMapFinishTest,
-    ::testing::Values(FinishCase{"Football", &MapCatalog::footballMap, "FootballGoal"},
-                      FinishCase{"Golf", &MapCatalog::golfMap, "GolfGreen"},
-                      FinishCase{"Pilates", &MapCatalog::pilatesMap, "PilatesTowers"}),
+    ::testing::Values(FinishCase{"Football", MapKind::Football, "FootballGoal"},
+                      FinishCase{"Golf", MapKind::Golf, "GolfGreen"},
+                      FinishCase{"Pilates", MapKind::Pilates, "PilatesTowers"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

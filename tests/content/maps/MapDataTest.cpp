@@ -81,10 +81,9 @@ INSTANTIATE_TEST_SUITE_P(Breakages, BrokenMapsTest, ::testing::ValuesIn(kBreakag
 TEST(MapDataTest, MinigameMapsLeaveTheRotation) {
   const MapCatalog catalog = LoadMaps();
   EXPECT_EQ(catalog.maps.size(), 6u) << "six shooting courses rotate";
-  ASSERT_TRUE(catalog.footballMap.has_value());
-  ASSERT_TRUE(catalog.golfMap.has_value());
-  ASSERT_TRUE(catalog.pilatesMap.has_value());
-  EXPECT_EQ(catalog.golfMap->nameInAnalytics, "golf_course");
+  EXPECT_EQ(catalog.ownMaps.size(), 3u) << "football, golf and pilates";
+  ASSERT_TRUE(catalog.ownMaps.contains(MapKind::Golf));
+  EXPECT_EQ(catalog.ownMaps.at(MapKind::Golf).nameInAnalytics, "golf_course");
   for (const Map& map : catalog.maps) EXPECT_EQ(map.kind, MapKind::Shooting) << map.name;
 }
 

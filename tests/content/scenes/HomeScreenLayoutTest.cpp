@@ -127,7 +127,7 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
       parts.push_back({"ConsentBanner", ScreenBox(*reminder->banner)});
     }
     const UIManager& ui = *UIManager::Instance();
-    for (const auto& poster : {ui.footballPoster, ui.golfPoster, ui.pilatesPoster}) {
+    for (const auto& [kind, poster] : ui.posters) {
       if (poster && poster->ActiveInHierarchy()) parts.push_back({"Poster", ScreenBox(*poster)});
     }
     return parts;

@@ -266,11 +266,14 @@ TEST_F(TournamentScenarioTest, TheMenuShowsThePosterOfTheBallLevelComing) {
   StartGame();
   ASSERT_EQ(MinigameManager::Instance()->CurrentMinigameFromData(), MinigameType::FootballKicking);
   const UIManager& ui = *UIManager::Instance();
-  ASSERT_NE(ui.footballPoster.Get(), nullptr);
-  EXPECT_TRUE(ui.footballPoster->ActiveSelf());
-  EXPECT_FALSE(ui.golfPoster->ActiveSelf());
-  EXPECT_FALSE(ui.pilatesPoster->ActiveSelf());
-  const auto& poster = *ui.footballPoster->GetComponent<content::hud::MinigamePoster>();
+  ASSERT_EQ(ui.posters.size(), 3u) << "football, golf and pilates";
+  for (const auto& [kind, poster] : ui.posters) {
+    ASSERT_NE(poster.Get(), nullptr);
+    EXPECT_EQ(poster->ActiveSelf(), kind == MinigameType::FootballKicking) << ToString(kind);
+  }
+  const auto& poster =
+      *ui.posters.at(MinigameType::FootballKicking)->GetComponent<content::hud::MinigamePoster>();
+  EXPECT_EQ(poster.name, "FOOTBALL");
   const int prize = ProgressManager::Instance()->GetReward(kFootballGamesWon).moneyAmount;
   EXPECT_EQ(poster.prizeText->GetText(), fmt::format("+{}", prize));
 }
@@ -279,9 +282,10 @@ TEST_F(TournamentScenarioTest, AShootingLevelShowsNoPoster) {
   StartGame();
   ASSERT_EQ(MinigameManager::Instance()->CurrentMinigameFromData(), MinigameType::Shooting);
   const UIManager& ui = *UIManager::Instance();
-  for (const auto& poster : {ui.footballPoster, ui.golfPoster, ui.pilatesPoster}) {
+  ASSERT_FALSE(ui.posters.empty());
+  for (const auto& [kind, poster] : ui.posters) {
     ASSERT_NE(poster.Get(), nullptr);
-    EXPECT_FALSE(poster->ActiveSelf());
+    EXPECT_FALSE(poster->ActiveSelf()) << ToString(kind);
   }
 }
 

@@ -1,0 +1,39 @@
+#include "core/LevelCycle.h"
+
+#include <algorithm>
+#include <array>
+
+namespace MainGame::Management {
+
+namespace {
+
+using enum MinigameType;
+
+constexpr std::array kLevelCycle{Shooting, Shooting, Shooting,    Shooting,        BossLevel,
+                                 Shooting, Shooting, EggThrowing, FootballKicking, Shooting};
+
+constexpr std::array kSingleShootingEntries{CycleEntry{2, PilatesKicking}, CycleEntry{5, Golf},
+                                            CycleEntry{8, Shooting}};
+
+static_assert(std::ranges::all_of(kSingleShootingEntries,
+                                  [](const CycleEntry& e) { return e.index < kLevelCycle.size(); }),
+              "the shooting mode rewrites entries of the cycle");
+
+}  // namespace
+
+std::span<const MinigameType> LevelCycle() {
+  return kLevelCycle;
+}
+
+std::span<const CycleEntry> SingleShootingEntries() {
+  return kSingleShootingEntries;
+}
+
+void RewriteForSingleShooting(std::vector<MinigameType>& cycle) {
+  const bool fits = std::ranges::all_of(
+      kSingleShootingEntries, [&](const CycleEntry& e) { return e.index < cycle.size(); });
+  if (!fits) return;
+  for (const CycleEntry& entry : kSingleShootingEntries) cycle[entry.index] = entry.kind;
+}
+
+}  // namespace MainGame::Management
