@@ -1,0 +1,119 @@
+#pragma once
+// The autoplay bot: presses play at the menu, taps when the bottle is ready, and prints one
+// line as each round's phase begins and one as each tournament ends. In the main player's
+// rifle rounds it aims at a runner (with a seeded, human-sized aim error) and fires through
+// the pointer; in an egg or ball round it throws or kicks at a runner the same way; in a
+// running round the main player heads for the finish by himself and the bot jumps when the
+// target indicator shows an arrow; the AI shooters decide the rest. It answers the consent
+// panel, the rating prompt, advertisements and the rewarded offers (AutoplayOffers), and can
+// stop the run after a number of tournaments. Lives in Boot beside the scenes it watches.
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "autoplay/AutoplayOffers.h"
+#include "core/GameState.h"
+#include "platform/engine/Component.h"
+
+class AIPlayer;
+class BallKickingBehaviour;
+class MainPlayer;
+class ThrowingBehaviour;
+class TournamentController;
+namespace MainGame::Management {
+class MinigameManager;
+}
+
+namespace autoplay {
+
+class AutoplayBot final : public bp::Component {
+ public:
+  void OnFrame() override;
+
+  // Where the lines go.
+  std::FILE* output = stdout;
+  // With a count above 0: `done` is called once that many tournaments have ended.
+  int tournamentsToPlay = 0;
+  std::function<void()> done;
+
+  // Frames the bot waits at the menu before it presses play.
+  static constexpr int kMenuFrames = 30;
+  // Frames between pressing (the scope comes up) and releasing.
+  static constexpr int kHoldFrames = 36;
+  // Frames an egg is held and aimed before it is thrown.
+  static constexpr int kEggHoldFrames = 12;
+  // Frames a kick is held, the arc showing, before the ball goes.
+  static constexpr int kKickHoldFrames = 24;
+  // Frames after a release before the next press.
+  static constexpr int kSettleFrames = 20;
+  // Metres per second of a rifle bullet or a thrown egg as it leaves.
+  static constexpr float kBulletSpeed = 66.0f;
+  // Largest aim error, in degrees either way.
+  static constexpr float kAimError = 2.5f;
+
+ private:
+  void PressPlay();
+  void TapWhenReady();
+  void DodgeWhenWarned();
+  // True while the game is frozen for the dodge hint.
+  bool AnswerDodgeHint(MainPlayer& main);
+  void ReportPhase();
+  // Watches a rewarded advertisement to its reward or closes it at once, by a seeded coin;
+  // closes an interstitial as soon as it may. True while one is on screen.
+  bool AnswerAdvertisement();
+  // Accepts all in the consent panel; answers the rating prompt by a seeded coin.
+  bool AnswerPrompts();
+
+  // Presses, aims while holding and releases with whichever tool the main player holds.
+  void Shoot();
+  void AimAtARunner();
+  // Turns the thrower so that the egg in hand flies through the runner's lead point
+  // (AutoplayEggs.cpp).
+  void AimAnEgg(ThrowingBehaviour& eggs);
+  void DrawAimError(int holdFrames);
+  // Turns the ball view to the runner's lead point and lifts the ball to meet its chest
+  // (AutoplayBalls.cpp).
+  void AimTheBall(BallKickingBehaviour& kicker);
+  void TallyTournaments();
+
+  AutoplayOffers offers;
+  int menuFrames = 0;
+  bool tapQueued = false;
+  // The advertisement decided on, and whether the bot watches it to the end.
+  std::optional<double> decidedShownAt;
+  bool watchToTheEnd = true;
+  // Frames left until the release of a held shot; 0 when no shot is held.
+  int holding = 0;
+  bool throwing = false;  // the held press is an egg, not the rifle
+  int settling = 0;
+  // Per tournament: rounds and kills so far; the finished count last seen.
+  int tournamentRounds = 0;
+  int tournamentKills = 0;
+  int roundKills = 0;
+  int tournamentsEnded = 0;
+  int gamesFinishedSeen = -1;
+  int gamesWonSeen = 0;
+  bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
+  // The round scene whose kills were counted into the last tournament's line, and the one
+  // whose phase was last reported: handles, since a new scene's services may sit where the
+  // old ones were in memory.
+  bp::Ref<TournamentController> talliedScene;
+  bp::Ref<MainGame::Management::MinigameManager> reportedScene;
+  int frozenFrames = 0;
+  static constexpr int kDodgeHintReadingFrames = 60;
+  MainGame::Management::GameState reportedState = MainGame::Management::GameState::BottleSpin;
+};
+
+// The runner nearest to `from` that can still be hit, or null.
+const AIPlayer* NearestRunner(bp::Vec3 from);
+// Where `runner`'s chest will be when a shot from `from` at `speed` m/s gets there.
+bp::Vec3 LeadPoint(const AIPlayer& runner, bp::Vec3 from, float speed);
+
+// "round 2: Mia shoots (level 1002)".
+std::string RoundLine(int round, const std::string& shooter, int level);
+// "tournament won: game 3, 7 rounds, 4 kills".
+std::string TournamentLine(bool won, int game, int rounds, int kills);
+
+}  // namespace autoplay
