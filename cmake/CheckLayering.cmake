@@ -50,7 +50,7 @@ foreach(layer IN LISTS layers)
 endforeach()
 
 # The libraries a folder's CMakeLists.txt links, by folder: bp_ui is platform/ui, bp_gameui
-# is ui, bp_content_maps is content/maps.
+# is gameui, bp_content_maps is content/maps.
 foreach(layer IN LISTS layers)
   if(layer STREQUAL "platform" OR NOT EXISTS "${SOURCE_DIR}/${layer}/CMakeLists.txt")
     continue()
@@ -63,7 +63,6 @@ foreach(layer IN LISTS layers)
     if(IS_DIRECTORY "${SOURCE_DIR}/platform/${linked}")
       set(linked "platform")
     endif()
-    string(REGEX REPLACE "^gameui$" "ui" linked "${linked}")
     string(REGEX REPLACE "^content_" "content/" linked "${linked}")
     list(FIND layers "${linked}" linked_rank)
     if(linked_rank GREATER rank)

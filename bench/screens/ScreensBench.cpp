@@ -16,6 +16,7 @@
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/ServiceScreens.h"
+#include "gameui/RateUsPopup.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -26,7 +27,6 @@
 #include "progress/GameDataX.h"
 #include "progress/Weapon.h"
 #include "services/GDPRController.h"
-#include "services/RateUsPopup.h"
 #include "tournament/TournamentController.h"
 
 namespace bp::bench {

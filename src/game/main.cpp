@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/BotForBoot.h"
 #include "content/scenes/GameScenes.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
@@ -94,7 +95,6 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
         std::make_shared<bp::sdk::LocalSocialSdk>(folder.Path() / "social.jsonl", consent);
   }
   scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
-  scenes.autoplay = headless || options.autoplay;
   AddOutsideServices(scenes, options, hasFolder ? folder.Path() : std::filesystem::path(), store,
                      !headless);
   return scenes;
@@ -122,8 +122,10 @@ int Run(const game::GameOptions& options) {
   if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
   auto scenes = SceneOptions(options, folder, hasFolder, *store, headless);
-  scenes.tournaments = options.tournaments;
-  scenes.tournamentsPlayed = [&application] { application.RequestQuit(); };
+  if (headless || options.autoplay) {
+    scenes.addToBoot = autoplay::BotForBoot(
+        {options.tournaments, [&application] { application.RequestQuit(); }, stdout});
+  }
   content::scenes::RegisterGameScenes(application.GetEngine().Scenes(), std::move(scenes));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const auto started = std::chrono::steady_clock::now();

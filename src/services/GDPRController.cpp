@@ -1,11 +1,12 @@
 #include "services/GDPRController.h"
 
+#include "core/Provided.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Toggle.h"
 #include "progress/GameDataX.h"
 #include "services/AdsController.h"
-#include "services/ConsentBanner.h"
+#include "services/ConsentReminder.h"
 #include "services/CrossPromoController.h"
 #include "services/EventsAndAnalytics.h"
 
@@ -106,14 +107,14 @@ void GDPRController::OnAcceptClickedWithCheck() {
     OnAcceptClicked();
     return;
   }
-  if (auto* banner = ConsentBanner::Instance()) banner->SetBannerActive(true);
+  if (auto* banner = Core::Provided<ConsentReminder>::Get()) banner->SetBannerActive(true);
   SetActive(ifAnyClosedPanel, true);
   SetCrossPromotionShown(true);
 }
 
 void GDPRController::OnAcceptClicked() {
   ConfirmConsentChoices(attribution.get());
-  if (auto* banner = ConsentBanner::Instance()) {
+  if (auto* banner = Core::Provided<ConsentReminder>::Get()) {
     banner->SetBannerActive(!(IsAnalyticsOn() && IsAdsOn()));
   }
   SetActive(firstPanel, false);
@@ -125,7 +126,7 @@ void GDPRController::AcceptAll() {
   GameDataX::Set(SettingsKeys::GdprAnalytics, true);
   SyncToggles();
   if (auto* network = Network()) network->SetHasUserConsent(true);
-  if (auto* banner = ConsentBanner::Instance()) banner->SetBannerActive(false);
+  if (auto* banner = Core::Provided<ConsentReminder>::Get()) banner->SetBannerActive(false);
   SetActive(firstPanel, false);
   SetCrossPromotionShown(true);
 }

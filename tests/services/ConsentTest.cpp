@@ -1,74 +1,37 @@
-// Consent choices reach the ad network, analytics and attribution.
+// Consent choices reach the ad network, analytics and attribution, and the reminder banner
+// hears when to show.
 
 #include <gtest/gtest.h>
 
-#include "AdsFixture.h"
-#include "platform/sdk/Attribution.h"
-#include "platform/ui/Toggle.h"
-#include "services/ConsentBanner.h"
-#include "services/DataSettings.h"
-#include "services/EventsAndAnalytics.h"
-#include "services/GDPRController.h"
-#include "support/RecordingServices.h"
+#include <vector>
+
+#include "ConsentFixture.h"
+#include "core/ComponentSingleton.h"
+#include "core/Provided.h"
+#include "services/ConsentReminder.h"
 
 namespace {
 
-class ConsentTest : public bp::test::AdsFixture {
+// The banner as the consent controller reaches it: every answer it was given, in order.
+class RecordingReminder final : public Core::Utils::tamsel::ComponentSingleton<RecordingReminder>,
+                                public ConsentReminder {
+ public:
+  void OnCreate() override {
+    ComponentSingleton::OnCreate();
+    Core::Provided<ConsentReminder>::BySingleton<RecordingReminder>();
+  }
+  void SetBannerActive(bool value) override { told.push_back(value); }
+
+  std::vector<bool> told;
+};
+
+class ConsentTest : public bp::test::ConsentFixture {
  protected:
-  ConsentTest() { EventsAndAnalytics::consentToAnalytics = true; }
-  ~ConsentTest() override { EventsAndAnalytics::consentToAnalytics = true; }
+  void AddBanner(bp::GameObject& canvas) override {
+    reminder = &canvas.AddComponent<RecordingReminder>();
+  }
 
-  // The services as Boot makes them, then the consent panel; the network answers in `Start`.
-  GDPRController& StartWithPanel(bp::sdk::AdsSettings settings) {
-    engine.Components().BeginBuild();
-    events = &Create("Analytics").AddComponent<EventsAndAnalytics>();
-    events->analytics = analytics;
-    events->social = social;
-    bp::GameObject& canvas = Create("Consent");
-    consent = &canvas.AddComponent<GDPRController>();
-    consent->attribution = attribution;
-    consent->firstPanel = &Create("FirstPanel");
-    consent->thirdPanel = &Create("ThirdPanel");
-    consent->ifAnyClosedPanel = &Create("IfAnyClosed");
-    consent->ads = &Create("AdsSwitch").AddComponent<bp::ui::Toggle>();
-    consent->analytics = &Create("AnalyticsSwitch").AddComponent<bp::ui::Toggle>();
-    auto& banner = canvas.AddComponent<ConsentBanner>();
-    banner.banner = &Create("Banner");
-    banner.device = std::make_shared<bp::sdk::LocalDevice>(false);
-    engine.Components().EndBuild();
-    consent->firstPanel->SetActive(false);
-    social->initialized = true;
-    Start(settings);
-    return *consent;
-  }
-  std::vector<std::string> SocialNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, parameters] : social->events) names.push_back(name);
-    return names;
-  }
-  bool Sent(const std::string& name) const {
-    const auto names = SocialNames();
-    return std::find(names.begin(), names.end(), name) != names.end();
-  }
-  bool BoolParameter(const std::string& event, const std::string& parameter) const {
-    for (const auto& [name, parameters] : social->events) {
-      if (name != event) continue;
-      for (const auto& p : parameters) {
-        if (p.name == parameter) return std::get<bool>(p.value);
-      }
-    }
-    ADD_FAILURE() << "no " << parameter << " in " << event;
-    return false;
-  }
-  bool BannerShown() const { return ConsentBanner::Instance()->banner->ActiveSelf(); }
-
-  std::shared_ptr<bp::test::RecordingAnalytics> analytics =
-      std::make_shared<bp::test::RecordingAnalytics>();
-  std::shared_ptr<bp::test::RecordingSocial> social = std::make_shared<bp::test::RecordingSocial>();
-  std::shared_ptr<bp::sdk::LocalAttribution> attribution =
-      std::make_shared<bp::sdk::LocalAttribution>("", bp::sdk::AttributionRecord{});
-  EventsAndAnalytics* events = nullptr;
-  GDPRController* consent = nullptr;
+  RecordingReminder* reminder = nullptr;
 };
 
 TEST_F(ConsentTest, WhereTheDialogAppliesThePanelShowsOnceTheNetworkAnswers) {
@@ -95,6 +58,7 @@ TEST_F(ConsentTest, AcceptingAllStoresBothReportsNothingAndIsNotAskedAgain) {
   EXPECT_TRUE(consent->ads->IsOn());
   EXPECT_TRUE(network->HasUserConsent());
   EXPECT_FALSE(consent->firstPanel->ActiveSelf());
+  EXPECT_EQ(reminder->told, std::vector<bool>{false}) << "the reminder hides";
   EXPECT_FALSE(Sent("GDPR_set"));
 }
 
@@ -115,7 +79,7 @@ TEST_F(ConsentTest, WithdrawingAnalyticsConfirmsForgetsAndThenSendsNothingMore) 
   EXPECT_FALSE(GDPRController::IsAnalyticsOn());
   consent->OnAcceptClickedWithCheck();
   EXPECT_TRUE(consent->ifAnyClosedPanel->ActiveSelf());
-  EXPECT_TRUE(BannerShown());
+  EXPECT_EQ(reminder->told, std::vector<bool>{true}) << "the reminder shows";
   EXPECT_FALSE(Sent("GDPR_set"));
   consent->OnAcceptClicked();
   EXPECT_TRUE(attribution->IsForgotten());
@@ -126,7 +90,7 @@ TEST_F(ConsentTest, WithdrawingAnalyticsConfirmsForgetsAndThenSendsNothingMore) 
   EXPECT_EQ(SocialNames().back(), "GDPR_set");
   EXPECT_EQ(analytics->events.back().first, "GDPR_set");
   EXPECT_FALSE(consent->firstPanel->ActiveSelf());
-  EXPECT_TRUE(BannerShown());
+  EXPECT_EQ(reminder->told, (std::vector<bool>{true, true})) << "and stays while one is off";
 
   const std::size_t social = SocialNames().size();
   const std::size_t sent = analytics->events.size();
@@ -147,54 +111,6 @@ TEST_F(ConsentTest, WithdrawingAdvertisingConsentReachesTheNetwork) {
   EXPECT_FALSE(attribution->IsForgotten());
   EXPECT_FALSE(BoolParameter("GDPR_set", "gdpr_ads"));
   EXPECT_TRUE(BoolParameter("GDPR_set", "gdpr_analytics"));
-}
-
-}  // namespace
-
-namespace {
-
-class DataSettingsTest : public ConsentTest {
- protected:
-  DataSettings& Screen() {
-    engine.Components().BeginBuild();
-    bp::GameObject& screen = Create("DataSettings");
-    auto& settings = screen.AddComponent<DataSettings>();
-    settings.EU = &Create("EU");
-    settings.nonEU = &Create("NonEU");
-    settings.ads = &Create("Ads").AddComponent<bp::ui::Toggle>();
-    settings.analytics = &Create("Analytics").AddComponent<bp::ui::Toggle>();
-    settings.banner = &Create("Banner");
-    settings.attribution = attribution;
-    engine.Components().EndBuild();
-    return settings;
-  }
-};
-
-TEST_F(DataSettingsTest, ShowsTheSwitchesWhereTheDialogAppliesAndConfirmsLikeThePanel) {
-  StartWithPanel(Settings());
-  GameDataX::Set(SettingsKeys::GdprAds, false);
-  DataSettings& settings = Screen();
-  EXPECT_TRUE(settings.EU->ActiveSelf());
-  EXPECT_FALSE(settings.nonEU->ActiveSelf());
-  EXPECT_FALSE(settings.ads->IsOn());
-  EXPECT_TRUE(settings.analytics->IsOn());
-  settings.analytics->SetIsOn(false);
-  settings.Accept();
-  EXPECT_FALSE(settings.Owner().ActiveSelf());
-  EXPECT_FALSE(settings.banner->ActiveSelf());
-  EXPECT_TRUE(attribution->IsForgotten());
-  EXPECT_FALSE(network->HasUserConsent());
-  EXPECT_FALSE(BoolParameter("GDPR_set", "gdpr_analytics"));
-  EXPECT_FALSE(BoolParameter("GDPR_set", "gdpr_ads"));
-}
-
-TEST_F(DataSettingsTest, OutsideTheRegionItShowsTheNotice) {
-  auto settings = Settings();
-  settings.consentDialogApplies = false;
-  StartWithPanel(settings);
-  DataSettings& screen = Screen();
-  EXPECT_FALSE(screen.EU->ActiveSelf());
-  EXPECT_TRUE(screen.nonEU->ActiveSelf());
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "characters/MainPlayer.h"
 #include "content/props/Gravestones.h"
-#include "content/scenes/AutoplayBot.h"
 #include "content/scenes/GameScenes.h"
 #include "content/screens/AdPanel.h"
 #include "content/screens/ServiceScreens.h"
@@ -135,12 +134,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   AddRoster(scene, options.data);
   AddWeapons(scene, options.data.weapons);
   AddMaps(scene, options.data.maps);
-  if (options.autoplay) {
-    auto& bot = scene.CreateObject("AutoplayBot").AddComponent<AutoplayBot>();
-    bot.tournamentsToPlay = options.tournaments;
-    bot.done = options.tournamentsPlayed;
-    bot.output = options.botOutput;
-  }
+  if (options.addToBoot) options.addToBoot(scene);
   // Last: its creation asks for Main, which finds the services above.
   scene.CreateObject("SceneLoader").AddComponent<Core::SceneManagement::SceneLoader>().hooks =
       LoaderHooks();

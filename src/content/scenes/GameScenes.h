@@ -4,7 +4,6 @@
 // round (game manager, tournament controller, minigame and state managers, the bottle,
 // the ten characters, the camera views, the round's screens, sound).
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -40,13 +39,9 @@ struct GameSceneOptions {
   std::shared_ptr<bp::sdk::LocalCrossPromotion> crossPromotion;
   // The synthesised effects and music; null plays silence.
   std::shared_ptr<const bp::SoundBank> sounds;
-  // Presses play and taps the bottle; prints a line as each round's phase begins.
-  bool autoplay = false;
-  // With autoplay: after this many finished tournaments (0: never), `tournamentsPlayed` runs.
-  int tournaments = 0;
-  std::function<void()> tournamentsPlayed;
-  // Where the bot's lines go.
-  std::FILE* botOutput = stdout;
+  // Adds what a higher folder puts in Boot (the autoplay bot), after the roster, weapons and
+  // maps and before the scene loader; none: nothing more.
+  std::function<void(bp::Scene&)> addToBoot;
 };
 
 // Registers Boot and Main. Boot's loader then adds Main on top of it.

@@ -4,6 +4,7 @@
 
 #include "characters/BasePlayer.h"
 #include "core/DependencyHolder.h"
+#include "gameui/RateUsPopup.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -13,7 +14,6 @@
 #include "services/AdsController.h"
 #include "services/CrossPromoController.h"
 #include "services/GDPRController.h"
-#include "services/RateUsPopup.h"
 #include "tournament/MapManager.h"
 #include "tournament/TournamentController.h"
 

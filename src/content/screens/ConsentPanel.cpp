@@ -4,6 +4,8 @@
 #include "content/screens/HomeLayout.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/ServiceScreens.h"
+#include "gameui/ConsentBanner.h"
+#include "gameui/HyperlinkOpener.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
@@ -11,10 +13,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "services/ConsentBanner.h"
 #include "services/CrossPromoController.h"
 #include "services/GDPRController.h"
-#include "services/HyperlinkOpener.h"
 
 namespace content::screens {
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "autoplay/BotForBoot.h"
 #include "characters/MainPlayer.h"
 #include "content/scenes/GameScenes.h"
 #include "platform/engine/Engine.h"
@@ -94,8 +95,9 @@ Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int g
     options.analytics =
         std::make_shared<sdk::LocalAnalyticsService>(folder / "analytics.jsonl", consent);
     options.social = std::make_shared<sdk::LocalSocialSdk>(folder / "social.jsonl", consent);
-    options.autoplay = true;
-    options.botOutput = bot;
+    autoplay::BotOptions botOptions;
+    botOptions.output = bot;
+    options.addToBoot = autoplay::BotForBoot(botOptions);
     content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));
     engine.Scenes().LoadSceneAsync("Boot");
     engine.Run(kFrames, 1.0 / 60.0);

@@ -1,6 +1,5 @@
-// Egg rounds through the real scenes: the autoplay bot throws the main player's eggs, and an
-// AI shooter aims the nest at its target, steady enough to hit once it has shot a while and
-// wide of the mark when its aim error is large.
+// Egg rounds through the real scenes: an AI shooter aims the nest at its target, steady
+// enough to hit once it has shot a while and wide of the mark when its aim error is large.
 
 #include <gtest/gtest.h>
 
@@ -25,27 +24,6 @@ constexpr int kEggLevelGamesWon = 7;
 void PlayEggLevels(int shootingMode) {
   GameDataX::Statistics::SetGamesWon(kEggLevelGamesWon);
   GameDataX::Set(SettingsKeys::ShootingMode, shootingMode);
-}
-
-class BotEggScenarioTest : public ScenarioFixture {
- protected:
-  BotEggScenarioTest() : ScenarioFixture(true) {}
-};
-
-TEST_F(BotEggScenarioTest, TheBotThrowsEggsUntilTheyDecideTheRound) {
-  PlayEggLevels(1);
-  StartGame();
-  ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting) << "the first round is the main player's";
-  int eggsSeen = 0;
-  const bool decided = StepUntil(
-      [&] {
-        eggsSeen = std::max(eggsSeen, static_cast<int>(FindAll<Projectile>().size()));
-        return !Controller().IsGameContinuing;
-      },
-      40.0);
-  ASSERT_TRUE(decided);
-  EXPECT_GT(eggsSeen, 0) << "eggs were thrown";
-  EXPECT_GE(Controller().diedAICount, 1) << "an egg took a runner out";
 }
 
 // An AI shooter in an egg round, its targets narrowed to one runner stood still on the course.

@@ -16,6 +16,7 @@
 #include "characters/BasePlayer.h"
 #include "content/hud/HudLook.h"
 #include "content/scenes/HomeScreen.h"
+#include "gameui/ConsentBanner.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/render/Camera.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "progress/GameDataX.h"
-#include "services/ConsentBanner.h"
 
 namespace bp::test {
 namespace {

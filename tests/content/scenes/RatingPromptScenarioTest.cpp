@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
+#include "gameui/RateUsPopup.h"
 #include "platform/engine/Find.h"
 #include "progress/GameDataX.h"
-#include "services/RateUsPopup.h"
 
 namespace bp::test {
 namespace {

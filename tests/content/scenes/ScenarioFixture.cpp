@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <variant>
 
+#include "autoplay/BotForBoot.h"
 #include "content/scenes/GameScenes.h"
 #include "content/scenes/HomeScreen.h"
 #include "gameui/UIManager.h"
@@ -39,7 +40,7 @@ ScenarioFixture::ScenarioFixture(bool autoplay, std::shared_ptr<sdk::LocalAdNetw
   options.data = content::scenes::LoadGameData();
   options.analytics = analytics;
   options.social = social;
-  options.autoplay = autoplay;
+  if (autoplay) options.addToBoot = ::autoplay::BotForBoot({});
   options.adNetwork = std::move(adNetwork);
   options.crossPromotion = std::move(crossPromotion);
   content::scenes::RegisterGameScenes(engine.Scenes(), std::move(options));

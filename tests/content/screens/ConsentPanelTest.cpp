@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "content/screens/ServiceScreens.h"
+#include "gameui/ConsentBanner.h"
+#include "gameui/HyperlinkOpener.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Scene.h"
 #include "platform/sdk/Device.h"
@@ -17,10 +19,8 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
 #include "progress/GameDataX.h"
-#include "services/ConsentBanner.h"
 #include "services/CrossPromoController.h"
 #include "services/GDPRController.h"
-#include "services/HyperlinkOpener.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingServices.h"
 

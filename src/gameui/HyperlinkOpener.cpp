@@ -1,4 +1,4 @@
-#include "services/HyperlinkOpener.h"
+#include "gameui/HyperlinkOpener.h"
 
 #include <fmt/format.h>
 

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "gameui/RateUsPopup.h"
 #include "platform/sdk/Device.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/ui/Image.h"
 #include "progress/GameDataX.h"
-#include "services/RateUsPopup.h"
 #include "support/EngineFixture.h"
 #include "support/RecordingServices.h"
 

@@ -9,7 +9,7 @@
 
 class TournamentController;
 
-namespace content::scenes {
+namespace autoplay {
 
 class AutoplayOffers {
  public:
@@ -39,4 +39,4 @@ class AutoplayOffers {
   int readingFrames = 0;
 };
 
-}  // namespace content::scenes
+}  // namespace autoplay

@@ -2,15 +2,15 @@
 // turns the ball view towards it (with the shot's seeded yaw error) and lifts the ball just
 // enough to meet it at the chest.
 
+#include "autoplay/AutoplayBot.h"
 #include "characters/AIPlayer.h"
-#include "content/scenes/AutoplayBot.h"
 #include "mechanics/Ball.h"
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/LaunchArc.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/VirtualCamera.h"
 
-namespace content::scenes {
+namespace autoplay {
 
 namespace {
 
@@ -66,4 +66,4 @@ void AutoplayBot::AimTheBall(BallKickingBehaviour& kicker) {
   kicked.SetEulerAnglesWorld(euler);
 }
 
-}  // namespace content::scenes
+}  // namespace autoplay

@@ -1,4 +1,4 @@
-#include "content/scenes/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 #include <fmt/format.h>
 
@@ -8,18 +8,18 @@
 #include "characters/MainPlayer.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/screens/AdPanel.h"
+#include "gameui/RateUsPopup.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "services/GDPRController.h"
-#include "services/RateUsPopup.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
 
-namespace content::scenes {
+namespace autoplay {
 
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
@@ -73,7 +73,7 @@ bool AutoplayBot::AnswerDodgeHint(MainPlayer& main) {
 }
 
 void AutoplayBot::PressPlay() {
-  auto* home = bp::FindFirst<HomeScreen>();
+  auto* home = bp::FindFirst<content::scenes::HomeScreen>();
   const auto* ui = UIManager::Instance();
   // The menu of the scene that shows it; a round scene ending its tournament also reads
   // Round 0 on its way back to the menu.
@@ -158,4 +158,4 @@ void AutoplayBot::ReportPhase() {
   std::fflush(output);
 }
 
-}  // namespace content::scenes
+}  // namespace autoplay

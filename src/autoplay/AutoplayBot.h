@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "content/scenes/AutoplayOffers.h"
+#include "autoplay/AutoplayOffers.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 
@@ -26,7 +26,7 @@ namespace MainGame::Management {
 class MinigameManager;
 }
 
-namespace content::scenes {
+namespace autoplay {
 
 class AutoplayBot final : public bp::Component {
  public:
@@ -116,4 +116,4 @@ std::string RoundLine(int round, const std::string& shooter, int level);
 // "tournament won: game 3, 7 rounds, 4 kills".
 std::string TournamentLine(bool won, int game, int rounds, int kills);
 
-}  // namespace content::scenes
+}  // namespace autoplay

@@ -4,15 +4,15 @@
 
 #include <cmath>
 
+#include "autoplay/AutoplayBot.h"
 #include "characters/MainPlayer.h"
-#include "content/scenes/AutoplayBot.h"
 #include "mechanics/AimPoint.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/ThrowingBehaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
-namespace content::scenes {
+namespace autoplay {
 
 namespace {
 
@@ -50,4 +50,4 @@ void AutoplayBot::AimAnEgg(ThrowingBehaviour& eggs) {
                             euler.y + bp::DeltaAngle(going.y, wanted.y), 0.0f});
 }
 
-}  // namespace content::scenes
+}  // namespace autoplay

@@ -7,15 +7,17 @@
 #include "core/ComponentSingleton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/Device.h"
+#include "services/ConsentReminder.h"
 
-class ConsentBanner final : public Core::Utils::tamsel::ComponentSingleton<ConsentBanner> {
+class ConsentBanner final : public Core::Utils::tamsel::ComponentSingleton<ConsentBanner>,
+                            public ConsentReminder {
  public:
   void OnCreate() override;
 
   bp::Ref<bp::GameObject> banner;
   std::shared_ptr<bp::sdk::Device> device;  // none: offline
 
-  void SetBannerActive(bool value);
+  void SetBannerActive(bool value) override;
   void OnClick();
 
  private:

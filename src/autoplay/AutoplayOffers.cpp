@@ -1,4 +1,4 @@
-#include "content/scenes/AutoplayOffers.h"
+#include "autoplay/AutoplayOffers.h"
 
 #include <algorithm>
 #include <array>
@@ -16,7 +16,7 @@
 #include "tournament/PreRoundRVButton.h"
 #include "tournament/TournamentController.h"
 
-namespace content::scenes {
+namespace autoplay {
 
 namespace {
 
@@ -113,4 +113,4 @@ bool AutoplayOffers::AnswerPreRound() {
   return false;
 }
 
-}  // namespace content::scenes
+}  // namespace autoplay

@@ -1,4 +1,4 @@
-#include "services/RateUsPopup.h"
+#include "gameui/RateUsPopup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "autoplay/AutoplayBot.h"
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
-#include "content/scenes/AutoplayBot.h"
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/ShootingBehaviour.h"
 #include "mechanics/ThrowingBehaviour.h"
@@ -17,7 +17,7 @@
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
 
-namespace content::scenes {
+namespace autoplay {
 
 namespace {
 
@@ -152,4 +152,4 @@ void AutoplayBot::TallyTournaments() {
   if (tournamentsToPlay > 0 && tournamentsEnded >= tournamentsToPlay && done) done();
 }
 
-}  // namespace content::scenes
+}  // namespace autoplay

@@ -1,4 +1,4 @@
-#include "services/DataSettings.h"
+#include "gameui/DataSettings.h"
 
 #include "platform/engine/Log.h"
 #include "platform/ui/Toggle.h"

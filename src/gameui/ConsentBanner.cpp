@@ -1,11 +1,13 @@
-#include "services/ConsentBanner.h"
+#include "gameui/ConsentBanner.h"
 
+#include "core/Provided.h"
 #include "platform/engine/Time.h"
 #include "services/AdsController.h"
 #include "services/GDPRController.h"
 
 void ConsentBanner::OnCreate() {
   ComponentSingleton::OnCreate();
+  Core::Provided<ConsentReminder>::BySingleton<ConsentBanner>();
   if (Instance() != this) return;
   SetBannerActive(false);
   StartRoutine(ShowOnceNetworkStarts());
