@@ -17,6 +17,8 @@
 
 class CharacterControllerNavigator;
 
+// The shooter's data is a base, not a member, so that its fields read as the AI player's
+// own (ai.shootingData) while the roles are handed just that part of it.
 class AIPlayer final : public BasePlayer, public AIShooterData {
  public:
   void OnCreate() override;
@@ -85,6 +87,8 @@ class AIPlayer final : public BasePlayer, public AIShooterData {
   bool WasShotThereByTheMainPlayer() const;
   bp::Vec3 FallDirection() const;
 
+  // Its roles, one object each for the whole scene; the shooter of a round is picked from
+  // them by ShooterFor.
   AIRunner runner{*this, navigator};
   AIRifleShooter rifleShooter{*this, *this};
   AIBallKicker ballKicker{*this, *this};

@@ -1,5 +1,6 @@
 #include "characters/AIRifleShooter.h"
 
+#include "characters/AIShooterData.h"
 #include "characters/AnimatorConstants.h"
 #include "characters/MainPlayer.h"
 #include "characters/ScriptedShots.h"

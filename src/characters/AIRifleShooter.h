@@ -6,10 +6,11 @@
 
 #include <cstddef>
 
-#include "characters/AIShooterData.h"
 #include "characters/AIShooterRole.h"
 
+struct AIShooterData;
 class BasePlayer;
+class MainPlayer;
 struct PlannedShot;
 
 class AIRifleShooter final : public AIShooterRole {

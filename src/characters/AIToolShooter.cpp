@@ -1,5 +1,6 @@
 #include "characters/AIToolShooter.h"
 
+#include "characters/AIShooterData.h"
 #include "characters/AimError.h"
 #include "characters/AnimatorConstants.h"
 #include "characters/BasePlayer.h"

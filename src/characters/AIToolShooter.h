@@ -3,10 +3,12 @@
 // one target after another, steadier the longer it has been shooting, and physics decides
 // whether the shot hits. What follows each shot is the kicker's or the thrower's own.
 
-#include "characters/AIShooterData.h"
 #include "characters/AIShooterRole.h"
+#include "platform/math/Math.h"
 
+struct AIShooterData;
 class BasePlayer;
+class IShootable;
 
 class AIToolShooter : public AIShooterRole {
  public:
