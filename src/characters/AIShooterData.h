@@ -1,7 +1,7 @@
 #pragma once
-// What an AI player knows as the round's shooter. The AI player holds it, where the round
-// flow and the tests read it; its shooting roles read and write it and know no more of the
-// AI player than this and its body.
+// What an AI player knows as the round's shooter. The AI player holds it, and a test can
+// script a plan there; its shooting roles read and write it and know no more of the AI
+// player than this and its body.
 
 #include <vector>
 
