@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "characters/AnimatorConstants.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "characters/CharacterRoster.h"
 #include "characters/MainPlayer.h"
@@ -13,10 +12,10 @@
 #include "core/ReferencePoints.h"
 #include "mechanics/HeadshotTrigger.h"
 #include "mechanics/HittingStage.h"
-#include "platform/anim/Animator.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/engine/Time.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Text.h"
@@ -32,9 +31,6 @@ bool TakesPart(const AIPlayer& player) {
 CharacterIdentities* Identities() {
   return Core::Provided<CharacterIdentities>::Get();
 }
-
-// First metres past the line are left free for those still crossing.
-constexpr float kClearDistance = 2.0f;
 
 }  // namespace
 
@@ -59,6 +55,10 @@ void AIPlayer::OnStart() {
       if (auto* ai = self.Get()) ai->RefreshMovementSpeed();
     });
   }
+}
+
+void AIPlayer::OnFixedStep() {
+  if (state == State::Hitting) shootingTimer += bp::Time::Delta();
 }
 
 bool AIPlayer::IsNewOpponent(int gamesWon, int index, int characterCount, int round) {
@@ -119,15 +119,11 @@ void AIPlayer::StartRunning() {
     }
   }
   RefreshMovementSpeed();
-  auto* walker = navigator.Get();
-  if (!walker) return;
-  walker->index = index;
-  walker->characterCount = SeatPlacement::seatCount;
-  walker->StartNavigating([this] { OnFinishCrossed(); });
+  runner.Run();
 }
 
 void AIPlayer::StopRunning() {
-  if (auto* walker = navigator.Get()) walker->StopNavigating();
+  runner.Stop();
 }
 
 void AIPlayer::Die() {
@@ -179,36 +175,5 @@ bp::Routine AIPlayer::FallAway() {
   const bp::Vec3 push = (glm::normalize(direction) + bp::Vec3{0.0f, 0.1f, 0.0f}) * kFallSpeed;
   for (const auto& part : body->Bodies()) {
     if (auto* rigidbody = part.Get()) rigidbody->AddForce(push, bp::ForceMode::VelocityChange);
-  }
-}
-
-bp::Vec3 AIPlayer::ClearSpot(bp::Vec3 finish, int index, int characterCount) {
-  const auto lane = CharacterControllerNavigator::LaneOf(index, characterCount);
-  // Seats sharing a lane differ by two.
-  const float row = static_cast<float>((index - 1) / 2);
-  return {finish.x + lane.x, finish.y, finish.z + kClearDistance + row};
-}
-
-void AIPlayer::OnFinishCrossed() {
-  // At its target past the line it is through, whether or not the line saw it.
-  canDie = false;
-  auto* walker = navigator.Get();
-  const bp::GameObject* finish = ReferencePoints::finishLine.Get();
-  if (!walker || !finish) {
-    cheering = StartRoutine(Cheer());
-    return;
-  }
-  const bp::Vec3 spot =
-      ClearSpot(finish->GetTransform().Position(), index, SeatPlacement::seatCount);
-  walker->GoToPosition(spot, [this] { cheering = StartRoutine(Cheer()); });
-}
-
-bp::Routine AIPlayer::Cheer() {
-  auto* holder = DependencyHolder::Instance();
-  if (!holder || !holder->MainPlayer()) co_return;
-  if (auto* body = animator.Get()) body->SetBool(AnimatorConstants::CheeringBool, true);
-  while (auto* main = holder->MainPlayer()) {
-    FaceFlat(main->GetTransform().Position());
-    co_await bp::NextFrame();
   }
 }

@@ -68,6 +68,8 @@ class BasePlayer : public bp::Component, public IDestroyable {
   bool CanDie() const override { return canDie; }
   bool IsShooter() const override { return state == State::Hitting; }
   bool ShieldTakesHit(bp::Vec3 point) override;
+  // Turns about the vertical to face `point`, staying upright.
+  void FaceFlat(bp::Vec3 point);
 
   // Editor data, set by the scene builder.
   bp::Ref<bp::GameObject> targetIndicator;
@@ -93,8 +95,6 @@ class BasePlayer : public bp::Component, public IDestroyable {
   void SetRunning(bool running);
   // Sits at its seat on the circle round the bottle, facing it.
   void TakeSeat();
-  // Turns about the vertical to face `point`, staying upright.
-  void FaceFlat(bp::Vec3 point);
   void SetControllerEnabled(bool enabled);
 
  private:

@@ -10,6 +10,7 @@
 #include "mechanics/Ball.h"
 #include "mechanics/BallKickingBehaviour.h"
 #include "mechanics/PrankToolSpawner.h"
+#include "platform/engine/Destroy.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/CharacterController.h"
@@ -177,6 +178,22 @@ TEST_F(BallScenarioTest, AnAIShooterKicksFromHalfwayToTheBallAtTheTargetItAims) 
   const Ball* next = PrankToolSpawner::tool->GetComponent<Ball>();
   ASSERT_NE(next, nullptr) << "a new ball on the spot for the next kick";
   EXPECT_FALSE(next->IsLaunched());
+}
+
+TEST_F(BallScenarioTest, AnAIShooterWhoseBallIsGoneFiresItsPlanFromTheGun) {
+  GameDataX::Statistics::SetGamesWon(kFootballGamesWon);
+  GameDataX::Set(SettingsKeys::ShootingMode, 2);
+  StartGame();
+  PressPlay();
+  ASSERT_TRUE(PlayUntilAnAIShoots());
+  AIPlayer* shooter = DisarmTheShooter();
+  ASSERT_NE(shooter, nullptr);
+  ASSERT_TRUE(PrankToolSpawner::tool);
+  Destroy(*PrankToolSpawner::tool);
+  shooter->shootingData = {Vec3(1.0f, 0.0f, 0.0f)};
+  shooter->targetData = {Ref<BasePlayer>(&Player())};
+  EXPECT_TRUE(StepUntil([&] { return shooter->shootCount >= 1; }, 10.0)) << "a planned miss";
+  EXPECT_TRUE(Player().canDie);
 }
 
 }  // namespace

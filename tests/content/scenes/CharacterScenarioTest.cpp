@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ScenarioFixture.h"
+#include "characters/AIRunner.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "core/ReferencePoints.h"
 #include "platform/anim/Rig.h"
@@ -53,7 +54,7 @@ TEST_P(RunnersReachTheFinishTest, EveryRunnerArrivesAndClearsTheLine) {
       15.0));
   const Vec3 finish = ReferencePoints::finishLine->GetTransform().Position();
   for (const AIPlayer* ai : runners) {
-    const Vec3 spot = AIPlayer::ClearSpot(finish, ai->index, LevelDataManager::characterCount);
+    const Vec3 spot = AIRunner::ClearSpot(finish, ai->index, LevelDataManager::characterCount);
     const Vec3 at = ai->GetTransform().Position();
     EXPECT_LT(std::hypot(at.x - spot.x, at.z - spot.z), 0.4f) << ai->Identity().name;
     EXPECT_GT(at.z, finish.z + 1.0f) << ai->Identity().name << " cleared the line";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ScenarioFixture.h"
+#include "characters/AIToolShooter.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "characters/RunningBehaviour.h"
 #include "mechanics/EggThrower.h"
@@ -59,7 +60,8 @@ class AIEggScenarioTest : public ScenarioFixture {
     // The main player waits off the course, out of the eggs' way, so the round goes on.
     if (auto* legs = Player().GetComponent<RunningBehaviour>()) legs->SetEnabled(false);
     Player().GetTransform().SetPosition(nest + Vec3(8.0f, 0.0f, -2.0f));
-    shooter.prevAimPos = target->GetTransform().Position() + Vec3(0.0f, AIPlayer::kAimHeight, 0.0f);
+    shooter.prevAimPos =
+        target->GetTransform().Position() + Vec3(0.0f, AIToolShooter::kAimHeight, 0.0f);
     stood = target;
     standsAt = target->GetTransform().Position();
     return *target;

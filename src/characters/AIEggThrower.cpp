@@ -1,0 +1,5 @@
+#include "characters/AIEggThrower.h"
+
+bp::Routine AIEggThrower::AfterTheShot() {
+  co_return;
+}
