@@ -15,7 +15,8 @@ void BasePlayer::LookUpBody() {
 void BasePlayer::RandomizeIdleAnimationSpeedAndTime() {
   auto* body = animator.Get();
   if (!body) return;
-  // Out of step, so that the circle does not breathe in unison.
+  // Out of step, so that the circle does not breathe in unison. From the play stream: the
+  // limbs the animation moves are what bullets hit.
   body->Update(bp::Random::Range(0.0f, 1.0f));
   body->SetFloat(AnimatorConstants::IdleSpeedFloat, bp::Random::Range(0.75f, 1.2f));
 }

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Random.h"
 
+// From the play stream: the pose moves the limbs that bullets hit.
 void RandomAnimationInteger::OnStateEnter(bp::Animator& animator) {
   animator.SetInteger(integerName, bp::Random::Range(minIndex, maxIndex));
 }

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/Haptics.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 
 namespace Core::Audio {
@@ -62,7 +63,9 @@ void AudioManager::OnCreate() {
 bp::AudioSource* AudioManager::PlayOneShot(ClipLabel label, float plusVolume, float plusPitch) {
   auto found = clips.find(label);
   if (found == clips.end() || found->second.empty() || !audioSourceManager) return nullptr;
-  const auto& clip = Core::Utils::tamsel::ListExtensions::GetRandom(found->second);
+  // Which variant sounds never matters to play.
+  const auto& clip =
+      Core::Utils::tamsel::ListExtensions::GetRandom(found->second, bp::Random::Cosmetic());
   auto& source = audioSourceManager->GetAnUnoccupiedAudioSource();
   Set(source, clip, 1.0f + plusVolume, 1.0f + plusPitch);
   source.Play();

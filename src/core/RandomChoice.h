@@ -1,6 +1,7 @@
 #pragma once
-// Random choices among the elements of a list, drawn from the game's one random source
-// (bp::Random). Every element can come up, the last one included, with equal chance.
+// Random choices among the elements of a list, drawn from the play stream of bp::Random
+// unless a caller that only picks a look passes another. Every element can come up, the last
+// one included, with equal chance.
 
 #include <array>
 #include <cstddef>
@@ -19,10 +20,9 @@ namespace ArrayExtensions {
 // An element at a uniformly drawn index. An empty list is a programmer's mistake and throws
 // std::out_of_range.
 template <typename T>
-const T& GetRandom(std::span<const T> elements) {
+const T& GetRandom(std::span<const T> elements, bp::RandomDraws draws = bp::Random::Play()) {
   if (elements.empty()) throw std::out_of_range("GetRandom: the list is empty");
-  return elements[static_cast<std::size_t>(
-      bp::Random::Range(0, static_cast<int>(elements.size())))];
+  return elements[static_cast<std::size_t>(draws.Range(0, static_cast<int>(elements.size())))];
 }
 
 }  // namespace ArrayExtensions
@@ -30,8 +30,8 @@ const T& GetRandom(std::span<const T> elements) {
 namespace ListExtensions {
 
 template <typename T>
-const T& GetRandom(const std::vector<T>& elements) {
-  return ArrayExtensions::GetRandom(std::span<const T>(elements));
+const T& GetRandom(const std::vector<T>& elements, bp::RandomDraws draws = bp::Random::Play()) {
+  return ArrayExtensions::GetRandom(std::span<const T>(elements), draws);
 }
 
 }  // namespace ListExtensions

@@ -13,6 +13,7 @@
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -47,7 +48,9 @@ void Projectile::OnCreate() {
 
 void Projectile::ChooseColor() {
   if (colors.empty()) return;
-  color = Core::Utils::tamsel::ListExtensions::GetRandom(colors).WithAlpha(1.0f);
+  // Paint is looks only.
+  color = Core::Utils::tamsel::ListExtensions::GetRandom(colors, bp::Random::Cosmetic())
+              .WithAlpha(1.0f);
   auto* body = GetComponentInChildren<bp::MeshRenderer>();
   if (body && tintBody) body->GetMaterial().SetColor(bp::material_property::kBaseColor, color);
   if (auto* trail = GetComponentInChildren<bp::TrailRenderer>()) {

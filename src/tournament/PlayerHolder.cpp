@@ -7,6 +7,7 @@
 #include "core/RandomChoice.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "progress/GameDataX.h"
 #include "tournament/LevelDataManager.h"
@@ -94,8 +95,10 @@ void PlayerHolder::HideEliminated() {
     if (active || gravestones.empty()) continue;
     const bp::Transform& at = player->GetTransform();
     bp::Transform* parent = gravestoneParent ? &gravestoneParent->GetTransform() : nullptr;
-    bp::Instantiate(Core::Utils::tamsel::ListExtensions::GetRandom(gravestones), at.Position(),
-                    at.Rotation(), parent);
+    // The stones are meshes without colliders: which one stands there is looks only.
+    bp::Instantiate(
+        Core::Utils::tamsel::ListExtensions::GetRandom(gravestones, bp::Random::Cosmetic()),
+        at.Position(), at.Rotation(), parent);
   }
 }
 

@@ -37,7 +37,7 @@ class EngineService {
 struct EngineConfig {
   // The real-time source; a ManualClock makes every run deterministic.
   std::shared_ptr<Clock> clock;
-  // Seeds the one random source; none keeps the current source.
+  // Seeds every random stream; none keeps the current sources.
   std::optional<std::uint64_t> seed;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/engine/Random.h"
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -7,10 +8,35 @@
 namespace bp {
 namespace {
 
-std::shared_ptr<RandomSource>& CurrentSource() {
-  static std::shared_ptr<RandomSource> source =
-      std::make_shared<SeededRandomSource>(std::random_device{}());
-  return source;
+constexpr int kRandomStreamCount = static_cast<int>(RandomStream::Ads) + 1;
+using Sources = std::array<std::shared_ptr<RandomSource>, kRandomStreamCount>;
+
+// SplitMix64's finaliser: nearby seeds give unrelated streams.
+std::uint64_t Mix(std::uint64_t value) {
+  value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+  return value ^ (value >> 31);
+}
+
+// Play keeps the seed as it is, so the game's own draws stay those of the seed.
+std::uint64_t StreamSeed(std::uint64_t seed, RandomStream stream) {
+  constexpr std::uint64_t kStreamConstant = 0x9E3779B97F4A7C15ULL;
+  const auto index = static_cast<std::uint64_t>(stream);
+  return index == 0 ? seed : Mix(seed + kStreamConstant * index);
+}
+
+Sources SeededSources(std::uint64_t seed) {
+  Sources sources;
+  for (int i = 0; i < kRandomStreamCount; ++i) {
+    sources[static_cast<std::size_t>(i)] =
+        std::make_shared<SeededRandomSource>(StreamSeed(seed, static_cast<RandomStream>(i)));
+  }
+  return sources;
+}
+
+Sources& CurrentSources() {
+  static Sources sources = SeededSources(std::random_device{}());
+  return sources;
 }
 
 }  // namespace
@@ -53,19 +79,20 @@ float ScriptedRandomSource::Unit() {
   return value;
 }
 
-int Random::Range(int min, int maxExclusive) {
+int RandomDraws::Range(int min, int maxExclusive) const {
   if (maxExclusive <= min) return min;
-  return Source().Int(min, maxExclusive);
+  return source_->Int(min, maxExclusive);
 }
 
-float Random::Range(float min, float max) {
-  return min + (max - min) * Source().Unit();
-}
-float Random::Value() {
-  return Source().Unit();
+float RandomDraws::Range(float min, float max) const {
+  return min + (max - min) * source_->Unit();
 }
 
-Vec2 Random::InsideUnitCircle() {
+float RandomDraws::Value() const {
+  return source_->Unit();
+}
+
+Vec2 RandomDraws::InsideUnitCircle() const {
   // Radius from the square root keeps the density uniform over the disc.
   const float radius = std::sqrt(Value());
   const float angle = Value() * 2.0f * kPi;
@@ -73,15 +100,15 @@ Vec2 Random::InsideUnitCircle() {
 }
 
 void Random::Seed(std::uint64_t seed) {
-  SetSource(std::make_shared<SeededRandomSource>(seed));
+  CurrentSources() = SeededSources(seed);
 }
 
-void Random::SetSource(std::shared_ptr<RandomSource> source) {
-  if (source) CurrentSource() = std::move(source);
+void Random::SetSource(std::shared_ptr<RandomSource> source, RandomStream stream) {
+  if (source) CurrentSources()[static_cast<std::size_t>(stream)] = std::move(source);
 }
 
-RandomSource& Random::Source() {
-  return *CurrentSource();
+RandomSource& Random::Source(RandomStream stream) {
+  return *CurrentSources()[static_cast<std::size_t>(stream)];
 }
 
 }  // namespace bp

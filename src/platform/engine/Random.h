@@ -1,7 +1,8 @@
 #pragma once
-// The one random source of the game. Seedable for reproducible runs; a scripted source
-// lets tests decide each draw. Integer ranges are min inclusive, max exclusive; float
-// ranges are closed.
+// The game's random streams, one per purpose. Play decides the game; cosmetic effects and
+// the local ad network draw from streams of their own, seeded from the same seed, so that a
+// change of looks or of ad timing never changes seeded play. A scripted source lets tests
+// decide each draw. Integer ranges are min inclusive, max exclusive; float ranges are closed.
 
 #include <cstdint>
 #include <deque>
@@ -46,20 +47,51 @@ class ScriptedRandomSource final : public RandomSource {
   std::deque<float> units_;
 };
 
+// What a draw is for. Anything that can change the game's course is play, even when it
+// also shows (a character's animation moves the limbs that bullets hit).
+enum class RandomStream {
+  Play,
+  Cosmetic,  // particles, colours, gravestones, sound variants
+  Ads,       // the local ad network's fills and failures
+};
+
+// The draws of one stream. Hold one no longer than a call: Seed and SetSource replace the
+// streams' sources.
+class RandomDraws {
+ public:
+  explicit RandomDraws(RandomSource& source) : source_(&source) {}
+  // Uniform integer in [min, maxExclusive); returns min when the range is empty.
+  int Range(int min, int maxExclusive) const;
+  // Uniform float in [min, max].
+  float Range(float min, float max) const;
+  // Uniform float in [0, 1].
+  float Value() const;
+  // A uniform point inside the unit circle.
+  Vec2 InsideUnitCircle() const;
+
+ private:
+  RandomSource* source_;
+};
+
 class Random {
  public:
-  // Uniform integer in [min, maxExclusive); returns min when the range is empty.
-  static int Range(int min, int maxExclusive);
-  // Uniform float in [min, max].
-  static float Range(float min, float max);
-  // Uniform float in [0, 1].
-  static float Value();
-  // A uniform point inside the unit circle.
-  static Vec2 InsideUnitCircle();
+  static RandomDraws Play() { return RandomDraws(Source(RandomStream::Play)); }
+  static RandomDraws Cosmetic() { return RandomDraws(Source(RandomStream::Cosmetic)); }
+  static RandomDraws Ads() { return RandomDraws(Source(RandomStream::Ads)); }
 
+  // Draws of the play stream.
+  static int Range(int min, int maxExclusive) { return Play().Range(min, maxExclusive); }
+  static float Range(float min, float max) { return Play().Range(min, max); }
+  static float Value() { return Play().Value(); }
+  static Vec2 InsideUnitCircle() { return Play().InsideUnitCircle(); }
+
+  // Seeds every stream from the one seed: play with the seed itself, each other stream
+  // with the seed mixed with a constant of its own.
   static void Seed(std::uint64_t seed);
-  static void SetSource(std::shared_ptr<RandomSource> source);
-  static RandomSource& Source();
+  // Replaces one stream's source; the others keep theirs.
+  static void SetSource(std::shared_ptr<RandomSource> source,
+                        RandomStream stream = RandomStream::Play);
+  static RandomSource& Source(RandomStream stream = RandomStream::Play);
 };
 
 }  // namespace bp

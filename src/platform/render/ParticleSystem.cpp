@@ -13,10 +13,16 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 
+// Particles are looks only: they draw from the cosmetic stream, so that a change of effect
+// never changes seeded play.
+RandomDraws Draws() {
+  return Random::Cosmetic();
+}
+
 Vec3 RandomDirection() {
   for (int attempt = 0; attempt < 16; ++attempt) {
-    const Vec3 p{Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f),
-                 Random::Range(-1.0f, 1.0f)};
+    const Vec3 p{Draws().Range(-1.0f, 1.0f), Draws().Range(-1.0f, 1.0f),
+                 Draws().Range(-1.0f, 1.0f)};
     const float length = glm::length(p);
     if (length > 0.01f && length <= 1.0f) return p / length;
   }
@@ -31,7 +37,7 @@ MeshPtr ParticleMesh() {
 }  // namespace
 
 float FloatRange::Sample() const {
-  return min == max ? min : Random::Range(std::min(min, max), std::max(min, max));
+  return min == max ? min : Draws().Range(std::min(min, max), std::max(min, max));
 }
 
 ParticleSystem::ParticleSystem() : mesh(ParticleMesh()) {}
@@ -66,11 +72,11 @@ void ParticleSystem::Emit(int count) {
 ParticleSystem::Particle ParticleSystem::Spawn() const {
   Vec3 direction = RandomDirection();
   if (shape.shape == EmitterShape::Cone) {
-    const float tilt = std::sqrt(Random::Value()) * shape.angle;
-    direction = AngleAxis(Random::Range(0.0f, 360.0f), axis::Forward) *
+    const float tilt = std::sqrt(Draws().Value()) * shape.angle;
+    direction = AngleAxis(Draws().Range(0.0f, 360.0f), axis::Forward) *
                 AngleAxis(tilt, axis::Right) * axis::Forward;
   }
-  Vec3 position = RandomDirection() * (shape.radius * Random::Value());
+  Vec3 position = RandomDirection() * (shape.radius * Draws().Value());
   if (main.worldSpace) {
     const Transform& t = GetTransform();
     direction = t.Rotation() * direction;

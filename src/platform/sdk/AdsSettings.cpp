@@ -54,7 +54,6 @@ AdsSettings FromJson(const json& file) {
     }
     settings.consentDialogApplies = file["consent_dialog_applies"].get<bool>();
   }
-  settings.seed = static_cast<unsigned>(Number(file, "seed", settings.seed, 4294967295.0));
   if (settings.units.interstitial.empty() || settings.units.rewarded.empty()) {
     throw std::invalid_argument("\"interstitial_unit\" and \"rewarded_unit\" are required");
   }

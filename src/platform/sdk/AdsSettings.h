@@ -29,7 +29,6 @@ struct AdsSettings {
   double interstitialCloseSeconds = 2.0;  // before an interstitial may be closed
   double variablesTimeoutSeconds = 3.0;
   bool consentDialogApplies = true;
-  unsigned seed = 1;  // of the network's own fill and failure draws
 
   // A fresh game's settings: full fill, a short latency, no key needed.
   static AdsSettings BuiltInTest();

@@ -1,6 +1,7 @@
 #include "platform/sdk/LocalAdNetwork.h"
 
 #include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/sdk/MainThreadDispatcher.h"
 
@@ -24,7 +25,7 @@ void Notify(const F& notification, const Args&... args) {
 constexpr const char* kConsentKey = "adnetwork_has_user_consent";
 
 LocalAdNetwork::LocalAdNetwork(AdsSettings settings, SettingsStore* own)
-    : settings_(std::move(settings)), own_(own), random_(settings_.seed) {}
+    : settings_(std::move(settings)), own_(own) {}
 
 bool LocalAdNetwork::HasUserConsent() const {
   return own_ ? own_->GetInt(kConsentKey, 0) == 1 : consent_;
@@ -42,8 +43,10 @@ void LocalAdNetwork::Later(double seconds, std::function<void(LocalAdNetwork&)> 
       });
 }
 
+// From the ads stream, so that the network's fill and failures never change seeded play. The
+// draw's range is closed: a chance of 1 always comes, one of 0 never.
 bool LocalAdNetwork::Draw(double chance) {
-  return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < chance;
+  return chance > 0.0 && Random::Ads().Value() <= chance;
 }
 
 void LocalAdNetwork::Initialize(std::function<void(const SdkConfiguration&)> initialized) {

@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 
 #include "platform/sdk/AdNetwork.h"
 #include "platform/sdk/AdsSettings.h"
@@ -84,7 +83,6 @@ class LocalAdNetwork final : public AdNetwork {
   std::uint64_t showCount_ = 0;
   bool bannerLoaded_ = false;
   bool bannerVisible_ = false;
-  std::mt19937 random_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -1,11 +1,13 @@
 // The same seed and the same inputs play the same game: the bot's result lines and the
-// analytics streams match line by line, except the wall-clock time of each event.
+// analytics streams match line by line, except the wall-clock time of each event. Looks
+// draw from a random stream of their own, so effects with more particles play it too.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +17,9 @@
 #include "characters/MainPlayer.h"
 #include "content/scenes/GameScenes.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Find.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/sdk/AnalyticsService.h"
 #include "platform/sdk/SocialSdk.h"
 #include "platform/store/MemorySettingsStore.h"
@@ -36,6 +40,28 @@ struct Played {
   std::vector<std::string> botLines;
   std::vector<std::string> analytics;
   std::vector<std::string> social;
+  int effectsMadeDenser = 0;
+};
+
+// Gives every particle effect `extra` more particles once it exists (muzzle flashes, impact
+// puffs, confetti...), drawn as its own are.
+class DenserEffects final : public EngineService {
+ public:
+  explicit DenserEffects(int extra) : extra_(extra) {}
+
+  void EndFrame() override {
+    for (ParticleSystem* effect : FindAll<ParticleSystem>(true)) {
+      if (!seen_.insert({effect->Id().index, effect->Id().generation}).second) continue;
+      effect->Emit(extra_);
+      ++made_;
+    }
+  }
+  int Made() const { return made_; }
+
+ private:
+  int extra_;
+  int made_ = 0;
+  std::set<std::pair<std::uint32_t, std::uint32_t>> seen_;
 };
 
 // Each line with the text of its "time" field blanked.
@@ -79,16 +105,19 @@ void ResetTournament() {
 }
 
 // From a store that has won `gamesWon` tournaments, so that the level of that place in the
-// cycle is played.
-Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int gamesWon = 0) {
+// cycle is played; with `extraParticles`, every effect has that many more.
+Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int gamesWon = 0,
+                  int extraParticles = 0) {
   MemorySettingsStore store;
   GameDataX::SetStore(&store);
   ResetTournament();
   GameDataX::Statistics::SetGamesWon(gamesWon);
   std::FILE* bot = std::tmpfile();
+  int effectsMadeDenser = 0;
   {
     Engine engine(EngineConfig{std::make_shared<ManualClock>(), seed});
     engine.AddService<CameraBrain>();
+    auto& denser = engine.AddService<DenserEffects>(extraParticles);
     content::scenes::GameSceneOptions options;
     options.data = content::scenes::LoadGameData();
     const auto consent = [] { return true; };
@@ -102,11 +131,12 @@ Played PlaySeeded(std::uint64_t seed, const std::filesystem::path& folder, int g
     engine.Scenes().LoadSceneAsync("Boot");
     engine.Run(kFrames, 1.0 / 60.0);
     engine.Scenes().UnloadAll();
+    if (extraParticles > 0) effectsMadeDenser = denser.Made();
   }
   ResetTournament();
   GameDataX::SetStore(nullptr);
   Played played{LinesOf(bot), LinesWithoutTimes(folder / "analytics.jsonl"),
-                LinesWithoutTimes(folder / "social.jsonl")};
+                LinesWithoutTimes(folder / "social.jsonl"), effectsMadeDenser};
   std::fclose(bot);
   return played;
 }
@@ -138,6 +168,16 @@ TEST(DeterminismTest, OneSeedPlaysTheSameGameTwice) {
   TempDir third;
   const Played c = PlaySeeded(8, third.Path());
   EXPECT_NE(a.botLines, c.botLines);
+}
+
+TEST(DeterminismTest, EffectsWithMoreParticlesPlayTheSameGame) {
+  TempDir plain;
+  TempDir denser;
+  const Played a = PlaySeeded(7, plain.Path());
+  const Played b = PlaySeeded(7, denser.Path(), 0, 25);
+  ASSERT_GT(b.effectsMadeDenser, 0) << "effects were played";
+  ASSERT_FALSE(a.analytics.empty());
+  ExpectSameGame(a, b);
 }
 
 // The lines up to the first that contains one of `ends`, that one included.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -88,6 +91,77 @@ TEST(RandomTest, ScriptedSourceReplaysAndRefusesWhatWasNotScripted) {
   EXPECT_FLOAT_EQ(Random::Range(10.0f, 20.0f), 15.0f);
   EXPECT_THROW(Random::Range(1, 3), std::logic_error) << "0 is outside [1, 3)";
   EXPECT_THROW(Random::Value(), std::logic_error);
+  Random::Seed(1);
+}
+
+std::vector<float> Draws(RandomDraws draws, int count) {
+  std::vector<float> values;
+  for (int i = 0; i < count; ++i) values.push_back(draws.Value());
+  return values;
+}
+
+struct OtherStream {
+  const char* name;
+  RandomStream stream;
+  RandomDraws (*draws)();
+  friend void PrintTo(const OtherStream& other, std::ostream* out) { *out << other.name; }
+};
+
+class RandomStreamTest : public ::testing::TestWithParam<OtherStream> {
+ protected:
+  ~RandomStreamTest() override { Random::Seed(1); }
+  RandomDraws Other() const { return GetParam().draws(); }
+};
+
+TEST_P(RandomStreamTest, DrawsOfAnotherPurposeLeavePlayAsTheSeedHasIt) {
+  Random::Seed(5);
+  const std::vector<float> play = Draws(Random::Play(), 20);
+  SeededRandomSource seedItself(5);
+  EXPECT_EQ(play, Draws(RandomDraws(seedItself), 20)) << "play draws are the seed's own";
+
+  Random::Seed(5);
+  const std::vector<float> other = Draws(Other(), 20);
+  std::vector<float> interleaved;
+  for (int i = 0; i < 20; ++i) {
+    interleaved.push_back(Random::Value());
+    Other().Range(0, 10);
+    Other().InsideUnitCircle();
+  }
+  EXPECT_EQ(interleaved, play);
+  EXPECT_NE(other, play) << "a stream of its own, not a copy of play";
+
+  Random::Seed(5);
+  EXPECT_EQ(Draws(Other(), 20), other) << "the one seed repeats it";
+  Random::Seed(6);
+  EXPECT_NE(Draws(Other(), 20), other) << "and another seed changes it";
+}
+
+TEST_P(RandomStreamTest, AScriptedStreamLeavesTheOthersSeeded) {
+  Random::Seed(5);
+  const std::vector<float> play = Draws(Random::Play(), 3);
+  Random::Seed(5);
+  auto scripted = std::make_shared<ScriptedRandomSource>();
+  scripted->PushUnits({0.25f});
+  Random::SetSource(scripted, GetParam().stream);
+  EXPECT_FLOAT_EQ(Other().Value(), 0.25f);
+  EXPECT_EQ(Draws(Random::Play(), 3), play);
+  EXPECT_THROW(Other().Value(), std::logic_error) << "only what was scripted";
+
+  Random::Seed(5);
+  EXPECT_NO_THROW(Other().Value()) << "seeding reseeds every stream";
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, RandomStreamTest,
+                         ::testing::Values(OtherStream{"Cosmetic", RandomStream::Cosmetic,
+                                                       &Random::Cosmetic},
+                                           OtherStream{"Ads", RandomStream::Ads, &Random::Ads}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RandomTest, CosmeticAndAdsAreStreamsApart) {
+  Random::Seed(5);
+  const std::vector<float> cosmetic = Draws(Random::Cosmetic(), 20);
+  Random::Seed(5);
+  EXPECT_NE(Draws(Random::Ads(), 20), cosmetic);
   Random::Seed(1);
 }
 
