@@ -8,8 +8,6 @@
 #include <optional>
 
 #include "RecordingRoundCycle.h"
-#include "RoundFixture.h"
-#include "tournament/RewardedOffer.h"
 #include "tournament/RoundAnalytics.h"
 
 namespace {
@@ -26,21 +24,16 @@ struct AnswerCase {
   Calls calls;
 };
 
-class AmmoOfferAnswerTest : public bp::test::RoundFixture,
+class AmmoOfferAnswerTest : public bp::test::RecordedRoundFixture,
                             public ::testing::WithParamInterface<AnswerCase> {
  protected:
   AmmoOfferAnswerTest() {
-    DependencyHolder& holder = Holder<>();
-    Build([&] { host = &Create("Controller").AddComponent<bp::test::RoundHost>(); });
     ammo.emplace(cycle, analytics, offer, *host);
-    ammo->Connect(holder);
+    ammo->Connect(Holder<>());
   }
   ~AmmoOfferAnswerTest() override { ammo->Disconnect(); }
 
-  bp::test::RecordingRoundCycle cycle;
   RoundAnalytics analytics{cycle};
-  RewardedOffer offer;
-  bp::test::RoundHost* host = nullptr;
   std::optional<AmmoOffer> ammo;
 };
 
@@ -48,9 +41,7 @@ TEST_P(AmmoOfferAnswerTest, EachAnswerEndsTheRoundItsWayUnlessTheRoundWasDecided
   const AnswerCase& c = GetParam();
   cycle.IsGameContinuing = !c.decided;
   cycle.diedAICount = c.kills;
-  // Without an ads controller no advertisement pays; a testers' build pays at once.
-  GameDataX::Set(SettingsKeys::DebugMode, c.answer == Answer::AcceptPaid);
-  GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, c.answer == Answer::AcceptPaid);
+  GrantOffersAtOnce(c.answer == Answer::AcceptPaid);
   if (c.answer == Answer::Skip) {
     ammo->OnSkipInfiniteAmmoEndgame();
   } else {

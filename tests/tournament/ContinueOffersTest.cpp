@@ -9,8 +9,6 @@
 #include <optional>
 
 #include "RecordingRoundCycle.h"
-#include "RoundFixture.h"
-#include "tournament/RewardedOffer.h"
 
 namespace {
 
@@ -24,30 +22,23 @@ struct AnswerCase {
   Calls calls;
 };
 
-class ContinueOffersTest : public bp::test::RoundFixture,
+class ContinueOffersTest : public bp::test::RecordedRoundFixture,
                            public ::testing::WithParamInterface<AnswerCase> {
  protected:
   ContinueOffersTest() {
-    DependencyHolder& holder = Holder<>();
-    Build([&] { host = &Create("Controller").AddComponent<bp::test::RoundHost>(); });
     offers.emplace(cycle, offer, *host);
-    offers->Connect(holder);
+    offers->Connect(Holder<>());
     // The main player's death decided the round before any offer.
     cycle.IsGameContinuing = false;
   }
 
-  bp::test::RecordingRoundCycle cycle;
-  RewardedOffer offer;
-  bp::test::RoundHost* host = nullptr;
   std::optional<ContinueOffers> offers;
 };
 
 TEST_P(ContinueOffersTest, APaidOfferGrantsItsRewardAndAnyOtherAnswerIsTheFinalFailure) {
   const AnswerCase& c = GetParam();
   cycle.finallyLost = c.finallyLost;
-  // Without an ads controller no advertisement pays; a testers' build pays at once.
-  GameDataX::Set(SettingsKeys::DebugMode, c.paid);
-  GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, c.paid);
+  GrantOffersAtOnce(c.paid);
   if (c.skip) {
     offers->OnClickSkipLevel();
   } else {

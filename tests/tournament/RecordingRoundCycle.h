@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "RoundFixture.h"
 #include "platform/engine/Component.h"
+#include "tournament/RewardedOffer.h"
 #include "tournament/RoundCycle.h"
 
 namespace bp::test {
@@ -51,6 +53,25 @@ class RecordingRoundCycle final : public RoundCycle {
 
  private:
   void Record(std::string call) { calls.push_back(std::move(call)); }
+};
+
+// A round scene for one part of the cycle: the recording cycle, the component the part runs
+// its routines on and the round's one rewarded offer. No ads controller is loaded, so no
+// advertisement pays unless a testers' build grants the offers at once.
+class RecordedRoundFixture : public RoundFixture {
+ protected:
+  RecordedRoundFixture() {
+    Build([&] { host = &Create("Controller").AddComponent<RoundHost>(); });
+  }
+
+  void GrantOffersAtOnce(bool atOnce) {
+    GameDataX::Set(SettingsKeys::DebugMode, atOnce);
+    GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, atOnce);
+  }
+
+  RecordingRoundCycle cycle;
+  RewardedOffer offer;
+  RoundHost* host = nullptr;
 };
 
 }  // namespace bp::test

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "RecordingRoundCycle.h"
-#include "RoundFixture.h"
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "tournament/RoundAnalytics.h"
@@ -19,12 +18,11 @@ using MainGame::Management::GameState;
 using Calls = std::vector<std::string>;
 
 // A shot round of the main player and four runners; no level data, so several shots.
-class RoundFinishChecksTest : public bp::test::RoundFixture {
+class RoundFinishChecksTest : public bp::test::RecordedRoundFixture {
  protected:
   RoundFinishChecksTest() {
     DependencyHolder& holder = Holder<MainPlayer>();
     Build([&] {
-      host = &Create("Controller").AddComponent<bp::test::RoundHost>();
       cycle.active.push_back(&Create("Main").AddComponent<MainPlayer>());
       for (int i = 1; i <= 4; ++i) {
         auto& ai = Create("AI" + std::to_string(i)).AddComponent<AIPlayer>();
@@ -45,9 +43,7 @@ class RoundFinishChecksTest : public bp::test::RoundFixture {
     checks->OnAIDied(*runners[runner]);
   }
 
-  bp::test::RecordingRoundCycle cycle;
   RoundAnalytics analytics{cycle};
-  bp::Component* host = nullptr;
   std::optional<RoundFinishChecks> checks;
   std::vector<AIPlayer*> runners;
 };
