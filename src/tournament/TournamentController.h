@@ -16,6 +16,7 @@
 #include "core/GameServices.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 #include "platform/rx/Subscription.h"
 #include "tournament/AmmoOffer.h"
 #include "tournament/ContinueOffers.h"
@@ -116,6 +117,7 @@ class TournamentController final : public bp::Component, public RoundCycle {
   bool tournamentEndCounted = false;
   bool finallyLost = false;
 
+  // What the cycle's parts ask of it beyond the outcomes.
   bool IsFinallyLost() const override { return finallyLost; }
   void RestartTheFinishCheck() override { finishChecks.RestartTheFinishCheck(); }
   void CountMainPlayerKill() override { mainPlayerConsecutiveShootingRoundCount += 1; }
