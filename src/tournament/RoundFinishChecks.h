@@ -2,7 +2,7 @@
 // How a round is decided by kills and crossings: the handler of a dead AI player, the one
 // of a crossing of the finish line, the common ending once the runners are through, and the
 // watchdog that polls a round the main player shoots for runners through and ammunition
-// out. Owned by the round's tournament controller, whose routines they run on; every
+// out. Owned by the round's tournament controller, which runs the watchdog; every
 // handler returns at once once the round was decided.
 
 #include "platform/engine/Object.h"
