@@ -123,8 +123,9 @@ void BottleSpinCanvas::OnClickWeaponButton() {
   if (offer.IsOpen() || Taken(weaponButton)) return;
   GameDataX::Constants::SetOverrideSpinToShoot(true);
   if (auto* analytics = AnalyticsSink()) {
-    analytics->LogClickedTryWeaponEvent(tournament_values::RoundStart(),
-                                        Weapon ? Weapon->Name() : "None");
+    analytics->LogClickedTryWeaponEvent(
+        tournament_values::RoundStart(TournamentController::TournamentFacts()),
+        Weapon ? Weapon->Name() : "None");
   }
   Offer("TryWeapon", &BottleSpinCanvas::GiveTrialWeapon);
 }
@@ -140,7 +141,8 @@ void BottleSpinCanvas::OnClickInfAmmoButton() {
   if (offer.IsOpen() || Taken(bulletButton)) return;
   GameDataX::Constants::SetOverrideSpinToShoot(true);
   if (auto* analytics = AnalyticsSink()) {
-    analytics->LogClickedGetInfiniteAmmoEvent(tournament_values::RoundStart());
+    analytics->LogClickedGetInfiniteAmmoEvent(
+        tournament_values::RoundStart(TournamentController::TournamentFacts()));
   }
   Offer("InfAmmo", &BottleSpinCanvas::GiveInfiniteAmmo);
 }
@@ -155,7 +157,8 @@ void BottleSpinCanvas::GiveInfiniteAmmo() {
 void BottleSpinCanvas::OnClickShieldButton() {
   if (offer.IsOpen() || Taken(shieldButton)) return;
   if (auto* analytics = AnalyticsSink()) {
-    analytics->LogClickedGetShieldEvent(tournament_values::RoundStart());
+    analytics->LogClickedGetShieldEvent(
+        tournament_values::RoundStart(TournamentController::TournamentFacts()));
   }
   Offer("GetShield", &BottleSpinCanvas::GiveShield);
 }

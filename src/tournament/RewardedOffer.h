@@ -15,6 +15,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+
+#include "platform/engine/Object.h"
+
+namespace bp {
+class Component;
+}
 
 struct RewardedRequest {
   std::string placement;
@@ -44,3 +51,12 @@ class RewardedOffer {
   std::shared_ptr<bool> open_;
   std::shared_ptr<CloseWatch> closeWatch_;
 };
+
+// `action` for a request's callback, run only while `owner` lives: the advertisement may
+// answer after the scene that asked for it is gone.
+template <typename Action>
+auto WhileAlive(const bp::Component& owner, Action action) {
+  return [alive = bp::Ref<const bp::Component>(&owner), action = std::move(action)](auto... args) {
+    if (alive.Get()) action(args...);
+  };
+}

@@ -2,26 +2,28 @@
 
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
+#include "characters/PowerUpContainer.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
+#include "core/EventBroker.h"
 #include "core/LevelKinds.h"
 #include "core/MusicPlayer.h"
 #include "core/Provided.h"
 #include "core/SceneLoader.h"
 #include "gameui/UIManager.h"
+#include "mechanics/ShotEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
-#include "services/EventsAndAnalytics.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/SwipeData.h"
-#include "tournament/TournamentValues.h"
 
+using Core::Events::EventBroker;
 using Core::Statistics::PlayerStat;
 using MainGame::Management::GameState;
 using MainGame::Management::MinigameManager;
@@ -57,7 +59,8 @@ void TournamentController::ResetStatics() {
   mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
   mainPlayerConsecutiveRunningCount = aiKillCountPerRound = 0;
   CurrentShooterAI.Reset();
-  isWon = SkippedInfAmmoEndGame = IsRanEverInTournament = BannerShown = false;
+  isWon = SkippedInfAmmoEndGame = IsRanEverInTournament = false;
+  RoundAnalytics::BannerShown = false;
   headshotBonusGainedDuringLevel = headshotCount = 0;
   BottleSpinner::state = GameState::BottleSpin;
 }
@@ -67,16 +70,18 @@ void TournamentController::OnCreate() {
   const auto* holder = DependencyHolder::Instance();
   if (!holder) return;
   audioManager = holder->AudioManager();
-  eventsAndAnalytics = holder->EventsAndAnalytics();
   gameManager = holder->GameManager();
   mainPlayer = holder->MainPlayer();
   minigameManager = holder->MinigameManager();
   musicPlayer = holder->MusicPlayer();
   playerHolder = holder->PlayerHolder();
   uiManager = holder->UIManager();
+  finishChecks.Connect(*holder);
+  continueOffers.Connect(*holder);
   ListenToCharacters();
-  ListenToShots();
-  BindBannerToScreens();
+  ammoOffer.Connect(*holder);
+  ListenToKillCam();
+  analytics.Connect(*holder);
 }
 
 void TournamentController::ListenToCharacters() {
@@ -95,12 +100,23 @@ void TournamentController::ListenToCharacters() {
   }
 }
 
+// The main player's bullet that hits wants the slow-motion close-up of its target.
+void TournamentController::ListenToKillCam() {
+  killCamRequested = EventBroker::Subscribe<MainGame::Shots::KillCamRequested>(
+      [](const MainGame::Shots::KillCamRequested& request) {
+        auto* holder = DependencyHolder::Instance();
+        auto* cameras = holder ? holder->CameraManager() : nullptr;
+        if (auto* target = request.target.Get(); target && cameras) {
+          cameras->ZoomInSlowMotionTo(target->GetTransform());
+        }
+      });
+}
+
 void TournamentController::OnDestroy() {
-  finishCheck.Stop();
-  finishCheck = {};
-  lastBulletLanded.Dispose();
+  finishChecks.StopTheFinishCheck();
+  ammoOffer.Disconnect();
   killCamRequested.Dispose();
-  if (auto* ui = uiManager.Get()) ui->groupActivated.RemoveListener(screenListener);
+  analytics.Disconnect();
 }
 
 std::vector<BasePlayer*> TournamentController::ActivePlayers() const {
@@ -118,6 +134,24 @@ float TournamentController::PastTime() const {
   return std::chrono::duration<float, std::ratio<60>>(elapsed).count();
 }
 
+RoundFacts TournamentController::TournamentFacts() {
+  return {.minigame = CurrentMinigame(),
+          .spinState = CurrentState(),
+          .formattedLevel = FormattedLevel(),
+          .round = Round,
+          .reviveCount = ReviveCount,
+          .skippedInfAmmoEndGame = SkippedInfAmmoEndGame};
+}
+
+RoundFacts TournamentController::Facts() const {
+  RoundFacts facts = TournamentFacts();
+  facts.diedAICount = diedAICount;
+  facts.remainingAI = RemainingAI();
+  facts.pastTime = PastTime();
+  facts.tournamentEndCounted = tournamentEndCounted;
+  return facts;
+}
+
 void TournamentController::StartTheRound() {
   roundStartTime = bp::Time::UtcNow();
   if (auto* music = musicPlayer.Get()) music->SetVolume(MusicPlayer::LowVolume);
@@ -127,17 +161,13 @@ void TournamentController::StartTheRound() {
   const bool firstRound = Round == 0;
   Round += 1;
   if (firstRound) FirstRoundStep();
-  if (auto* analytics = eventsAndAnalytics.Get()) {
-    analytics->LogLevelStartedEvent(tournament_values::RoundStart());
-  }
+  analytics.SendLevelStarted();
 }
 
 void TournamentController::FirstRoundStep() {
   headshotBonusGainedDuringLevel = headshotCount = 0;
   SkippedInfAmmoEndGame = false;
-  if (auto* analytics = eventsAndAnalytics.Get()) {
-    analytics->LogGameStartedEvent(tournament_values::RoundStart());
-  }
+  analytics.SendGameStarted();
   mainPlayerConsecutiveShootCount = mainPlayerConsecutiveShootingRoundCount = 0;
   mainPlayerConsecutiveRunningCount = 0;
   Stats::SetGamesStarted(Stats::GamesStarted() + 1);
@@ -176,7 +206,7 @@ void TournamentController::OnRunningWon() {
   if (auto* audio = audioManager.Get()) audio->PlayOneShot(Core::Audio::ClipLabel::WellDone);
   if (auto* ui = uiManager.Get()) ui->ShowRoundEnd(RoundEndStatus::YouSurvived, "");
   Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
-  SendLevelCompleted(false);
+  analytics.SendLevelCompleted(false);
 }
 
 void TournamentController::OnRunningLost() {
@@ -185,14 +215,14 @@ void TournamentController::OnRunningLost() {
   StopTheShooter();
   const std::string name = mainPlayer ? mainPlayer->Identity().name : "";
   if (auto* ui = uiManager.Get()) ui->ShowRoundEnd(RoundEndStatus::DISQUALIFIED, name);
-  StartRoutine(ContinueOffer());
+  continueOffers.Open();
 }
 
 void TournamentController::OnShootingWon() {
   Core::Statistics::Statistics::PlayerStats::Increase(PlayerStat::Kill, 1.0f);
   mainPlayerConsecutiveShootCount = 0;
   Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
-  SendLevelCompleted(IsTournamentWon());
+  analytics.SendLevelCompleted(IsTournamentWon());
   if (auto* ui = uiManager.Get()) ui->ShowRoundEnd(RoundEndStatus::NiceJob, "");
 }
 
@@ -204,7 +234,7 @@ void TournamentController::OnShootingLost(bool isAmmoRanOut) {
     ui->ShowRoundEnd(
         isAmmoRanOut ? RoundEndStatus::AmmoRanOut : RoundEndStatus::EveryonePastFinishMissed, "");
   }
-  SendLevelFailed(false);
+  analytics.SendLevelFailed(false);
 }
 
 void TournamentController::OnFail() {
@@ -218,12 +248,22 @@ void TournamentController::OnFail() {
   if (auto* ui = uiManager.Get()) ui->ActivateGroup(UIGroupController::Group::Running);
   Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
   OnTournamentLost(1.0f);
-  SendLevelFailed(true);
+  analytics.SendLevelFailed(true);
+}
+
+void TournamentController::OnFailPrevented() {
+  Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
+  ReviveCount += 1;
+  Stats::SetReviveCount(Stats::ReviveCount() + 1);
+  const auto* container = PowerUpContainer::Instance();
+  MainPlayer::AddPowerUp(container ? container->shieldPowerUp : PowerUp{});
+  analytics.SendLevelFailed(false);
+  if (auto* game = gameManager.Get()) game->ReloadScene(0.0f, true);
 }
 
 void TournamentController::OnTournamentWon() {
   isWon = true;
-  SendGameCompleted();
+  analytics.SendGameCompleted();
   Core::Statistics::Statistics::PlayerStats::Increase(PlayerStat::Win, 1.0f);
   Stats::SetGamesWon(Stats::GamesWon() + 1);
   if (auto* audio = audioManager.Get()) audio->PlayOneShot(Core::Audio::ClipLabel::CongratsSound);
@@ -237,7 +277,7 @@ void TournamentController::OnTournamentLost(float delay) {
     if (auto* game = gameManager.Get()) game->isFirstDie = true;
   }
   isWon = false;
-  SendGameFailed();
+  analytics.SendGameFailed();
   Stats::SetGamesLost(Stats::GamesLost() + 1);
   Core::Statistics::Statistics::PlayerStats::Increase(PlayerStat::Death, 1.0f);
   Stats::SetRestartCount(Stats::RestartCount() + 1);
@@ -278,30 +318,18 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
   }
 }
 
-EventsAndAnalytics* TournamentController::RoundEventSink() const {
-  return CurrentState() == GameState::BottleSpin ? nullptr : eventsAndAnalytics.Get();
+void TournamentController::SendReviveButtonClickEvent() const {
+  analytics.SendOfferClick(&EventsAndAnalytics::LogClickedReviveEvent);
 }
 
-void TournamentController::SendLevelCompleted(bool ending) const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogLevelCompletedEvent(tournament_values::LevelCompleted(*this, ending));
-  }
+void TournamentController::SendSkipReviveButtonClickEvent() const {
+  analytics.SendOfferClick(&EventsAndAnalytics::LogClickedSkipReviveEvent);
 }
 
-void TournamentController::SendLevelFailed(bool ending) const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogLevelFailedEvent(tournament_values::LevelFailed(*this, ending));
-  }
+void TournamentController::SendSkipLevelButtonClickEvent() const {
+  analytics.SendOfferClick(&EventsAndAnalytics::LogClickedSkipLevelEvent);
 }
 
-void TournamentController::SendGameCompleted() const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogGameCompletedEvent(tournament_values::GameCompleted(*this));
-  }
-}
-
-void TournamentController::SendGameFailed() const {
-  if (auto* analytics = RoundEventSink()) {
-    analytics->LogGameFailedEvent(tournament_values::GameFailed(*this));
-  }
+void TournamentController::SendSkipSkipLevelButtonClickEvent() const {
+  analytics.SendOfferClick(&EventsAndAnalytics::LogClickedSkipSkipLevelEvent);
 }

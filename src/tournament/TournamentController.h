@@ -1,7 +1,10 @@
 #pragma once
-// The round cycle: starting a round, ending it, the outcome of each round by who shot, the
-// finish checks, and winning or losing the tournament. One per round scene; the counters
-// that carry a tournament across the reloads are static.
+// The round cycle: starting a round, ending it, the outcome of each round by who shot, and
+// winning or losing the tournament. One per round scene; the counters that carry a
+// tournament across the reloads are static. The jobs around the cycle are its own parts,
+// which see it only as a RoundCycle: the finish checks decide a round by kills and
+// crossings, the continue and ammunition offers sell a second chance, the round analytics
+// report it. The operations other code calls stay here and hand on to them.
 //
 // Every entry point that decides a round (EndTheRound, OnRunningLost, OnAIDied,
 // OnFinishCrossed, NoOneShot) returns at once once IsGameContinuing is false, so the first
@@ -13,15 +16,19 @@
 #include "core/GameServices.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/Event.h"
 #include "platform/engine/Routine.h"
 #include "platform/rx/Subscription.h"
+#include "tournament/AmmoOffer.h"
+#include "tournament/ContinueOffers.h"
 #include "tournament/RewardedOffer.h"
+#include "tournament/RoundAnalytics.h"
+#include "tournament/RoundCycle.h"
+#include "tournament/RoundFinishChecks.h"
 
 class AIPlayer;
 class BasePlayer;
 
-class TournamentController final : public bp::Component {
+class TournamentController final : public bp::Component, public RoundCycle {
  public:
   // Survive scene reloads; zero when the application starts (and after ResetStatics).
   static inline int Round = 0;
@@ -38,8 +45,6 @@ class TournamentController final : public bp::Component {
   static inline bool SkippedInfAmmoEndGame = false;
   static inline int headshotBonusGainedDuringLevel = 0;
   static inline int headshotCount = 0;
-  // What the banner was last told; it outlives the round's scene as the banner does.
-  static inline bool BannerShown = false;
 
   // GamesWon × 1000 + Round + 1000.
   static int FormattedLevel();
@@ -49,6 +54,8 @@ class TournamentController final : public bp::Component {
   static MainGame::Management::MinigameType CurrentMinigame();
   // The round's spin state.
   static MainGame::Management::GameState CurrentState();
+  // The tournament's counters as they stand, before any round scene has tallied anything.
+  static RoundFacts TournamentFacts();
 
   // Back to the values of a fresh start, for tests that play several tournaments.
   static void ResetStatics();
@@ -58,85 +65,64 @@ class TournamentController final : public bp::Component {
 
   // The round cycle.
   void StartTheRound();
-  void EndTheRound(float delay);
-  void OnRunningWon();
+  void EndTheRound(float delay) override;
+  void OnRunningWon() override;
   void OnRunningLost();
-  void OnShootingWon();
-  void OnShootingLost(bool isAmmoRanOut);
-  void OnFail();
-  void OnTournamentWon();
+  void OnShootingWon() override;
+  void OnShootingLost(bool isAmmoRanOut) override;
+  void OnFail() override;
+  // The revive paid: the tournament goes on with the next round, the main player shielded.
+  void OnFailPrevented() override;
+  void OnTournamentWon() override;
 
-  // Deaths, crossings and the watchdog of a round the main player shoots.
-  void OnAIDied(AIPlayer& ai);
-  void OnFinishCrossed();
-  void NoOneShot();
-  void StartTheFinishCheck();
-  bp::Routine FinishCheck(float startDelay);
+  // Deaths, crossings and the watchdog of a round the main player shoots (RoundFinishChecks).
+  void OnAIDied(AIPlayer& ai) { finishChecks.OnAIDied(ai); }
+  void OnFinishCrossed() { finishChecks.OnFinishCrossed(); }
+  void NoOneShot() { finishChecks.NoOneShot(); }
+  void StartTheFinishCheck() { finishChecks.StartTheFinishCheck(); }
 
-  // The main player's ammunition ran out with the round open: infinite ammunition is
-  // offered (once per round; once declined, never again in the tournament when the remote
-  // mode says so), with the runners held still while the popup counts down.
-  void ShowAmmoRanOut();
-  void OnAmmoRanOut(float delay);
+  // The ammunition ran out with the round open (AmmoOffer).
+  void ShowAmmoRanOut() override { ammoOffer.ShowAmmoRanOut(); }
+  void OnAmmoRanOut(float delay) { ammoOffer.OnAmmoRanOut(delay); }
+  void OnContinueWithInfiniteAmmo() { ammoOffer.OnContinueWithInfiniteAmmo(); }
+  void OnSkipInfiniteAmmoEndgame() { ammoOffer.OnSkipInfiniteAmmoEndgame(); }
 
-  // The offers for a rewarded advertisement (TournamentOffers.cpp). Each is open at most
-  // once at a time; a tap while one is open does nothing.
-  void OnClickedContinue();
-  void OnFailPrevented();
-  void OnClickSkipLevel();
-  void OnContinueWithInfiniteAmmo();
-  void OnSkipInfiniteAmmoEndgame();
-  void ShowBannerAds(bool willShow);
+  // The offers after the main player's death (ContinueOffers) and their panels' buttons.
+  // Each offer is open at most once at a time; a tap while one is open does nothing.
+  void OnClickedContinue() { continueOffers.OnClickedContinue(); }
+  void OnClickSkipLevel() { continueOffers.OnClickSkipLevel(); }
   void SendReviveButtonClickEvent() const;
   void SendSkipReviveButtonClickEvent() const;
   void SendSkipLevelButtonClickEvent() const;
   void SendSkipSkipLevelButtonClickEvent() const;
   bool IsOfferOpen() const { return offer.IsOpen(); }
 
-  std::vector<BasePlayer*> ActivePlayers() const;
+  std::vector<BasePlayer*> ActivePlayers() const override;
   int RemainingAI() const { return static_cast<int>(ActivePlayers().size()) - 1; }
   bool IsTournamentWon() const;
   // Minutes since the round started.
   float PastTime() const;
-  // The tournament's end is already in the saved statistics (a round event sent after it
-  // must not count it again).
-  bool TournamentEndCounted() const { return tournamentEndCounted; }
+  RoundFacts Facts() const override;
 
-  // Per scene load.
-  bool IsGameContinuing = true;
-  int diedAICount = 0;
-  int crossedCount = 0;
+  // Per scene load (the round's tallies are RoundCycle's).
   std::chrono::system_clock::time_point roundStartTime;
-  bp::RoutineHandle finishCheck;
-  bool isAmmoRanOutShown = false;
 
-  // Seconds between a decided round and the reload.
-  static constexpr float kRoundEndDelay = 3.0f;
-  static constexpr float kFinishCheckDelay = 3.0f;
-  static constexpr float kFinishCheckInterval = 2.0f;
-  static constexpr int kFinishCheckPolls = 1000;
-  // Real seconds the finish check lets a last bullet land before it calls the run-out.
-  static constexpr float kAmmoCheckGrace = 1.0f;
   // Seconds of real time before the podium, and between the podium and the leaderboard.
   static constexpr float kTournamentEndDelay = 2.0f;
   static constexpr float kLeaderboardDelay = 1.0f;
   // How long the leaderboard stays before the menu returns, in real seconds.
   static constexpr float kLeaderboardSeconds = 3.0f;
-  // Real seconds from the main player's death to the continue offer, and from a panel to
-  // its give-up button.
-  static constexpr float kContinueOfferDelay = 1.0f;
-  static constexpr float kGiveUpButtonDelay = 2.0f;
-  // Real seconds before the view goes first-person once infinite ammunition is granted.
-  static constexpr float kInfiniteAmmoViewDelay = 0.5f;
-  // The runners' animation slows by this much while the ammunition offer is up.
-  static constexpr float kFrozenAnimationDivisor = 10.0f;
 
  private:
   bool tournamentEndCounted = false;
-  // The round is finally lost: no offer of this scene can take it back.
   bool finallyLost = false;
-  // The runners were held still for the ammunition offer.
-  bool runnersFrozen = false;
+
+  // What the cycle's parts ask of it beyond the outcomes.
+  bool IsFinallyLost() const override { return finallyLost; }
+  void RestartTheFinishCheck() override { finishChecks.RestartTheFinishCheck(); }
+  void CountMainPlayerKill() override { mainPlayerConsecutiveShootingRoundCount += 1; }
+  void CountAIShooterKill() override { aiKillCountPerRound += 1; }
+  void DeclineInfiniteAmmo() override { SkippedInfAmmoEndGame = true; }
 
   void FirstRoundStep();
   void StopTheShooter();
@@ -144,44 +130,22 @@ class TournamentController final : public bp::Component {
   void OnTournamentEnd(float delay);
   bp::Routine EndingRoutine(float delay);
   void ListenToCharacters();
-  void ListenToShots();
-  void BindBannerToScreens();
-  bp::Routine AmmoRanOutRoutine();
-  int MainPlayerAmmo() const;
-  bp::Routine ContinueOffer();
-  bp::Routine HideTheShooterForFirstPerson();
-  void FreezeAIRunners();
-  void ReleaseAIRunners();
-  void GrantInfiniteAmmo();
-  void OnInfiniteAmmoOfferEnd(bool paid);
-  void OnContinueOfferEnd(bool paid);
-  // The revive or the level skip: `onPaid` once its advertisement has paid and closed.
-  void OfferAfterDeath(const char* placement, const char* logPrefix,
-                       void (TournamentController::*onPaid)());
-  void ShowRewarded(const char* placement, bool wait500ms, const char* logPrefix,
-                    void (TournamentController::*onReward)(),
-                    void (TournamentController::*onEnd)(bool paid));
-
-  // Analytics: every event but the start ones is skipped while the bottle spins.
-  EventsAndAnalytics* RoundEventSink() const;
-  void SendLevelCompleted(bool ending) const;
-  void SendLevelFailed(bool ending) const;
-  void SendGameCompleted() const;
-  void SendGameFailed() const;
+  void ListenToKillCam();
 
   // Copied from the dependency holder when created; any may be missing.
   bp::Ref<Core::Audio::AudioManager> audioManager;
-  bp::Ref<EventsAndAnalytics> eventsAndAnalytics;
   bp::Ref<MainGame::Management::GameManager> gameManager;
   bp::Ref<MainPlayer> mainPlayer;
   bp::Ref<MainGame::Management::MinigameManager> minigameManager;
   bp::Ref<MusicPlayer> musicPlayer;
   bp::Ref<PlayerHolder> playerHolder;
   bp::Ref<UIManager> uiManager;
-  bp::rx::Subscription lastBulletLanded;
   bp::rx::Subscription killCamRequested;
-  bp::ListenerId screenListener = 0;
-  bp::RoutineHandle ammoRanOut;
+
+  // The round's one rewarded offer, shared by the continue and ammunition offers.
   RewardedOffer offer;
-  void (TournamentController::*afterDeathReward)() = &TournamentController::OnFailPrevented;
+  RoundAnalytics analytics{*this};
+  RoundFinishChecks finishChecks{*this, analytics, *this};
+  AmmoOffer ammoOffer{*this, analytics, offer, *this};
+  ContinueOffers continueOffers{*this, offer, *this};
 };

@@ -3,7 +3,6 @@
 #include "core/Map.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
-#include "tournament/TournamentController.h"
 
 using MainGame::Management::GameState;
 using Stats = GameDataX::Statistics;
@@ -17,26 +16,22 @@ std::string MapName() {
   return map ? map->nameInAnalytics : "";
 }
 
-std::string Outcome() {
-  return TournamentController::CurrentState() == GameState::Running ? "running" : "shooting";
-}
-
-// Everything but the level and the ending adjustments, as the counters stand.
-Values Common() {
+// Everything but the ending adjustments, as the counters stand.
+Values Common(const RoundFacts& round) {
   Values v;
-  v.minigame = std::string(ToString(TournamentController::CurrentMinigame()));
-  v.level = TournamentController::FormattedLevel();
+  v.minigame = std::string(ToString(round.minigame));
+  v.level = round.formattedLevel;
   v.game = Stats::GamesWon() + 1;
-  v.roundOrder = TournamentController::Round;
+  v.roundOrder = round.round;
   v.winCount = Stats::GamesWon();
   v.loseCount = Stats::GamesLost();
   v.startedGameCount = Stats::GamesStarted();
   v.finishedGameCount = Stats::GamesFinished();
   v.roundsPlayed = Stats::RoundsPlayed();
   v.mapName = MapName();
-  v.spinningOutcome = Outcome();
+  v.spinningOutcome = round.spinState == GameState::Running ? "running" : "shooting";
   v.restartCount = Stats::RestartCount();
-  v.resurrectionCount = TournamentController::ReviveCount;
+  v.resurrectionCount = round.reviveCount;
   v.isSingleShootMode = RemoteConfig::ShootingModeText();
   return v;
 }
@@ -46,13 +41,13 @@ Values Common() {
 constexpr int kMissCount = 0;
 
 // A round event that ends the tournament counts its end, unless the statistics already do.
-bool CountsEnding(const TournamentController& controller, bool ending) {
-  return ending && !controller.TournamentEndCounted();
+bool CountsEnding(const RoundFacts& round, bool ending) {
+  return ending && !round.tournamentEndCounted;
 }
 
-Values RoundEnd(const TournamentController& controller, bool ending) {
-  Values v = Common();
-  v.duration = controller.PastTime();
+Values RoundEnd(const RoundFacts& round, bool ending) {
+  Values v = Common(round);
+  v.duration = round.pastTime;
   v.finishedGameCount += ending ? 1 : 0;
   v.ShootingMissCount = kMissCount;
   return v;
@@ -60,34 +55,34 @@ Values RoundEnd(const TournamentController& controller, bool ending) {
 
 }  // namespace
 
-Values RoundStart() {
-  return Common();
+Values RoundStart(const RoundFacts& round) {
+  return Common(round);
 }
 
-Values LevelCompleted(const TournamentController& controller, bool ending) {
-  Values v = RoundEnd(controller, CountsEnding(controller, ending));
-  v.winCount += CountsEnding(controller, ending) ? 1 : 0;
-  v.killCount = controller.diedAICount;
+Values LevelCompleted(const RoundFacts& round, bool ending) {
+  Values v = RoundEnd(round, CountsEnding(round, ending));
+  v.winCount += CountsEnding(round, ending) ? 1 : 0;
+  v.killCount = round.diedAICount;
   return v;
 }
 
-Values LevelFailed(const TournamentController& controller, bool ending) {
-  return RoundEnd(controller, CountsEnding(controller, ending));
+Values LevelFailed(const RoundFacts& round, bool ending) {
+  return RoundEnd(round, CountsEnding(round, ending));
 }
 
-Values GameCompleted(const TournamentController& controller) {
-  Values v = RoundEnd(controller, true);
+Values GameCompleted(const RoundFacts& round) {
+  Values v = RoundEnd(round, true);
   v.winCount += 1;
   return v;
 }
 
-Values GameFailed(const TournamentController& controller) {
-  return RoundEnd(controller, true);
+Values GameFailed(const RoundFacts& round) {
+  return RoundEnd(round, true);
 }
 
-Values OfferClicked(const TournamentController& controller) {
-  Values v = RoundEnd(controller, false);
-  v.playersRemaining = controller.RemainingAI();
+Values OfferClicked(const RoundFacts& round) {
+  Values v = RoundEnd(round, false);
+  v.playersRemaining = round.remainingAI;
   return v;
 }
 

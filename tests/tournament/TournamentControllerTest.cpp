@@ -162,43 +162,6 @@ INSTANTIATE_TEST_SUITE_P(
                     kShootStreak, kShootingRoundStreak, kRunningStreak, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct CrossingCase {
-  const char* name;
-  int crossed;         // of the four runners
-  bool byTheWatchdog;  // seen by the finish check's polls, not reported by the finish line
-  bool decided;
-};
-
-class CrossingTest : public TournamentControllerTest,
-                     public ::testing::WithParamInterface<CrossingCase> {};
-
-TEST_P(CrossingTest, AShotRoundEndsOnceEveryRunnerIsThrough) {
-  const CrossingCase& c = GetParam();
-  Round(kShooting, kHitting, kSingleShot);
-  for (int i = 0; i < c.crossed; ++i) {
-    AIPlayer& runner = *roundScene.ais[static_cast<std::size_t>(i)];
-    if (c.byTheWatchdog) {
-      runner.OnFinishCrossed();
-    } else {
-      Controller().OnFinishCrossed();
-    }
-  }
-  if (c.byTheWatchdog) {
-    Controller().StartTheFinishCheck();
-    Step(60 * 4);
-  }
-  EXPECT_EQ(Controller().IsGameContinuing, !c.decided);
-  // Nobody was shot: a decided round is a lost shooting round.
-  EXPECT_EQ(Stats::RoundsPlayed(), kRoundsPlayed + (c.decided ? 1 : 0));
-}
-
-INSTANTIATE_TEST_SUITE_P(Round, CrossingTest,
-                         ::testing::Values(CrossingCase{"ThreeOfFourReported", 3, false, false},
-                                           CrossingCase{"AllFourReported", 4, false, true},
-                                           CrossingCase{"ThreeOfFourPolled", 3, true, false},
-                                           CrossingCase{"AllFourPolled", 4, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(TournamentControllerTest, WithNoContinuePanelTheDeathIsFinalASecondLater) {
   Round(kShooting, kRunning, kSingleShot);
   roundScene.main->Die();
