@@ -26,11 +26,6 @@ using Group = UIGroupController::Group;
 
 namespace {
 
-void ActivateCamera(Core::CameraView view) {
-  auto* holder = DependencyHolder::Instance();
-  if (auto* cameras = holder ? holder->CameraManager() : nullptr) cameras->ActivateCamera(view);
-}
-
 // The runners of the round: every active player but the main player.
 std::vector<AIPlayer*> AIRunners(const std::vector<BasePlayer*>& active) {
   std::vector<AIPlayer*> runners;
@@ -65,7 +60,7 @@ void AmmoOffer::ShowAmmoRanOut() {
 
 bp::Routine AmmoOffer::AmmoRanOutRoutine() {
   if (auto* player = mainPlayer_.Get()) player->SetCharacterVisible(true);
-  ActivateCamera(Core::CameraView::ShootingUnfocused);
+  Core::ActivateRoundCamera(Core::CameraView::ShootingUnfocused);
   co_await bp::NextFrame();
   const auto* roster = playerHolder_.Get();
   if (roster && roster->AreAllAIsDead()) co_return;
@@ -131,7 +126,7 @@ void AmmoOffer::OnContinueWithInfiniteAmmo() {
 void AmmoOffer::GrantInfiniteAmmo() {
   if (auto* player = mainPlayer_.Get()) player->AddInfiniteAmmo();
   if (auto* ui = ui_.Get()) ui->ActivateGroup(Group::Shooting);
-  ActivateCamera(Core::CameraView::ShootingFPS);
+  Core::ActivateRoundCamera(Core::CameraView::ShootingFPS);
   host_.StartRoutine(HideTheShooterForFirstPerson());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "characters/BasePlayer.h"
+#include "core/DependencyHolder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Ease.h"
@@ -96,6 +97,11 @@ bp::Routine CameraManager::EaseLens(bp::VirtualCamera& camera, float duration) {
   }
   if (lens) lens->fieldOfView = end;
   zoomCompletion = 1.0f;
+}
+
+void ActivateRoundCamera(CameraView view) {
+  auto* holder = DependencyHolder::Instance();
+  if (auto* cameras = holder ? holder->CameraManager() : nullptr) cameras->ActivateCamera(view);
 }
 
 }  // namespace Core

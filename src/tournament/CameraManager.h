@@ -56,4 +56,7 @@ class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<Camer
   bp::RoutineHandle fovZoomRoutine;
 };
 
+// Switches the round's camera manager to `view`; nothing when the scene has none.
+void ActivateRoundCamera(CameraView view);
+
 }  // namespace Core

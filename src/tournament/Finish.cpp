@@ -1,6 +1,5 @@
 #include "tournament/Finish.h"
 
-#include "core/ReferencePoints.h"
 #include "characters/MainPlayer.h"
 #include "core/DependencyHolder.h"
 #include "core/ReferencePoints.h"

@@ -30,13 +30,6 @@ using MainGame::Management::MinigameManager;
 using MainGame::Management::MinigameType;
 using Stats = GameDataX::Statistics;
 
-namespace {
-void ActivateCamera(Core::CameraView view) {
-  auto* holder = DependencyHolder::Instance();
-  if (auto* cameras = holder ? holder->CameraManager() : nullptr) cameras->ActivateCamera(view);
-}
-}  // namespace
-
 int TournamentController::FormattedLevel() {
   return Stats::GamesWon() * 1000 + Round + 1000;
 }
@@ -229,7 +222,7 @@ void TournamentController::OnShootingWon() {
 void TournamentController::OnShootingLost(bool isAmmoRanOut) {
   mainPlayerConsecutiveShootCount += 1;
   Stats::SetRoundsPlayed(Stats::RoundsPlayed() + 1);
-  ActivateCamera(Core::CameraView::ShootingUnfocused);
+  Core::ActivateRoundCamera(Core::CameraView::ShootingUnfocused);
   if (auto* ui = uiManager.Get()) {
     ui->ShowRoundEnd(
         isAmmoRanOut ? RoundEndStatus::AmmoRanOut : RoundEndStatus::EveryonePastFinishMissed, "");
@@ -303,7 +296,7 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
     bp::Log::Info("[TournamentController] podium: {}", podium.empty() ? -1 : podium.top());
   }
   // The podium scene comes with the end presentation; its camera view is shown now.
-  ActivateCamera(Core::CameraView::WinnerPodium);
+  Core::ActivateRoundCamera(Core::CameraView::WinnerPodium);
   co_await bp::WaitRealSeconds(kLeaderboardDelay);
   Round = 0;
   IsRanEverInTournament = false;
