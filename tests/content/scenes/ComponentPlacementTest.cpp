@@ -214,13 +214,13 @@ TEST_F(ComponentPlacementTest, EveryComponentTypeOfTheGameIsPlacedOrListedWithIt
   const std::set<std::string> placed = PlacedNames();
   std::set<std::string> listed;
   for (const auto& [name, reason] : kNotPlaced) listed.emplace(name);
-  const std::set<std::string> accounted = WithBases(placed, classes);
-  const std::set<std::string> listedOrBelow = WithBases(listed, classes);
+  const std::set<std::string> placedAndTheirBases = WithBases(placed, classes);
+  const std::set<std::string> listedAndTheirBases = WithBases(listed, classes);
   const std::set<std::string> components = Components(classes);
   for (const std::string& type : components) {
     const auto declared = classes.find(type);
     if (declared == classes.end() || declared->second.file.starts_with("platform/")) continue;
-    EXPECT_TRUE(accounted.contains(type) || listedOrBelow.contains(type))
+    EXPECT_TRUE(placedAndTheirBases.contains(type) || listedAndTheirBases.contains(type))
         << type << " (" << declared->second.file << ") is placed by no scene and not listed";
   }
   for (const std::string& type : listed) {
