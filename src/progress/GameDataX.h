@@ -52,6 +52,7 @@ class GameDataX {
   static void Set(const SettingsKeys::BoolArrayKey& key, const std::vector<bool>& value) {
     bp::SetStoredBoolArray(Store(), Listed(key), value);
   }
+  static bool Has(const SettingsKeys::BoolArrayKey& key) { return Store().HasKey(Listed(key)); }
 
   // Logs a problem with a stored value, the first time for each key of the current store.
   static void WarnOnce(std::string_view key, const std::string& problem);

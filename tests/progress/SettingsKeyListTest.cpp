@@ -1,5 +1,6 @@
 // The one list of settings keys: it holds every key the table declares, no stored name
-// belongs to two of its keys, and GameDataX refuses a key that is not on it.
+// belongs to two of its keys, each key's absent value passes its rule, and GameDataX
+// refuses a key that is not on it.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "ProgressFixture.h"
 #include "progress/SettingsKeyList.h"
@@ -64,6 +67,28 @@ TEST(SettingsKeyListTest, NoStoredNameBelongsToTwoKeys) {
             << "\"" << a.Name() << "\" is also made by \"" << b.Name() << "\"";
       }
     }
+  }
+}
+
+// Whether a missing key reads as a value its own rule accepts.
+bool AbsentPassesItsRule(const Keys::ListedKey& listed) {
+  return std::visit(
+      [](const auto* key) {
+        using K = std::decay_t<decltype(*key)>;
+        if constexpr (std::is_same_v<K, Keys::BoolArrayKey> || std::is_same_v<K, Keys::Key<bool>>) {
+          return true;
+        } else if constexpr (std::is_same_v<K, Keys::Key<std::string_view>>) {
+          return !key->rule.nonEmpty || !key->absent.empty();
+        } else {
+          return key->rule.min <= key->absent && key->absent <= key->rule.max;
+        }
+      },
+      listed.key);
+}
+
+TEST(SettingsKeyListTest, EveryKeysAbsentValuePassesItsRule) {
+  for (const Keys::ListedKey& listed : Keys::kAllKeys) {
+    EXPECT_TRUE(AbsentPassesItsRule(listed)) << listed.Name();
   }
 }
 
