@@ -23,7 +23,7 @@ auto ClaimedKey(int outfitIndex) {
 // Weapons.
 
 void GameDataX::WeaponProgress::CreateUnlocksIfAbsent() {
-  if (Store().HasKey(SettingsKeys::UnlockedWeapons.name)) return;
+  if (Has(SettingsKeys::UnlockedWeapons)) return;
   std::vector<bool> unlocked(kUnlockSlots, false);
   unlocked[0] = true;
   Set(SettingsKeys::UnlockedWeapons, unlocked);

@@ -5,53 +5,46 @@
 namespace Core::Statistics {
 namespace {
 
-float Read(std::string_view name) {
-  return GameDataX::Get(SettingsKeys::LifetimeStatistic(name));
+const SettingsKeys::Key<float>& KeyOf(PlayerStat stat) {
+  switch (stat) {
+    case PlayerStat::Kill:
+      return SettingsKeys::KillStatistic;
+    case PlayerStat::Death:
+      return SettingsKeys::DeathStatistic;
+    case PlayerStat::Win:
+      return SettingsKeys::WinStatistic;
+  }
+  return SettingsKeys::KillStatistic;
 }
-void Write(std::string_view name, float amount) {
-  GameDataX::Set(SettingsKeys::LifetimeStatistic(name), amount);
+
+const SettingsKeys::Key<float>& KeyOf(StatisticEntry entry) {
+  switch (entry) {
+    case StatisticEntry::Level:
+      return SettingsKeys::LevelStatistic;
+  }
+  return SettingsKeys::LevelStatistic;
 }
 
 }  // namespace
 
-std::string_view KeyOf(PlayerStat stat) {
-  switch (stat) {
-    case PlayerStat::Kill:
-      return "Kill";
-    case PlayerStat::Death:
-      return "Death";
-    case PlayerStat::Win:
-      return "Win";
-  }
-  return "Kill";
-}
-
-std::string_view KeyOf(StatisticEntry entry) {
-  switch (entry) {
-    case StatisticEntry::Level:
-      return "Level";
-  }
-  return "Level";
-}
-
 void Statistics::PlayerStats::Increase(PlayerStat stat, float addition) {
-  Write(KeyOf(stat), Read(KeyOf(stat)) + addition);
+  GameDataX::Set(KeyOf(stat), GameDataX::Get(KeyOf(stat)) + addition);
 }
 float Statistics::PlayerStats::Get(PlayerStat stat) {
-  return Read(KeyOf(stat));
+  return GameDataX::Get(KeyOf(stat));
 }
 void Statistics::PlayerStats::Set(PlayerStat stat, float amount) {
-  Write(KeyOf(stat), amount);
+  GameDataX::Set(KeyOf(stat), amount);
 }
 
 void Statistics::Increase(StatisticEntry entry, float addition) {
-  Write(KeyOf(entry), Read(KeyOf(entry)) + addition);
+  GameDataX::Set(KeyOf(entry), GameDataX::Get(KeyOf(entry)) + addition);
 }
 float Statistics::Get(StatisticEntry entry) {
-  return Read(KeyOf(entry));
+  return GameDataX::Get(KeyOf(entry));
 }
 void Statistics::Set(StatisticEntry entry, float amount) {
-  Write(KeyOf(entry), amount);
+  GameDataX::Set(KeyOf(entry), amount);
 }
 
 }  // namespace Core::Statistics

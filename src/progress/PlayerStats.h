@@ -2,15 +2,10 @@
 // Lifetime counters of the player, kept as floats in the settings store under the name of
 // each counter ("Kill", "Death", "Win"; "Level").
 
-#include <string_view>
-
 namespace Core::Statistics {
 
 enum class PlayerStat { Kill = 0, Death = 1, Win = 2 };
 enum class StatisticEntry { Level = 0 };
-
-std::string_view KeyOf(PlayerStat stat);
-std::string_view KeyOf(StatisticEntry entry);
 
 class Statistics {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Every settings-store key of the game, with its kind, the value a reader gets when the
 // key is absent, and the range a read accepts. Keys built from a prefix and a value are made
-// with WithSuffix / WithPrefix.
+// with WithSuffix / WithPrefix. Each key is also on the list of progress/SettingsKeyList.h.
 //
 // A stored bool is an integer 1 or 0 (platform/store/StoredBool.h), so that readers that read
 // the same key as a plain integer agree; a stored bool array is one text value.
@@ -140,10 +140,11 @@ inline constexpr Key<std::string_view> AdNetwork{"ad_network", ""};
 inline constexpr Key<std::int32_t> PropLevelSuffix{"_level", 0, kCounter};
 inline constexpr Key<std::int32_t> PropMaxLevelSuffix{"_max_level", 0, kCounter};
 
-// Lifetime statistics, keyed by the statistic's name (progress/PlayerStats.h).
-inline Key<float> LifetimeStatistic(std::string_view name) {
-  return {name, 0.0f, kLifetimeStatistic};
-}
+// Lifetime statistics (progress/PlayerStats.h).
+inline constexpr Key<float> KillStatistic{"Kill", 0.0f, kLifetimeStatistic};
+inline constexpr Key<float> DeathStatistic{"Death", 0.0f, kLifetimeStatistic};
+inline constexpr Key<float> WinStatistic{"Win", 0.0f, kLifetimeStatistic};
+inline constexpr Key<float> LevelStatistic{"Level", 0.0f, kLifetimeStatistic};
 
 // Debug mode. The map offset may step back from the current map.
 inline constexpr Key<bool> DebugMode{"debugMode", false};

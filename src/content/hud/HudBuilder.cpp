@@ -16,6 +16,7 @@
 #include "gameui/GameStartWarner.h"
 #include "gameui/RoundEndText.h"
 #include "gameui/UIManager.h"
+#include "mechanics/HeadshotDisplayer.h"
 #include "platform/engine/Scene.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
@@ -207,6 +208,22 @@ void Posters(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, bp::ui::Butt
   }
 }
 
+// Under the weapon reward's title: the tournament's headshots and the money they brought.
+void HeadshotTotals(ScreenBuilder& b, bp::GameObject& rewardGroup) {
+  constexpr float kWide = 720.0f;
+  auto& card = b.Card(rewardGroup, {kMiddle, 1860.0f}, {kWide, 230.0f}, kPlate, "Headshots");
+  card.SetRaycastTarget(false);
+  b.Label(card.Owner(), {kWide / 2.0f, 180.0f}, {kWide - 40.0f, 70.0f}, "<b>HEADSHOTS</b>", 46.0f,
+          bp::ui::kWhite);
+  auto& display = card.Owner().AddComponent<HeadshotDisplayer>();
+  display.amountTXT =
+      &b.Label(card.Owner(), {170.0f, 80.0f}, {260.0f, 100.0f}, "0x", 72.0f, bp::ui::kWhite);
+  CoinIcon(b, card.Owner(), {400.0f, 80.0f}, 84.0f);
+  auto& money = b.Label(card.Owner(), {560.0f, 80.0f}, {220.0f, 100.0f}, "0", 72.0f, kGold);
+  money.SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
+  display.moneyTXT = &money;
+}
+
 void StartHidden(UIManager& ui) {
   for (auto& [group, canvas] : ui.uiGroupController.uiGroups) {
     if (auto* live = canvas.Get()) {
@@ -240,6 +257,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::B
   AddRunningHints(b, GroupObject(ui, Group::Running));
   Progress(b, GroupObject(ui, Group::Running));
   Posters(b, GroupObject(ui, Group::HomeScreen), ui, play);
+  HeadshotTotals(b, GroupObject(ui, Group::WeaponRewardPanel));
   canvas.AddComponent<LevelEndPopups>();
 }
 

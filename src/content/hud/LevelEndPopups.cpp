@@ -1,7 +1,9 @@
 #include "content/hud/LevelEndPopups.h"
 
 #include "core/Provided.h"
+#include "gameui/MinigameInPlay.h"
 #include "gameui/UIManager.h"
+#include "mechanics/HeadshotDisplayer.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
@@ -40,13 +42,26 @@ bool LevelEndPopups::ApplyLevelReward() {
 
 void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnimation) {
   // The coins would fly into the counter; without them the money goes in at once.
-  if (withMoneyAnimation) PayLevelMoneyBonus();
+  if (withMoneyAnimation) {
+    PayLevelMoneyBonus();
+    ShowHeadshotTotals();
+  }
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
   if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
 }
 
 void LevelEndPopups::ReloadToMenu() {
   if (auto* game = MainGame::Management::GameManager::Instance()) game->ReloadScene(0.0f, true);
+}
+
+void LevelEndPopups::ShowHeadshotTotals() {
+  auto* display = HeadshotDisplayer::Instance();
+  if (!display) return;
+  const auto* minigames = Core::Provided<MinigameInPlay>::Get();
+  display->UpdateValues(
+      static_cast<float>(TournamentController::headshotCount),
+      static_cast<float>(TournamentController::headshotBonusGainedDuringLevel),
+      minigames ? minigames->MinigameBeingPlayed() : MainGame::Management::MinigameType::Shooting);
 }
 
 void LevelEndPopups::PayLevelMoneyBonus() const {

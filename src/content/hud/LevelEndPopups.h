@@ -1,7 +1,8 @@
 #pragma once
 // What the level-end popup queue asks of the round after a won tournament: the level's
-// reward and the way back to the menu. The weapon, outfit and multi-shot panels are not
-// built yet, so each popup the queue opens moves on to the next at once.
+// reward and the way back to the menu. Of the weapon panel only the headshot totals are
+// built, and the outfit and multi-shot panels not yet, so each popup the queue opens moves
+// on to the next at once.
 
 #include "core/ComponentSingleton.h"
 #include "gameui/PopupController.h"
@@ -26,6 +27,8 @@ class LevelEndPopups final : public Core::Utils::tamsel::ComponentSingleton<Leve
   // The level's reward and the tournament's headshot bonus; the first win pays it with the
   // reward, later ones with the weapon panel's coins.
   void PayLevelMoneyBonus() const;
+  // On the weapon reward's panel, with its coins.
+  static void ShowHeadshotTotals();
 
   LevelEndReward reward;
   float clothRewardPercentage = 0.0f;

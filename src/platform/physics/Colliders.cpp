@@ -21,18 +21,6 @@ float Sane(float value, std::string_view what, const Component& owner) {
   return value;
 }
 
-// Bullet's mesh shape reads the triangles in place, so the shape owns them; the base
-// class is built first, before the shape that points at it.
-struct TriangleHolder {
-  std::unique_ptr<btTriangleMesh> triangles = std::make_unique<btTriangleMesh>();
-};
-
-class OwningMeshShape final : private TriangleHolder, public btBvhTriangleMeshShape {
- public:
-  explicit OwningMeshShape(std::unique_ptr<btTriangleMesh> mesh)
-      : TriangleHolder{std::move(mesh)}, btBvhTriangleMeshShape(triangles.get(), true) {}
-};
-
 }  // namespace
 
 void BoxCollider::SetSize(Vec3 size) {
@@ -86,39 +74,6 @@ std::unique_ptr<btCollisionShape> CapsuleCollider::MakeShape(Vec3 worldScale) co
       break;
   }
   return std::make_unique<btCapsuleShape>(radius, straight);
-}
-
-void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices) {
-  const bool whole = indices.size() % 3 == 0;
-  const bool inRange = std::all_of(indices.begin(), indices.end(),
-                                   [&](std::uint32_t i) { return i < vertices.size(); });
-  const bool finite =
-      std::all_of(vertices.begin(), vertices.end(), [](Vec3 v) { return IsFinite(v); });
-  if (!whole || !inRange || !finite) {
-    Log::Error(
-        "MeshCollider on '{}': refused a mesh with {} indices over {} vertices (indices "
-        "must come in triples, name existing vertices, and vertices must be finite)",
-        Owner().Name(), indices.size(), vertices.size());
-    return;
-  }
-  vertices_ = std::move(vertices);
-  indices_ = std::move(indices);
-  ShapeChanged();
-}
-
-std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(Vec3 worldScale) const {
-  auto mesh = std::make_unique<btTriangleMesh>();
-  for (std::size_t i = 0; i + 2 < indices_.size(); i += 3) {
-    const auto corner = [&](std::size_t k) {
-      return physics_internal::ToBt(vertices_[indices_[i + k]] * worldScale);
-    };
-    mesh->addTriangle(corner(0), corner(1), corner(2));
-  }
-  if (mesh->getNumTriangles() == 0) {
-    // Bullet cannot build a tree over nothing; an empty mesh collides as nothing much.
-    return std::make_unique<btSphereShape>(kMinimumSize);
-  }
-  return std::make_unique<OwningMeshShape>(std::move(mesh));
 }
 
 }  // namespace bp

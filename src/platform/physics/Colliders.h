@@ -1,10 +1,8 @@
 #pragma once
-// The primitive colliders and the static triangle mesh. Defaults match a unit object:
+// The primitive colliders. Defaults match a unit object:
 // a 1×1×1 box, a sphere of radius 0.5, a capsule 2 tall with radius 0.5 along Y.
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/physics/Collider.h"
 
@@ -47,19 +45,6 @@ class CapsuleCollider final : public Collider {
   float radius_ = 0.5f;
   float height_ = 2.0f;
   CapsuleAxis direction_ = CapsuleAxis::Y;
-};
-
-// Static level geometry only: a mesh collider never joins a rigid body.
-class MeshCollider final : public Collider {
- public:
-  // Triangles as index triples into `vertices` (local space). Bad indices are refused.
-  void SetMesh(std::vector<Vec3> vertices, std::vector<std::uint32_t> indices);
-  std::unique_ptr<btCollisionShape> MakeShape(Vec3 worldScale) const override;
-  bool CanJoinBody() const override { return false; }
-
- private:
-  std::vector<Vec3> vertices_;
-  std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace bp

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "mechanics/HeadshotDisplayer.h"
+#include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TournamentController.h"
@@ -20,6 +23,9 @@ struct WinCase {
   int gamesWonBefore;
   int shootingMode;
   std::vector<std::string> popups;
+  // The weapon panel's headshot totals: counted only with its coins, from the second win.
+  const char* headshotsShown;
+  const char* headshotMoneyShown;
 };
 
 class LevelEndScenarioTest : public bp::test::ScenarioFixture,
@@ -27,6 +33,7 @@ class LevelEndScenarioTest : public bp::test::ScenarioFixture,
  protected:
   static constexpr int kMoneyBefore = 40;
   static constexpr int kHeadshotBonus = 7;
+  static constexpr int kHeadshots = 2;
 
   LevelEndScenarioTest() {
     Stats::SetGamesWon(GetParam().gamesWonBefore);
@@ -38,7 +45,10 @@ class LevelEndScenarioTest : public bp::test::ScenarioFixture,
   bool WinTheTournament() {
     for (int round = 0; round < 24; ++round) {
       if (WaitForRoundPhase() == GameState::Running) DisarmTheShooter();
-      if (round == 0) TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
+      if (round == 0) {
+        TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
+        TournamentController::headshotCount = kHeadshots;
+      }
       while (Controller().IsGameContinuing) {
         AIPlayer* victim = Runner();
         if (!victim) break;
@@ -77,13 +87,28 @@ TEST_P(LevelEndScenarioTest, TheQueueShowsItsPopupsInOrderPaysTheRewardOnceThenT
   EXPECT_EQ(Stats::GamesWon(), GetParam().gamesWonBefore + 1);
 }
 
+TEST_P(LevelEndScenarioTest, TheWeaponPanelShowsTheTournamentsHeadshots) {
+  StartGame();
+  PressPlay();
+  ASSERT_TRUE(WinTheTournament());
+  ASSERT_TRUE(StepUntil([&] {
+    const auto shown = PopupsShown();
+    return std::find(shown.begin(), shown.end(), "WeaponRewardPanel") != shown.end();
+  }));
+  const auto* display = HeadshotDisplayer::Instance();
+  ASSERT_NE(display, nullptr);
+  EXPECT_TRUE(display->Owner().ActiveInHierarchy()) << "a rifle level shows its headshots";
+  EXPECT_EQ(display->amountTXT->GetText(), GetParam().headshotsShown);
+  EXPECT_EQ(display->moneyTXT->GetText(), GetParam().headshotMoneyShown);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Wins, LevelEndScenarioTest,
     ::testing::Values(
         // Paid with the reward itself; the multi-shot panel is pushed last, so it comes first.
-        WinCase{"FirstWinHybrid", 0, 2, {"MultiShootUnlockPanel", "WeaponRewardPanel"}},
+        WinCase{"FirstWinHybrid", 0, 2, {"MultiShootUnlockPanel", "WeaponRewardPanel"}, "0x", "0"},
         // Paid with the weapon panel's coins; no outfit progress, no outfit panel.
-        WinCase{"FifthWinMultiShot", 4, 1, {"WeaponRewardPanel"}}),
+        WinCase{"FifthWinMultiShot", 4, 1, {"WeaponRewardPanel"}, "2x", "7"}),
     [](const ::testing::TestParamInfo<WinCase>& info) { return info.param.name; });
 
 }  // namespace

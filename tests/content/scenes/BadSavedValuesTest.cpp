@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ScenarioFixture.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
+#include "progress/SettingsKeyList.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/TournamentController.h"
 
@@ -23,65 +26,40 @@ namespace Keys = SettingsKeys;
 constexpr double kRoundBeginsWithin = 10.0;
 constexpr double kPlayOnSeconds = 4.0;
 
-std::string Name(std::string_view name) {
-  return std::string(name);
+// The value a key built from a prefix or a suffix is first read with in a fresh game.
+std::optional<std::string> FirstBuiltName(const Keys::ListedKey& listed) {
+  static const std::map<std::string_view, std::string_view> kFirstValue = {
+      {Keys::IsTriedPrefix.name, "Rifle"},     {Keys::ClothUnlockPrefix.name, "1"},
+      {Keys::IsOutfitClaimedPrefix.name, "0"}, {Keys::RestartPrefix.name, "0"},
+      {Keys::PropLevelSuffix.name, "House"},   {Keys::PropMaxLevelSuffix.name, "House"},
+  };
+  const auto value = kFirstValue.find(listed.Name());
+  if (value == kFirstValue.end()) return std::nullopt;
+  const std::string name(listed.Name());
+  const std::string part(value->second);
+  return listed.shape == Keys::Shape::Prefix ? name + part : part + name;
 }
 
-// Every key the game keeps; prefixed keys with the suffix the game reads first.
+// Every key the game keeps, as the game first reads it.
 std::vector<std::string> AllKeys() {
-  using Keys::WithSuffix;
-  return {
-      Name(Keys::Money.name),
-      Name(Keys::PlayerName.name),
-      Name(Keys::Weapon.name),
-      Name(Keys::CurrentOutfitIndex.name),
-      Name(Keys::UnlockedWeapons.name),
-      Name(Keys::NewUnlockWeapon.name),
-      Name(Keys::PlaceNextHigherToRewarded.name),
-      WithSuffix(Keys::IsTriedPrefix, "Rifle").name,
-      Name(Keys::MaxUnlockedClothIndex.name),
-      WithSuffix(Keys::ClothUnlockPrefix, 1).name,
-      WithSuffix(Keys::IsOutfitClaimedPrefix, 0).name,
-      Name(Keys::NewUnlockOutfit.name),
-      Name(Keys::GamesWon.name),
-      Name(Keys::GamesLost.name),
-      Name(Keys::StartedGames.name),
-      Name(Keys::PlayedGames.name),
-      Name(Keys::PlayedRounds.name),
-      WithSuffix(Keys::RestartPrefix, 0).name,
-      Name(Keys::ReviveCount.name),
-      Name(Keys::SkippedMiniGameCount.name),
-      Name(Keys::FirstGamePlayed.name),
-      Name(Keys::TimesShootingTutorialPlayed.name),
-      Name(Keys::TimesRunningTutorialPlayed.name),
-      Name(Keys::OverrideSpinToShoot.name),
-      Name(Keys::IsFirstDieClaimed.name),
-      Name(Keys::MultiShootUnlocked.name),
-      Name(Keys::RateUsClicked.name),
-      Name(Keys::SoundsOn.name),
-      Name(Keys::HapticOn.name),
-      Name(Keys::GdprAds.name),
-      Name(Keys::GdprAnalytics.name),
-      Name(Keys::ShootingMode.name),
-      Name(Keys::InfAmmoInRound.name),
-      Name(Keys::IsDodgeAvailable.name),
-      Name(Keys::ShowAppRatingPopup.name),
-      Name(Keys::AdNetwork.name),
-      Keys::WithPrefix("House", Keys::PropLevelSuffix).name,
-      Keys::WithPrefix("House", Keys::PropMaxLevelSuffix).name,
-      Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Kill)),
-      Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Death)),
-      Name(Core::Statistics::KeyOf(Core::Statistics::PlayerStat::Win)),
-      Name(Core::Statistics::KeyOf(Core::Statistics::StatisticEntry::Level)),
-      Name(Keys::DebugMode.name),
-      Name(Keys::IsAdsDisabled.name),
-      Name(Keys::IsRewardedAdsDisabled.name),
-      Name(Keys::IsBGMusicDisabled.name),
-      Name(Keys::IsBGDisabled.name),
-      Name(Keys::IsUIDisabled.name),
-      Name(Keys::IsSingleShootingMode.name),
-      Name(Keys::MapOffset.name),
-  };
+  std::vector<std::string> names;
+  for (const Keys::ListedKey& listed : Keys::kAllKeys) {
+    if (listed.shape == Keys::Shape::Whole) {
+      names.emplace_back(listed.Name());
+    } else if (auto built = FirstBuiltName(listed)) {
+      names.push_back(*built);
+    }
+  }
+  return names;
+}
+
+// A built key without its first value would be left out of the table below.
+TEST(BadSavedValueKeys, EveryBuiltKeyHasTheValueItIsFirstReadWith) {
+  for (const Keys::ListedKey& listed : Keys::kAllKeys) {
+    if (listed.shape != Keys::Shape::Whole) {
+      EXPECT_TRUE(FirstBuiltName(listed).has_value()) << listed.Name();
+    }
+  }
 }
 
 struct BadValue {

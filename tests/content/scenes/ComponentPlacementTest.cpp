@@ -1,0 +1,233 @@
+// Every component type the game's folders define is placed by the game's scenes, or stands
+// on the short list below with the reason. The types are read from the sources at test time;
+// the placed ones are those of the real Boot and Main scenes, with the ad network and the
+// cross-promotion, while the bot plays each kind of level, so that what the rounds make
+// from templates (bullets, eggs, balls, kill volumes) counts too.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "ScenarioFixture.h"
+#include "core/TypeName.h"
+#include "platform/sdk/CrossPromotion.h"
+#include "platform/sdk/LocalAdNetwork.h"
+#include "progress/GameDataX.h"
+#include "tournament/GameManager.h"
+#include "tournament/TournamentController.h"
+
+namespace bp::test {
+namespace {
+
+// Types that no scene of the game places, and why. Tests place them; a type leaves the list
+// as soon as a scene places it.
+const std::map<std::string_view, std::string_view> kNotPlaced = {
+    {"OutfitContainer", "the outfit catalogue: placed with the economy"},
+    {"DataSettings",
+     "a second privacy screen: the menu's privacy button and the banner open the consent "
+     "panel's choices"},
+    {"HyperlinkOpener",
+     "no text of the consent panel holds a web address: the policy is a link button of its "
+     "own (OpenURL)"},
+    {"FootballController",
+     "a self-contained kick controller: the ball levels kick with BallKickingBehaviour"},
+    {"RagdollController",
+     "a self-contained body that falls and stands up again: characters fall only when they "
+     "die (Ragdoll)"},
+    {"Laser", "an aim line no gun draws: the rifle's laser switch does nothing"},
+    {"RotateWithSwipe",
+     "a self-contained camera helper no view uses: the views follow "
+     "(SmoothFollow) and the camera brain blends them"},
+    {"LookAtTheTarget", "a self-contained camera helper no view uses"},
+    {"PositionClamper", "a self-contained camera helper no view uses"},
+    {"DestroyTrigger",
+     "added on first use by DestroyedObservable, for EventBroker::LifetimeParentAs, which no "
+     "stream of the game uses"},
+    {"SingletonUpdater",
+     "runs the data-asset singletons (Singleton<T>); the only one, SceneArgumentHolder, is "
+     "never asked for in play"},
+};
+
+struct Declared {
+  std::string file;
+  std::vector<std::string> bases;  // simple names
+};
+
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The simple names of a base list: "public Core::Singleton<A, B>, public I" gives
+// "Singleton" and "I".
+std::vector<std::string> BaseNames(const std::string& list) {
+  std::string outside;
+  int depth = 0;
+  for (char c : list) {
+    depth += c == '<';
+    if (depth == 0) outside += c;
+    depth -= c == '>';
+  }
+  static const std::regex base(R"re((\w+)\s*(?:,|$))re");
+  std::vector<std::string> names;
+  for (auto it = std::sregex_iterator(outside.begin(), outside.end(), base);
+       it != std::sregex_iterator(); ++it) {
+    names.push_back((*it)[1].str());
+  }
+  return names;
+}
+
+// Every class of src/ that names bases, by simple name.
+std::map<std::string, Declared> ClassesWithBases(const std::filesystem::path& src) {
+  static const std::regex declaration(
+      R"re((?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)([^;{]*)\{)re");
+  std::map<std::string, Declared> classes;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    const auto extension = entry.path().extension();
+    if (extension != ".h" && extension != ".cpp") continue;
+    const std::string text = Read(entry.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration);
+         it != std::sregex_iterator(); ++it) {
+      classes[(*it)[1].str()] = {std::filesystem::relative(entry.path(), src).string(),
+                                 BaseNames((*it)[2].str())};
+    }
+  }
+  return classes;
+}
+
+// The classes that derive, directly or not, from bp::Component.
+std::set<std::string> Components(const std::map<std::string, Declared>& classes) {
+  std::set<std::string> components{"Component"};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [name, declared] : classes) {
+      for (const std::string& base : declared.bases) {
+        if (components.contains(base) && components.insert(name).second) grew = true;
+      }
+    }
+  }
+  return components;
+}
+
+// `names` and every base they stand on: a base is in use when a type built on it is.
+std::set<std::string> WithBases(const std::set<std::string>& names,
+                                const std::map<std::string, Declared>& classes) {
+  std::set<std::string> all;
+  std::vector<std::string> open(names.begin(), names.end());
+  while (!open.empty()) {
+    const std::string name = open.back();
+    open.pop_back();
+    if (!all.insert(name).second) continue;
+    if (const auto found = classes.find(name); found != classes.end()) {
+      open.insert(open.end(), found->second.bases.begin(), found->second.bases.end());
+    }
+  }
+  return all;
+}
+
+std::shared_ptr<sdk::LocalAdNetwork> Network() {
+  return std::make_shared<sdk::LocalAdNetwork>(sdk::AdsSettings::BuiltInTest());
+}
+
+class ComponentPlacementTest : public ScenarioFixture {
+ protected:
+  ComponentPlacementTest()
+      : ScenarioFixture(/*autoplay=*/true, Network(),
+                        std::make_shared<sdk::LocalCrossPromotion>()) {}
+
+  void NotePlaced() {
+    std::vector<Scene*> scenes = engine.Scenes().LoadedScenes();
+    scenes.push_back(&engine.Scenes().PersistentScene());
+    for (const Scene* live : scenes) {
+      for (const auto& object : live->Objects()) {
+        for (const auto& component : object->Components()) {
+          placed_.emplace(typeid(*component), &typeid(*component));
+        }
+      }
+    }
+  }
+
+  // `seconds` of the bot's play.
+  void Play(double seconds) {
+    StepUntil(
+        [&] {
+          NotePlaced();
+          return false;
+        },
+        seconds);
+  }
+
+  // Main rebuilt at the level after `gamesWon`, then a while of the bot's play.
+  void PlayLevel(int gamesWon, double seconds) {
+    GameDataX::Statistics::SetGamesWon(gamesWon);
+    MainGame::Management::GameManager::Instance()->ReloadScene(0.0f, false);
+    ASSERT_TRUE(WaitForReload());
+    Play(seconds);
+  }
+
+  // Plays rounds until an AI shoots, and makes every shot it plans a hit, so that its
+  // bullets carry kill volumes.
+  void PlayAnAIsRoundOfHits() {
+    ASSERT_TRUE(PlayUntilAnAIShoots());
+    AIPlayer* shooter = TournamentController::CurrentShooterAI.Get();
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return shooter->shootRoutine.IsRunning(); }, 20.0));
+    for (Vec3& plan : shooter->shootingData) plan = Vec3(0.0f);
+    Play(10.0);
+  }
+
+  std::set<std::string> PlacedNames() const {
+    std::set<std::string> names;
+    for (const auto& [index, type] : placed_) names.insert(Core::Utils::SimpleTypeName(*type));
+    return names;
+  }
+
+ private:
+  std::map<std::type_index, const std::type_info*> placed_;
+};
+
+// In the hybrid cycle level 1 is a rifle level, level 8 the egg level and level 9 football.
+TEST_F(ComponentPlacementTest, EveryComponentTypeOfTheGameIsPlacedOrListedWithItsReason) {
+  const char* root = std::getenv("BP_SOURCE_DIR");
+  ASSERT_NE(root, nullptr) << "BP_SOURCE_DIR must point at the sources";
+  const auto classes = ClassesWithBases(std::filesystem::path(root) / "src");
+  GameDataX::Set(SettingsKeys::ShootingMode, 2);
+  StartGame();
+  NotePlaced();
+  PlayAnAIsRoundOfHits();
+  PlayLevel(7, 30.0);
+  PlayLevel(8, 30.0);
+
+  const std::set<std::string> placed = PlacedNames();
+  std::set<std::string> listed;
+  for (const auto& [name, reason] : kNotPlaced) listed.emplace(name);
+  const std::set<std::string> placedAndTheirBases = WithBases(placed, classes);
+  const std::set<std::string> listedAndTheirBases = WithBases(listed, classes);
+  const std::set<std::string> components = Components(classes);
+  for (const std::string& type : components) {
+    const auto declared = classes.find(type);
+    if (declared == classes.end() || declared->second.file.starts_with("platform/")) continue;
+    EXPECT_TRUE(placedAndTheirBases.contains(type) || listedAndTheirBases.contains(type))
+        << type << " (" << declared->second.file << ") is placed by no scene and not listed";
+  }
+  for (const std::string& type : listed) {
+    EXPECT_TRUE(components.contains(type)) << type << " is listed but no component of the game";
+    EXPECT_FALSE(placed.contains(type)) << type << " is placed now: take it off the list";
+  }
+}
+
+}  // namespace
+}  // namespace bp::test
