@@ -12,10 +12,10 @@ using enum MinigameType;
 constexpr std::array kLevelCycle{Shooting, Shooting, Shooting,    Shooting,        BossLevel,
                                  Shooting, Shooting, EggThrowing, FootballKicking, Shooting};
 
-constexpr std::array kSingleShootingEntries{CycleEntry{2, PilatesKicking}, CycleEntry{5, Golf},
-                                            CycleEntry{8, Shooting}};
+constexpr std::array kOutsideHybridEntries{CycleEntry{2, PilatesKicking}, CycleEntry{5, Golf},
+                                           CycleEntry{8, Shooting}};
 
-static_assert(std::ranges::all_of(kSingleShootingEntries,
+static_assert(std::ranges::all_of(kOutsideHybridEntries,
                                   [](const CycleEntry& e) { return e.index < kLevelCycle.size(); }),
               "the shooting mode rewrites entries of the cycle");
 
@@ -25,15 +25,15 @@ std::span<const MinigameType> LevelCycle() {
   return kLevelCycle;
 }
 
-std::span<const CycleEntry> SingleShootingEntries() {
-  return kSingleShootingEntries;
+std::span<const CycleEntry> OutsideHybridEntries() {
+  return kOutsideHybridEntries;
 }
 
-void RewriteForSingleShooting(std::vector<MinigameType>& cycle) {
+void RewriteOutsideHybridShooting(std::vector<MinigameType>& cycle) {
   const bool fits = std::ranges::all_of(
-      kSingleShootingEntries, [&](const CycleEntry& e) { return e.index < cycle.size(); });
+      kOutsideHybridEntries, [&](const CycleEntry& e) { return e.index < cycle.size(); });
   if (!fits) return;
-  for (const CycleEntry& entry : kSingleShootingEntries) cycle[entry.index] = entry.kind;
+  for (const CycleEntry& entry : kOutsideHybridEntries) cycle[entry.index] = entry.kind;
 }
 
 }  // namespace MainGame::Management

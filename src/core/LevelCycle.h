@@ -19,8 +19,8 @@ struct CycleEntry {
 };
 
 // Outside hybrid shooting these entries play other kinds.
-std::span<const CycleEntry> SingleShootingEntries();
+std::span<const CycleEntry> OutsideHybridEntries();
 // Writes them into `cycle`; a cycle too short for all of them stays as it is.
-void RewriteForSingleShooting(std::vector<MinigameType>& cycle);
+void RewriteOutsideHybridShooting(std::vector<MinigameType>& cycle);
 
 }  // namespace MainGame::Management

@@ -69,7 +69,7 @@ bp::Routine MinigameManager::ApplyShootingMode() {
 
 void MinigameManager::RewriteCycleForMode(int mode) {
   bp::Log::Info("Shooting Mode : {}", mode);
-  if (mode != RemoteConfig::kHybridShooting) RewriteForSingleShooting(minigamesOfLevels);
+  if (mode != RemoteConfig::kHybridShooting) RewriteOutsideHybridShooting(minigamesOfLevels);
 }
 
 void MinigameManager::SetGameType(MinigameType minigame) {

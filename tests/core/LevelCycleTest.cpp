@@ -21,19 +21,19 @@ TEST(LevelCycleTest, HybridShootingPlaysTheCycleAsShipped) {
                          EggThrowing, FootballKicking, Shooting}));
 }
 
-TEST(LevelCycleTest, SingleShootingBringsPilatesAndGolfAndDropsTheFootball) {
+TEST(LevelCycleTest, OutsideHybridShootingBringsPilatesAndGolfAndDropsTheFootball) {
   std::vector<MinigameType> cycle = ShippedCycle();
-  RewriteForSingleShooting(cycle);
+  RewriteOutsideHybridShooting(cycle);
   EXPECT_EQ(cycle, (std::vector{Shooting, Shooting, PilatesKicking, Shooting, BossLevel, Golf,
                                 Shooting, EggThrowing, Shooting, Shooting}));
 }
 
 TEST(LevelCycleTest, ACycleTooShortForEveryRewrittenEntryStaysWhole) {
   std::vector<MinigameType> shortCycle(8, BossLevel);
-  RewriteForSingleShooting(shortCycle);
+  RewriteOutsideHybridShooting(shortCycle);
   EXPECT_EQ(shortCycle, std::vector<MinigameType>(8, BossLevel));
   std::vector<MinigameType> justLongEnough(9, BossLevel);
-  RewriteForSingleShooting(justLongEnough);
+  RewriteOutsideHybridShooting(justLongEnough);
   EXPECT_EQ(justLongEnough[8], Shooting);
 }
 

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,15 +28,23 @@ std::string ReadSource(const std::string& path) {
   return text.str();
 }
 
-// The stored names of the keys SettingsKeys.h declares: `Key<...> Name{"name"` and
-// `BoolArrayKey Name{"name"`.
+// The stored names of the keys SettingsKeys.h declares: `constexpr Key<...> Name{"name"` and
+// `constexpr BoolArrayKey Name{"name"`.
 std::set<std::string> DeclaredNames() {
   const std::string header = ReadSource("src/progress/SettingsKeys.h");
-  static const std::regex declaration(R"re((?:Key<[^>]*>|BoolArrayKey)\s+\w+\s*\{\s*"([^"]*)")re");
   std::set<std::string> names;
-  for (auto it = std::sregex_iterator(header.begin(), header.end(), declaration);
-       it != std::sregex_iterator(); ++it) {
-    names.insert((*it)[1].str());
+  std::istringstream words(header);
+  for (std::string word; words >> word;) {
+    if (word != "constexpr") continue;
+    std::string type, rest;
+    words >> type;
+    if (!type.starts_with("Key<") && type != "BoolArrayKey") continue;
+    std::getline(words, rest, '"');
+    rest.erase(rest.find_last_not_of(" \t\n") + 1);
+    if (!rest.ends_with("{")) continue;
+    std::string name;
+    std::getline(words, name, '"');
+    names.insert(name);
   }
   return names;
 }

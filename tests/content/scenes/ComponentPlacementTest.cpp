@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -71,6 +71,44 @@ std::string Read(const std::filesystem::path& path) {
   return text.str();
 }
 
+bool IsWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The word that starts at `at`, after any blanks; `at` moves past it.
+std::string NextWord(const std::string& text, std::size_t& at) {
+  while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+  const std::size_t begin = at;
+  while (at < text.size() && IsWordChar(text[at])) ++at;
+  return text.substr(begin, at - begin);
+}
+
+// "class Name [final] : bases {" in `text`, as (Name, bases) pairs; declarations without
+// bases, forward declarations and "class Name::Inner" are left out.
+std::vector<std::pair<std::string, std::string>> DeclarationsWithBases(const std::string& text) {
+  std::vector<std::pair<std::string, std::string>> found;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = at;
+    const std::string word = NextWord(text, at);
+    if (word.empty()) {
+      at = start + 1;
+      continue;
+    }
+    if (word != "class" && word != "struct") continue;
+    std::string name = NextWord(text, at);
+    std::size_t after = at;
+    if (NextWord(text, after) == "final") at = after;
+    while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+    if (name.empty() || at + 1 >= text.size() || text[at] != ':' || text[at + 1] == ':') continue;
+    const std::size_t end = text.find_first_of(";{", at);
+    if (end == std::string::npos || text[end] != '{') continue;
+    found.emplace_back(std::move(name), text.substr(at + 1, end - at - 1));
+    at = end;
+  }
+  return found;
+}
+
 // The simple names of a base list: "public Core::Singleton<A, B>, public I" gives
 // "Singleton" and "I".
 std::vector<std::string> BaseNames(const std::string& list) {
@@ -81,28 +119,26 @@ std::vector<std::string> BaseNames(const std::string& list) {
     if (depth == 0) outside += c;
     depth -= c == '>';
   }
-  static const std::regex base(R"re((\w+)\s*(?:,|$))re");
   std::vector<std::string> names;
-  for (auto it = std::sregex_iterator(outside.begin(), outside.end(), base);
-       it != std::sregex_iterator(); ++it) {
-    names.push_back((*it)[1].str());
+  std::istringstream bases(outside);
+  for (std::string base; std::getline(bases, base, ',');) {
+    const auto end = base.find_last_not_of(" \t\n");
+    if (end == std::string::npos) continue;
+    auto begin = end;
+    while (begin > 0 && IsWordChar(base[begin - 1])) --begin;
+    names.push_back(base.substr(begin, end + 1 - begin));
   }
   return names;
 }
 
 // Every class of src/ that names bases, by simple name.
 std::map<std::string, Declared> ClassesWithBases(const std::filesystem::path& src) {
-  static const std::regex declaration(
-      R"re((?:class|struct)\s+(\w+)\s*(?:final\s*)?:(?!:)([^;{]*)\{)re");
   std::map<std::string, Declared> classes;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
     const auto extension = entry.path().extension();
     if (extension != ".h" && extension != ".cpp") continue;
-    const std::string text = Read(entry.path());
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), declaration);
-         it != std::sregex_iterator(); ++it) {
-      classes[(*it)[1].str()] = {std::filesystem::relative(entry.path(), src).string(),
-                                 BaseNames((*it)[2].str())};
+    for (const auto& [name, bases] : DeclarationsWithBases(Read(entry.path()))) {
+      classes[name] = {std::filesystem::relative(entry.path(), src).string(), BaseNames(bases)};
     }
   }
   return classes;
