@@ -97,7 +97,7 @@ class RoundGame {
   }
   // Plays until the runners are on the course.
   void StartRunningRound() {
-    if (TournamentController::Round == 0) bp::FindFirst<content::scenes::HomeScreen>()->Play();
+    if (TournamentController::Round == 0) PressPlayOnceTheMenuIsUp();
     StepUntil([] {
       const auto* spinner = bp::FindFirst<BottleSpinner>();
       return !spinner || spinner->readyToSpin;
@@ -143,6 +143,15 @@ class RoundGame {
   static bool IsFresh(const SceneMark& before) {
     const TournamentController* now = bp::FindFirst<TournamentController>();
     return now && now != before.Get();
+  }
+  // A fresh round scene sets up the next tournament's field as it starts; a press before
+  // that would start it on the last tournament's roster, the main player still dead.
+  void PressPlayOnceTheMenuIsUp() {
+    StepUntil([] {
+      const UIManager* ui = UIManager::Instance();
+      return ui && ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
+    });
+    bp::FindFirst<content::scenes::HomeScreen>()->Play();
   }
   // The continue and level-skip offers wait for a tap: the die button, once it shows.
   static void GiveUpAnOffer() {
