@@ -49,11 +49,6 @@ void GameDataX::WarnOnce(std::string_view key, const std::string& problem) {
   bp::Log::Warning("Saved value \"{}\" {}", key, problem);
 }
 
-void GameDataX::RequireListed(bool listed, std::string_view name) {
-  if (!listed) bp::Log::Error("Settings key \"{}\" is not on SettingsKeys::kAllKeys", name);
-  BP_ASSERT(listed, "every settings key is on the list of progress/SettingsKeyList.h");
-}
-
 bp::SettingsStore& GameDataX::Store() {
   BP_ASSERT(store != nullptr, "GameDataX::SetStore at start-up, before any saved data is read");
   return *store;

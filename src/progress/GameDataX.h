@@ -16,7 +16,6 @@
 #include "platform/store/SettingsStore.h"
 #include "platform/store/StoredBool.h"
 #include "progress/SettingRules.h"
-#include "progress/SettingsKeyList.h"
 #include "progress/SettingsKeys.h"
 
 class Weapon;
@@ -33,26 +32,25 @@ class GameDataX {
   // Typed access to any key of the table. Reads are checked against the key's rule: a bad
   // stored value reads as the key's absent value or the nearest end of its range, with one
   // warning per key per store; the file keeps the bad value until the game writes the key.
-  // A key missing from SettingsKeys::kAllKeys stops the program: the list must hold them all.
   template <typename V, typename Name>
   static auto Get(const SettingsKeys::SettingKey<V, Name>& key);
   template <typename V, typename Name, typename Value>
   static void Set(const SettingsKeys::SettingKey<V, Name>& key, const Value& value);
   template <typename V, typename Name>
   static bool Has(const SettingsKeys::SettingKey<V, Name>& key) {
-    return Store().HasKey(Listed(key));
+    return Store().HasKey(key.name);
   }
   template <typename V, typename Name>
   static void Delete(const SettingsKeys::SettingKey<V, Name>& key) {
-    Store().DeleteKey(Listed(key));
+    Store().DeleteKey(key.name);
   }
   static std::vector<bool> Get(const SettingsKeys::BoolArrayKey& key) {
-    return bp::GetStoredBoolArray(Store(), Listed(key));
+    return bp::GetStoredBoolArray(Store(), key.name);
   }
   static void Set(const SettingsKeys::BoolArrayKey& key, const std::vector<bool>& value) {
-    bp::SetStoredBoolArray(Store(), Listed(key), value);
+    bp::SetStoredBoolArray(Store(), key.name, value);
   }
-  static bool Has(const SettingsKeys::BoolArrayKey& key) { return Store().HasKey(Listed(key)); }
+  static bool Has(const SettingsKeys::BoolArrayKey& key) { return Store().HasKey(key.name); }
 
   // Logs a problem with a stored value, the first time for each key of the current store.
   static void WarnOnce(std::string_view key, const std::string& problem);
@@ -175,25 +173,11 @@ class GameDataX {
     static bool NewUnlockWaiting();
     static void SetNewUnlockWaiting(bool value);
   };
-
- private:
-  // The key's stored name, once it is known to be on the list.
-  template <typename V, typename Name>
-  static std::string_view Listed(const SettingsKeys::SettingKey<V, Name>& key) {
-    constexpr bool built = !std::is_same_v<Name, std::string_view>;
-    RequireListed(SettingsKeys::IsListed<SettingsKeys::Key<V>>(key.name, built), key.name);
-    return key.name;
-  }
-  static std::string_view Listed(const SettingsKeys::BoolArrayKey& key) {
-    RequireListed(SettingsKeys::IsListed<SettingsKeys::BoolArrayKey>(key.name, false), key.name);
-    return key.name;
-  }
-  static void RequireListed(bool listed, std::string_view name);
 };
 
 template <typename V, typename Name>
 auto GameDataX::Get(const SettingsKeys::SettingKey<V, Name>& key) {
-  auto checked = SettingsKeys::Check(Store().Value(Listed(key)), key.absent, key.rule);
+  auto checked = SettingsKeys::Check(Store().Value(key.name), key.absent, key.rule);
   if (!checked.problem.empty()) WarnOnce(key.name, checked.problem);
   return std::move(checked.value);
 }
@@ -201,14 +185,13 @@ auto GameDataX::Get(const SettingsKeys::SettingKey<V, Name>& key) {
 template <typename V, typename Name, typename Value>
 void GameDataX::Set(const SettingsKeys::SettingKey<V, Name>& key, const Value& value) {
   bp::SettingsStore& store = Store();
-  const std::string_view name = Listed(key);
   if constexpr (std::is_same_v<V, bool>) {
-    bp::SetStoredBool(store, name, value);
+    bp::SetStoredBool(store, key.name, value);
   } else if constexpr (std::is_same_v<V, float>) {
-    store.SetFloat(name, value);
+    store.SetFloat(key.name, value);
   } else if constexpr (std::is_same_v<V, std::int32_t>) {
-    store.SetInt(name, value);
+    store.SetInt(key.name, value);
   } else {
-    store.SetString(name, value);
+    store.SetString(key.name, value);
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Every key of progress/SettingsKeys.h in one list, with its kind and the shape of the
-// stored names made from it. Whatever needs "all keys" walks this list: GameDataX refuses a
-// key that is not on it, and the bad-saved-value tests fill every entry with bad values. A new
-// key goes into SettingsKeys.h and here.
+// stored names made from it. Whatever needs "all keys" walks this list (the bad-saved-value
+// tests fill every entry with bad values); a test fails while a key declared anywhere in the
+// sources is missing from it. A new key goes into SettingsKeys.h and here.
 
 #include <string_view>
 #include <variant>
@@ -95,19 +95,5 @@ inline constexpr ListedKey kAllKeys[] = {
     {&IsSingleShootingMode},
     {&MapOffset},
 };
-
-// Whether a key of type K (a Key<V> or a BoolArrayKey) stored under `name` is on the list:
-// a name built with WithSuffix / WithPrefix (`built`) must come from a Prefix or Suffix
-// entry, any other from a Whole one.
-template <typename K>
-constexpr bool IsListed(std::string_view name, bool built) {
-  for (const ListedKey& listed : kAllKeys) {
-    if (std::holds_alternative<const K*>(listed.key) && (listed.shape != Shape::Whole) == built &&
-        listed.Makes(name)) {
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace SettingsKeys

@@ -1,10 +1,10 @@
-// The one list of settings keys: it holds every key the table declares, no stored name
-// belongs to two of its keys, each key's absent value passes its rule, and GameDataX
-// refuses a key that is not on it.
+// The one list of settings keys: it holds every key the sources declare, no stored name
+// belongs to two of its keys, and each key's absent value passes its rule.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -12,33 +12,37 @@
 #include <type_traits>
 #include <variant>
 
-#include "ProgressFixture.h"
 #include "progress/SettingsKeyList.h"
 
 namespace {
 
 namespace Keys = SettingsKeys;
 
-std::string ReadSource(const std::string& path) {
-  const char* root = std::getenv("BP_SOURCE_DIR");
-  if (!root) return {};
-  std::ifstream file(std::string(root) + "/" + path);
+std::string Read(const std::filesystem::path& path) {
+  std::ifstream file(path);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();
 }
 
-// The stored names of the keys SettingsKeys.h declares: `constexpr Key<...> Name{"name"` and
-// `constexpr BoolArrayKey Name{"name"`.
-std::set<std::string> DeclaredNames() {
-  const std::string header = ReadSource("src/progress/SettingsKeys.h");
-  std::set<std::string> names;
-  std::istringstream words(header);
+// "Key<V>" of "SettingsKeys::Key<V>": the type's name without its namespaces.
+std::string WithoutNamespaces(const std::string& type) {
+  const std::size_t colons = type.rfind("::", type.find('<'));
+  return colons == std::string::npos ? type : type.substr(colons + 2);
+}
+
+// The stored names of the settings keys `source` declares: `constexpr Key<...> Name{"name"`
+// and `constexpr BoolArrayKey Name{"name"`.
+void AddDeclaredNames(const std::string& source, std::set<std::string>& names) {
+  std::istringstream words(source);
   for (std::string word; words >> word;) {
     if (word != "constexpr") continue;
     std::string type, rest;
     words >> type;
-    if (!type.starts_with("Key<") && type != "BoolArrayKey") continue;
+    type = WithoutNamespaces(type);
+    if (!type.starts_with("Key<") && !type.starts_with("SettingKey<") && type != "BoolArrayKey") {
+      continue;
+    }
     std::getline(words, rest, '"');
     rest.erase(rest.find_last_not_of(" \t\n") + 1);
     if (!rest.ends_with("{")) continue;
@@ -46,10 +50,22 @@ std::set<std::string> DeclaredNames() {
     std::getline(words, name, '"');
     names.insert(name);
   }
+}
+
+// Every key declared in the game's sources, wherever it is declared.
+std::set<std::string> DeclaredNames() {
+  std::set<std::string> names;
+  const char* root = std::getenv("BP_SOURCE_DIR");
+  if (!root) return names;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / "src")) {
+    const auto extension = entry.path().extension();
+    if (extension == ".h" || extension == ".cpp") AddDeclaredNames(Read(entry.path()), names);
+  }
   return names;
 }
 
-TEST(SettingsKeyListTest, ListsEveryKeyTheTableDeclaresAndNoOther) {
+TEST(SettingsKeyListTest, ListsEveryKeyTheSourcesDeclareAndNoOther) {
   const std::set<std::string> declared = DeclaredNames();
   ASSERT_FALSE(declared.empty()) << "BP_SOURCE_DIR must point at the sources";
   std::set<std::string> listed;
@@ -97,38 +113,6 @@ TEST(SettingsKeyListTest, EveryKeysAbsentValuePassesItsRule) {
   for (const Keys::ListedKey& listed : Keys::kAllKeys) {
     EXPECT_TRUE(AbsentPassesItsRule(listed)) << listed.Name();
   }
-}
-
-struct ListedCase {
-  const char* what;
-  bool listed;
-  bool expected;
-};
-
-TEST(SettingsKeyListTest, AKeyIsListedUnderItsNameKindAndShape) {
-  using Keys::IsListed;
-  using Keys::Key;
-  const ListedCase cases[] = {
-      {"a whole key", IsListed<Key<std::int32_t>>("money", false), true},
-      {"a whole key of another kind", IsListed<Key<bool>>("money", false), false},
-      {"a whole key built with a suffix", IsListed<Key<std::int32_t>>("money1", true), false},
-      {"a prefix key built", IsListed<Key<bool>>("isTriedRifle", true), true},
-      {"a prefix key read whole", IsListed<Key<bool>>("isTriedRifle", false), false},
-      {"a suffix key built", IsListed<Key<std::int32_t>>("House_max_level", true), true},
-      {"a bool array", IsListed<Keys::BoolArrayKey>("unlockedWeapons", false), true},
-      {"a name nowhere on the list", IsListed<Key<float>>("Assists", false), false},
-  };
-  for (const ListedCase& c : cases) EXPECT_EQ(c.listed, c.expected) << c.what;
-}
-
-class GameDataXListTest : public bp::test::ProgressFixture {};
-
-TEST_F(GameDataXListTest, AKeyMissingFromTheListStopsTheProgram) {
-  constexpr Keys::Key<std::int32_t> unlisted{"coins", 0};
-  EXPECT_DEATH(GameDataX::Get(unlisted), "every settings key is on the list");
-  EXPECT_DEATH(GameDataX::Set(unlisted, 3), "every settings key is on the list");
-  EXPECT_DEATH(GameDataX::Has(Keys::WithSuffix(Keys::Money, 2)),
-               "every settings key is on the list");
 }
 
 }  // namespace
