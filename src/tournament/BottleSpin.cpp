@@ -84,11 +84,9 @@ void BottleSpinner::SpinTheBottle(const SwipeData& swipteData) {
 }
 
 void BottleSpinner::ShowTheSpin() {
-  if (auto* cameras = Holder() ? Holder()->CameraManager() : nullptr) {
-    cameras->ActivateCamera(LevelDataManager::characterCount == kSmallCircle
+  Core::ActivateRoundCamera(LevelDataManager::characterCount == kSmallCircle
                                 ? CameraView::BottleSpinningTopDown
                                 : CameraView::BottleSpinningSpecialLevelTopDown);
-  }
   ActivateGroup(UIGroupController::Group::None);
   if (auto* audio = Holder() ? Holder()->AudioManager() : nullptr) {
     audio->PlayOneShot(Core::Audio::ClipLabel::BottleSpin);

@@ -99,9 +99,19 @@ bp::Routine CameraManager::EaseLens(bp::VirtualCamera& camera, float duration) {
   zoomCompletion = 1.0f;
 }
 
-void ActivateRoundCamera(CameraView view) {
+namespace {
+CameraManager* RoundCameras() {
   auto* holder = DependencyHolder::Instance();
-  if (auto* cameras = holder ? holder->CameraManager() : nullptr) cameras->ActivateCamera(view);
+  return holder ? holder->CameraManager() : nullptr;
+}
+}  // namespace
+
+void ActivateRoundCamera(CameraView view) {
+  if (auto* cameras = RoundCameras()) cameras->ActivateCamera(view);
+}
+
+void ZoomRoundCameraInSlowMotionTo(bp::Transform& target) {
+  if (auto* cameras = RoundCameras()) cameras->ZoomInSlowMotionTo(target);
 }
 
 }  // namespace Core

@@ -56,7 +56,9 @@ class CameraManager final : public Core::Utils::tamsel::ComponentSingleton<Camer
   bp::RoutineHandle fovZoomRoutine;
 };
 
-// Switches the round's camera manager to `view`; nothing when the scene has none.
+// The round's camera manager, reached through the dependency holder; nothing happens when
+// the scene has none.
 void ActivateRoundCamera(CameraView view);
+void ZoomRoundCameraInSlowMotionTo(bp::Transform& target);
 
 }  // namespace Core

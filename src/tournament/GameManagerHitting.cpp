@@ -3,7 +3,6 @@
 
 #include <limits>
 
-#include "core/DependencyHolder.h"
 #include "core/LevelKinds.h"
 #include "gameui/UIManager.h"
 #include "tournament/BottleSpinner.h"
@@ -36,10 +35,7 @@ Core::CameraView ViewOf(HittingView view) {
 }  // namespace
 
 void GameManager::ShowHittingView(HittingView view) {
-  auto* holder = DependencyHolder::Instance();
-  if (auto* cameras = holder ? holder->CameraManager() : nullptr) {
-    cameras->ActivateCamera(ViewOf(view));
-  }
+  Core::ActivateRoundCamera(ViewOf(view));
 }
 
 void GameManager::ShowShootingScreen() {

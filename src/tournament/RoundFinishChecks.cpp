@@ -23,13 +23,6 @@ bool IsSingleShoot() {
   return levelData && levelData->IsSingleShoot();
 }
 
-void ZoomInSlowMotionTo(AIPlayer& ai) {
-  auto* holder = DependencyHolder::Instance();
-  if (auto* cameras = holder ? holder->CameraManager() : nullptr) {
-    cameras->ZoomInSlowMotionTo(ai.GetTransform());
-  }
-}
-
 int CrossedCount(const std::vector<BasePlayer*>& active) {
   int crossed = 0;
   for (const BasePlayer* player : active) crossed += player->canDie ? 0 : 1;
@@ -55,7 +48,7 @@ void RoundFinishChecks::OnAIDied(AIPlayer& ai) {
     }
     if (hitting) {
       cycle_.CountMainPlayerKill();
-      ZoomInSlowMotionTo(ai);
+      Core::ZoomRoundCameraInSlowMotionTo(ai.GetTransform());
       cycle_.OnShootingWon();
     } else {
       GameDataX::Statistics::SetRoundsPlayed(GameDataX::Statistics::RoundsPlayed() + 1);
@@ -71,7 +64,7 @@ void RoundFinishChecks::OnAIDied(AIPlayer& ai) {
   cycle_.CountMainPlayerKill();
   if (ui) ui->SetCombo(cycle_.diedAICount);
   if (cycle_.Facts().remainingAI > 0) return;
-  ZoomInSlowMotionTo(ai);
+  Core::ZoomRoundCameraInSlowMotionTo(ai.GetTransform());
   if (ui) ui->ShowRoundEnd(RoundEndStatus::AllClear, "");
   cycle_.OnShootingWon();
   cycle_.EndTheRound(RoundCycle::kRoundEndDelay);

@@ -81,10 +81,7 @@ void TournamentController::ListenToCharacters() {
   // The characters report their accepted deaths; the round scene goes with both sides.
   if (auto* player = mainPlayer.Get()) {
     player->Died.AddListener([this, player] {
-      auto* holder = DependencyHolder::Instance();
-      if (auto* cameras = holder ? holder->CameraManager() : nullptr) {
-        cameras->ZoomInSlowMotionTo(player->GetTransform());
-      }
+      Core::ZoomRoundCameraInSlowMotionTo(player->GetTransform());
       OnRunningLost();
     });
   }
@@ -97,10 +94,8 @@ void TournamentController::ListenToCharacters() {
 void TournamentController::ListenToKillCam() {
   killCamRequested = EventBroker::Subscribe<MainGame::Shots::KillCamRequested>(
       [](const MainGame::Shots::KillCamRequested& request) {
-        auto* holder = DependencyHolder::Instance();
-        auto* cameras = holder ? holder->CameraManager() : nullptr;
-        if (auto* target = request.target.Get(); target && cameras) {
-          cameras->ZoomInSlowMotionTo(target->GetTransform());
+        if (auto* target = request.target.Get()) {
+          Core::ZoomRoundCameraInSlowMotionTo(target->GetTransform());
         }
       });
 }
