@@ -22,10 +22,12 @@ enum class OpenOutcome { Opened, Damaged, Failed };
 struct DatabaseOpening {
   OpenOutcome outcome = OpenOutcome::Failed;
   SettingsDatabase database;  // set when Opened
-  std::string problem;        // why, when not Opened
+  // Why, when not Opened; when opened read-only, why the file cannot be written.
+  std::string problem;
 };
 
-// One attempt, without moving anything.
+// One attempt, without moving anything. A file that can be read but not written opens
+// read-only.
 DatabaseOpening OpenSettingsDatabase(const std::filesystem::path& file);
 
 // Opens the file, moving a damaged one aside first; empty, with an error logged, when no

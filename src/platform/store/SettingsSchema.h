@@ -24,6 +24,11 @@ inline constexpr const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 inline constexpr const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 inline constexpr const char* kDeleteAll = "DELETE FROM settings";
-inline constexpr const char* kListKeys = "SELECT key FROM settings";
+inline constexpr const char* kSelectAll = "SELECT key, kind, value FROM settings";
+// A write takes the lock first, so that what another process committed is seen before it.
+inline constexpr const char* kBegin = "BEGIN IMMEDIATE";
+inline constexpr const char* kCommit = "COMMIT";
+// Changes only when another connection commits.
+inline constexpr const char* kDataVersion = "PRAGMA data_version";
 
 }  // namespace bp::settings_schema
