@@ -54,10 +54,10 @@ TEST_F(SqliteOtherWriter, ReadsComeFromMemoryUntilTheFileIsLookedAtAgain) {
 }
 
 TEST_F(SqliteOtherWriter, OwnWritesNeedNoReload) {
+  ScopedLogCapture log;
   auto ours = Open();
   auto theirs = Open();
   ours->SetInt("money", 5);
-  ScopedLogCapture log;
   EXPECT_TRUE(ours->CatchUp());
   EXPECT_EQ(log->Count(LogLevel::Warning, "Another process"), 0);
   EXPECT_EQ(ours->GetInt("money"), 5);
