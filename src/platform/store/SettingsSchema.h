@@ -1,6 +1,6 @@
 #pragma once
 // The settings file's one table and the statements the store keeps prepared. Shared with the
-// benchmark, which runs the same SQL through the raw API to measure the store's overhead.
+// benchmark, which runs the raw SQL the store is measured against.
 //
 // `kind` is the StoredKind (0 int, 1 float, 2 text). A float is kept as its 32-bit pattern in
 // an integer: SQLite would widen it to a double and turn NaN into NULL.
@@ -18,6 +18,7 @@ inline constexpr const char* kJournalMode = "PRAGMA journal_mode=WAL";
 inline constexpr const char* kSynchronous = "PRAGMA synchronous=NORMAL";
 inline constexpr int kBusyTimeoutMs = 1000;
 
+// A point read; the store reads the whole table instead, the benchmark's raw read uses this.
 inline constexpr const char* kSelect = "SELECT kind, value FROM settings WHERE key = ?1";
 inline constexpr const char* kUpsert =
     "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3)"
