@@ -1,7 +1,8 @@
 #pragma once
 // Opening the settings file: set up for crash safety, checked, and created when new. A file
 // that is damaged or is not ours is moved aside (kept for inspection) and replaced by a fresh
-// one, so the game always starts.
+// one, so the game always starts; one that can be read but not written opens read-only, so the
+// saved progress still shows.
 
 #include "platform/store/Sqlite.h"
 
