@@ -1,6 +1,7 @@
-// Reads and writes through SettingsStore next to the same work done with raw sqlite3 calls
-// (same file set-up and pragmas, same SQL, statements prepared once), to show the store's
-// own overhead.
+// Reads and writes through SettingsStore next to raw sqlite3 calls on a file set up the same
+// way (same pragmas, statements prepared once): a raw autocommit upsert against the store's
+// write-through transaction, and the raw point read that the store's read from memory
+// replaces.
 
 #include "../support/ScratchFolder.h"
 #include "platform/store/SettingsDatabase.h"

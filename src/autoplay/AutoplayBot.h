@@ -88,13 +88,11 @@ class AutoplayBot final : public bp::Component {
   int holding = 0;
   bool throwing = false;  // the held press is an egg, not the rifle
   int settling = 0;
-  // Per tournament: rounds and kills so far; the finished count last seen.
+  // Per tournament: rounds and kills so far; tournaments this run has played.
   int tournamentRounds = 0;
   int tournamentKills = 0;
   int roundKills = 0;
   int tournamentsEnded = 0;
-  int gamesFinishedSeen = -1;
-  int gamesWonSeen = 0;
   bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
   // The round scene whose kills were counted into the last tournament's line, and the one
   // whose phase was last reported: handles, since a new scene's services may sit where the

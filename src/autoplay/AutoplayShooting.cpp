@@ -129,22 +129,16 @@ void AutoplayBot::AimAtARunner() {
 }
 
 void AutoplayBot::TallyTournaments() {
+  // Counted from the tournaments this run plays, not from the saved counter: that one stops
+  // at the top of its range, and another process on the same folder moves it too.
   auto* controller = bp::FindFirst<TournamentController>();
-  if (controller && talliedScene.Get() != controller) roundKills = controller->diedAICount;
-  const int finished = GameDataX::Statistics::GamesFinished();
-  const int won = GameDataX::Statistics::GamesWon();
-  if (gamesFinishedSeen < 0) {
-    gamesFinishedSeen = finished;
-    gamesWonSeen = won;
-    return;
-  }
-  if (finished == gamesFinishedSeen) return;
-  const bool wonIt = won > gamesWonSeen;
-  gamesFinishedSeen = finished;
-  gamesWonSeen = won;
-  std::fprintf(
-      output, "%s\n",
-      TournamentLine(wonIt, finished, tournamentRounds, tournamentKills + roundKills).c_str());
+  if (!controller || talliedScene.Get() == controller) return;
+  roundKills = controller->diedAICount;
+  if (!controller->TournamentEnded()) return;
+  std::fprintf(output, "%s\n",
+               TournamentLine(TournamentController::isWon, GameDataX::Statistics::GamesFinished(),
+                              tournamentRounds, tournamentKills + roundKills)
+                   .c_str());
   std::fflush(output);
   tournamentRounds = tournamentKills = roundKills = 0;
   talliedScene = controller;

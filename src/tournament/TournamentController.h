@@ -100,6 +100,8 @@ class TournamentController final : public bp::Component, public RoundCycle {
   std::vector<BasePlayer*> ActivePlayers() const override;
   int RemainingAI() const { return static_cast<int>(ActivePlayers().size()) - 1; }
   bool IsTournamentWon() const;
+  // The tournament has ended in this scene, won or lost (isWon says which).
+  bool TournamentEnded() const { return tournamentEndCounted; }
   // Minutes since the round started.
   float PastTime() const;
   RoundFacts Facts() const override;

@@ -4,9 +4,6 @@
 
 #include "platform/store/SettingsStore.h"
 
-#include <functional>
-#include <map>
-
 namespace bp {
 
 class MemorySettingsStore final : public SettingsStore {
@@ -17,7 +14,7 @@ class MemorySettingsStore final : public SettingsStore {
   bool RemoveAll() override;
 
  private:
-  std::map<std::string, StoredValue, std::less<>> values_;
+  StoredValues values_;
 };
 
 }  // namespace bp

@@ -27,4 +27,14 @@ void PendingWrites::KeepAllDeleted(const std::vector<std::string>& keysInFile) {
   for (const std::string& key : keysInFile) KeepDeleted(key);
 }
 
+void PendingWrites::ApplyTo(StoredValues& values) const {
+  for (const auto& [key, value] : entries_) {
+    if (value) {
+      values.insert_or_assign(key, *value);
+    } else {
+      values.erase(key);
+    }
+  }
+}
+
 }  // namespace bp

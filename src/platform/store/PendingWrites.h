@@ -31,6 +31,8 @@ class PendingWrites {
   // Every key is gone for this run; keysInFile are those the file still holds.
   void KeepAllDeleted(const std::vector<std::string>& keysInFile);
   void Clear() { entries_.clear(); }
+  // Lays the changes the file lacks over values read from it.
+  void ApplyTo(StoredValues& values) const;
   bool Empty() const { return entries_.empty(); }
 
  private:

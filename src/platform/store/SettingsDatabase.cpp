@@ -114,26 +114,21 @@ DatabaseOpening CreateTableIfNew(DatabaseOpening opening, SchemaState state) {
   return opening;
 }
 
-bool IsReadOnly(int code) {
-  return (code & 0xff) == SQLITE_READONLY;
-}
-
 // Percent-encodes everything but unreserved characters, so no path can add URI parameters.
-std::string FileUri(const fs::path& file) {
+std::string FileUri(const fs::path& file, std::string_view parameter) {
   std::string uri = "file:";
   for (const unsigned char c : file.string()) {
     const bool plain = std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_' || c == '~';
     uri += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
   }
-  return uri + "?immutable=1";
+  return fmt::format("{}?{}", uri, parameter);
 }
 
-// A folder the run cannot write leaves no room for the write-ahead log's index, so even reads
-// fail; reading the file as immutable still shows the saved progress.
-DatabaseOpening OpenReadOnly(const fs::path& file) {
-  sqlite::OpenResult opened =
-      sqlite::Open(FileUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+DatabaseOpening OpenReadOnlyWith(const fs::path& file, std::string_view parameter) {
+  sqlite::OpenResult opened = sqlite::Open(
+      FileUri(file, parameter), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
   if (!opened.connection) return Failure(OpenOutcome::Failed, opened.error);
+  sqlite3_busy_timeout(opened.connection.get(), schema::kBusyTimeoutMs);
   SchemaState state = SchemaState::Foreign;
   std::string problem;
   const int code = Inspect(opened.connection.get(), state, problem);
@@ -142,6 +137,55 @@ DatabaseOpening OpenReadOnly(const fs::path& file) {
     return Failure(OpenOutcome::Failed, "the file is new and cannot be written");
   }
   return opening;
+}
+
+bool LogHoldsChanges(const fs::path& file) {
+  const fs::path log = file.string() + "-wal";
+  std::error_code failure;
+  return fs::is_regular_file(log, failure) && fs::file_size(log, failure) > 0 && !failure;
+}
+
+// The saved progress of a file the run cannot write. Read-only, SQLite still reads the
+// write-ahead log when it can reach the log's index; when it cannot (a read-only folder without
+// the index, a full disk, a log that is not a file), the main file is read alone as immutable.
+DatabaseOpening OpenReadOnly(const fs::path& file) {
+  DatabaseOpening opening = OpenReadOnlyWith(file, "mode=ro");
+  if (opening.outcome != OpenOutcome::Failed) return opening;
+  opening = OpenReadOnlyWith(file, "immutable=1");
+  if (opening.outcome == OpenOutcome::Opened && LogHoldsChanges(file)) {
+    Log::Warning("Settings file {}: the last changes in its write-ahead log cannot be read",
+                 file.string());
+  }
+  return opening;
+}
+
+// Read and write, set up for crash safety; Failed when the file can only be read.
+DatabaseOpening OpenForWriting(const fs::path& file) {
+  sqlite::OpenResult opened =
+      sqlite::Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
+  if (!opened.connection) return Failure(OpenOutcome::Failed, opened.error);
+  sqlite3* connection = opened.connection.get();
+  sqlite3_busy_timeout(connection, schema::kBusyTimeoutMs);
+
+  SchemaState state = SchemaState::Foreign;
+  std::string problem;
+  const int inspected = Inspect(connection, state, problem);
+  DatabaseOpening opening = Judge({std::move(opened.connection), false}, inspected, state, problem);
+  if (opening.outcome != OpenOutcome::Opened) return opening;
+  // SQLite falls back to reading a file it may not write.
+  if (sqlite3_db_readonly(connection, "main") == 1) {
+    return Failure(OpenOutcome::Failed, "the file is read-only");
+  }
+
+  std::string mode;
+  const int code = sqlite::QueryText(connection, schema::kJournalMode, mode);
+  if (code != SQLITE_OK) return FailureFromCode(connection, code);
+  if (mode != "wal") Log::Warning("Settings file {} runs without a write-ahead log", file.string());
+  std::string error;
+  if (!sqlite::Execute(connection, schema::kSynchronous, error)) {
+    return Failure(OpenOutcome::Failed, error);
+  }
+  return CreateTableIfNew(std::move(opening), state);
 }
 
 std::string UtcStamp() {
@@ -164,29 +208,16 @@ fs::path UnusedAsideName(const fs::path& file) {
 }  // namespace
 
 DatabaseOpening OpenSettingsDatabase(const fs::path& file) {
-  sqlite::OpenResult opened =
-      sqlite::Open(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX);
-  if (!opened.connection) return Failure(OpenOutcome::Failed, opened.error);
-  sqlite3* connection = opened.connection.get();
-  sqlite3_busy_timeout(connection, schema::kBusyTimeoutMs);
-
-  SchemaState state = SchemaState::Foreign;
-  std::string problem;
-  const int inspected = Inspect(connection, state, problem);
-  if (IsReadOnly(inspected)) return OpenReadOnly(file);
-  DatabaseOpening opening = Judge({std::move(opened.connection), false}, inspected, state, problem);
-  if (opening.outcome != OpenOutcome::Opened) return opening;
-
-  std::string mode;
-  const int code = sqlite::QueryText(connection, schema::kJournalMode, mode);
-  if (IsReadOnly(code)) return OpenReadOnly(file);
-  if (code != SQLITE_OK) return FailureFromCode(connection, code);
-  if (mode != "wal") Log::Warning("Settings file {} runs without a write-ahead log", file.string());
-  std::string error;
-  if (!sqlite::Execute(connection, schema::kSynchronous, error)) {
-    return Failure(OpenOutcome::Failed, error);
+  DatabaseOpening writable = OpenForWriting(file);
+  if (writable.outcome != OpenOutcome::Failed) return writable;
+  DatabaseOpening readable = OpenReadOnly(file);
+  if (readable.outcome == OpenOutcome::Opened) {
+    readable.problem = std::move(writable.problem);
+    return readable;
   }
-  return CreateTableIfNew(std::move(opening), state);
+  if (readable.outcome == OpenOutcome::Damaged) return readable;
+  writable.problem += "; nor read-only: " + readable.problem;
+  return writable;
 }
 
 std::optional<SettingsDatabase> OpenOrRecoverSettingsDatabase(const fs::path& file) {
@@ -208,8 +239,10 @@ std::optional<SettingsDatabase> OpenOrRecoverSettingsDatabase(const fs::path& fi
     return std::nullopt;
   }
   if (opening.database.readOnly) {
-    Log::Error("Settings file {} cannot be written; changes made now will be lost at exit",
-               file.string());
+    Log::Error(
+        "Settings file {} cannot be written ({}): the saved progress is shown, but "
+        "progress made now cannot be saved and ends with this run",
+        file.string(), opening.problem);
   }
   return std::move(opening.database);
 }

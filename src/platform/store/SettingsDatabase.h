@@ -1,7 +1,8 @@
 #pragma once
 // Opening the settings file: set up for crash safety, checked, and created when new. A file
 // that is damaged or is not ours is moved aside (kept for inspection) and replaced by a fresh
-// one, so the game always starts.
+// one, so the game always starts; one that can be read but not written opens read-only, so the
+// saved progress still shows.
 
 #include "platform/store/Sqlite.h"
 
@@ -22,10 +23,12 @@ enum class OpenOutcome { Opened, Damaged, Failed };
 struct DatabaseOpening {
   OpenOutcome outcome = OpenOutcome::Failed;
   SettingsDatabase database;  // set when Opened
-  std::string problem;        // why, when not Opened
+  // Why, when not Opened; when opened read-only, why the file cannot be written.
+  std::string problem;
 };
 
-// One attempt, without moving anything.
+// One attempt, without moving anything. A file that can be read but not written opens
+// read-only.
 DatabaseOpening OpenSettingsDatabase(const std::filesystem::path& file);
 
 // Opens the file, moving a damaged one aside first; empty, with an error logged, when no

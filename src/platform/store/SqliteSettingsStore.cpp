@@ -4,8 +4,10 @@
 #include "platform/store/SettingsSchema.h"
 
 #include <bit>
-#include <cstdint>
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace bp {
 namespace {
@@ -17,16 +19,17 @@ std::int64_t EncodedNumber(const StoredValue& value) {
   return std::bit_cast<std::uint32_t>(std::get<float>(value));
 }
 
-// Empty for rows this build did not write (edited by hand, or a newer kind).
+// A row of (key, kind, value). Empty for rows this build did not write (edited by hand, or a
+// newer kind).
 std::optional<StoredValue> DecodeRow(const sqlite::StatementUse& row) {
-  const std::int64_t kind = row.ColumnInt(0);
-  const int type = row.ColumnType(1);
+  const std::int64_t kind = row.ColumnInt(1);
+  const int type = row.ColumnType(2);
   if (kind == static_cast<int>(StoredKind::Text) && type == SQLITE_TEXT) {
     return std::optional<StoredValue>(std::in_place, std::in_place_type<std::string>,
-                                      row.ColumnText(1));
+                                      row.ColumnText(2));
   }
   if (type != SQLITE_INTEGER) return std::nullopt;
-  const std::int64_t number = row.ColumnInt(1);
+  const std::int64_t number = row.ColumnInt(2);
   if (kind == static_cast<int>(StoredKind::Int) &&
       number >= std::numeric_limits<std::int32_t>::min() &&
       number <= std::numeric_limits<std::int32_t>::max()) {
@@ -41,14 +44,14 @@ std::optional<StoredValue> DecodeRow(const sqlite::StatementUse& row) {
 }
 
 std::optional<SqliteSettingsStore::Statements> Prepare(sqlite3* connection) {
-  SqliteSettingsStore::Statements statements{{connection, schema::kSelect},
-                                             {connection, schema::kUpsert},
-                                             {connection, schema::kDelete},
-                                             {connection, schema::kDeleteAll},
-                                             {connection, schema::kListKeys}};
+  SqliteSettingsStore::Statements statements{
+      {connection, schema::kSelectAll},  {connection, schema::kUpsert},
+      {connection, schema::kDelete},     {connection, schema::kDeleteAll},
+      {connection, schema::kBegin},      {connection, schema::kCommit},
+      {connection, schema::kDataVersion}};
   for (const sqlite::Statement* statement :
-       {&statements.select, &statements.upsert, &statements.remove, &statements.removeAll,
-        &statements.listKeys}) {
+       {&statements.selectAll, &statements.upsert, &statements.remove, &statements.removeAll,
+        &statements.begin, &statements.commit, &statements.dataVersion}) {
     if (!statement->Valid()) return std::nullopt;
   }
   return statements;
@@ -56,7 +59,8 @@ std::optional<SqliteSettingsStore::Statements> Prepare(sqlite3* connection) {
 
 }  // namespace
 
-std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(
+    const std::filesystem::path& file, std::chrono::milliseconds otherWriterCheck) {
   std::optional<SettingsDatabase> database = OpenOrRecoverSettingsDatabase(file);
   if (!database) return nullptr;
   std::optional<Statements> statements = Prepare(database->connection.get());
@@ -65,37 +69,85 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::Open(const std::filesy
                sqlite::DescribeError(database->connection.get()));
     return nullptr;
   }
-  return std::make_unique<SqliteSettingsStore>(file, *std::move(database), *std::move(statements));
+  auto store = std::make_unique<SqliteSettingsStore>(file, *std::move(database),
+                                                     *std::move(statements), otherWriterCheck);
+  // The version first: a commit between the two reads is then read again, not missed.
+  if (!store->ReadDataVersion(store->dataVersion_) || !store->ReadTable()) return nullptr;
+  return store;
 }
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file, SettingsDatabase database,
-                                         Statements statements)
-    : file_(std::move(file)), database_(std::move(database)), statements_(std::move(statements)) {}
+                                         Statements statements,
+                                         std::chrono::milliseconds otherWriterCheck)
+    : file_(std::move(file)),
+      database_(std::move(database)),
+      statements_(std::move(statements)),
+      otherWriterCheck_(otherWriterCheck),
+      nextCheck_(Clock::now() + otherWriterCheck) {}
 
 std::optional<StoredValue> SqliteSettingsStore::Load(std::string_view key) const {
-  if (!pending_.Empty()) {
-    const PendingWrites::Entry entry = pending_.Find(key);
-    if (entry.override == PendingWrites::Override::Deleted) return std::nullopt;
-    if (entry.override == PendingWrites::Override::Value) return *entry.value;
-  }
-  return LoadFromFile(key);
+  if (Clock::now() >= nextCheck_) CatchUp();
+  const auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return found->second;
 }
 
-std::optional<StoredValue> SqliteSettingsStore::LoadFromFile(std::string_view key) const {
-  sqlite::StatementUse use = statements_.select.Use();
-  use.Bind(1, key);
-  const int code = use.Step();
-  if (code == SQLITE_ROW) return DecodeRow(use);
-  if (code != SQLITE_DONE) {
-    Log::Error("Cannot read setting \"{}\" from {}: {}", key, file_.string(),
-               sqlite::DescribeError(database_.connection.get()));
+bool SqliteSettingsStore::CatchUp() const {
+  nextCheck_ = Clock::now() + otherWriterCheck_;
+  std::int64_t version = 0;
+  if (!ReadDataVersion(version)) return false;
+  if (version == dataVersion_) return true;
+  dataVersion_ = version;
+  if (!std::exchange(otherWriterSeen_, true)) {
+    Log::Warning("Another process is changing the settings file {}; its changes are read in",
+                 file_.string());
   }
-  return std::nullopt;
+  return ReadTable();
+}
+
+bool SqliteSettingsStore::ReadDataVersion(std::int64_t& version) const {
+  sqlite::StatementUse use = statements_.dataVersion.Use();
+  if (use.Step() != SQLITE_ROW) {
+    Log::Error("Cannot check the settings file {} for changes: {}", file_.string(),
+               sqlite::DescribeError(database_.connection.get()));
+    return false;
+  }
+  version = use.ColumnInt(0);
+  return true;
+}
+
+bool SqliteSettingsStore::ReadTable() const {
+  StoredValues values;
+  sqlite::StatementUse use = statements_.selectAll.Use();
+  int code = SQLITE_OK;
+  while ((code = use.Step()) == SQLITE_ROW) {
+    if (std::optional<StoredValue> value = DecodeRow(use)) {
+      values.insert_or_assign(std::string(use.ColumnText(0)), *std::move(value));
+    }
+  }
+  if (code != SQLITE_DONE) {
+    Log::Error("Cannot read the settings from {}: {}", file_.string(),
+               sqlite::DescribeError(database_.connection.get()));
+    return false;
+  }
+  pending_.ApplyTo(values);
+  values_ = std::move(values);
+  return true;
+}
+
+template <typename Change>
+int SqliteSettingsStore::WriteThrough(Change change) {
+  int code = statements_.begin.Use().Step();
+  if (code != SQLITE_DONE) return code;
+  // Inside the lock: nothing another process commits can slip in before this change.
+  CatchUp();
+  code = change();
+  if (code == SQLITE_DONE) code = statements_.commit.Use().Step();
+  return code;
 }
 
 bool SqliteSettingsStore::Save(std::string_view key, StoredValue value) {
-  int code = SQLITE_OK;
-  {
+  const int code = WriteThrough([&] {
     sqlite::StatementUse use = statements_.upsert.Use();
     use.Bind(1, key).Bind(2, static_cast<std::int64_t>(value.index()));
     if (const auto* text = std::get_if<std::string>(&value)) {
@@ -103,55 +155,57 @@ bool SqliteSettingsStore::Save(std::string_view key, StoredValue value) {
     } else {
       use.Bind(3, EncodedNumber(value));
     }
-    code = use.Step();
-  }
-  if (code == SQLITE_DONE) {
+    return use.Step();
+  });
+  const bool saved = code == SQLITE_DONE;
+  if (saved) {
     pending_.Forget(key);
-    return true;
+  } else {
+    ReportWriteFailure(key, code);
+    pending_.KeepValue(key, value);
   }
-  ReportWriteFailure(key, code);
-  pending_.KeepValue(key, std::move(value));
-  return false;
+  values_.insert_or_assign(std::string(key), std::move(value));
+  return saved;
 }
 
 bool SqliteSettingsStore::Remove(std::string_view key) {
-  const int code = statements_.remove.Use().Bind(1, key).Step();
-  if (code == SQLITE_DONE) {
+  const int code = WriteThrough([&] { return statements_.remove.Use().Bind(1, key).Step(); });
+  const bool saved = code == SQLITE_DONE;
+  if (saved) {
     pending_.Forget(key);
-    return true;
+  } else {
+    ReportWriteFailure(key, code);
+    pending_.KeepDeleted(key);
   }
-  ReportWriteFailure(key, code);
-  pending_.KeepDeleted(key);
-  return false;
+  if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+  return saved;
 }
 
 bool SqliteSettingsStore::RemoveAll() {
-  const int code = statements_.removeAll.Use().Step();
-  if (code == SQLITE_DONE) {
+  const int code = WriteThrough([&] { return statements_.removeAll.Use().Step(); });
+  const bool saved = code == SQLITE_DONE;
+  if (saved) {
     pending_.Clear();
-    return true;
+  } else {
+    ReportWriteFailure("(all keys)", code);
+    std::vector<std::string> keys;
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    pending_.KeepAllDeleted(keys);
   }
-  ReportWriteFailure("(all keys)", code);
-  pending_.KeepAllDeleted(KeysInFile());
-  return false;
+  values_.clear();
+  return saved;
 }
 
 void SqliteSettingsStore::ReportWriteFailure(std::string_view what, int code) {
   sqlite3* connection = database_.connection.get();
   Log::Error("Cannot save setting \"{}\" to {}: {} (code {}); it holds for this run only", what,
              file_.string(), sqlite3_errstr(code), code);
-  // A full disk can leave the transaction open; it must not swallow the next writes.
+  // A failed statement or commit can leave the transaction open; it must not swallow the next
+  // writes.
   if (!sqlite3_get_autocommit(connection)) {
     std::string ignored;
     sqlite::Execute(connection, "ROLLBACK", ignored);
   }
-}
-
-std::vector<std::string> SqliteSettingsStore::KeysInFile() const {
-  std::vector<std::string> keys;
-  sqlite::StatementUse use = statements_.listKeys.Use();
-  while (use.Step() == SQLITE_ROW) keys.emplace_back(use.ColumnText(0));
-  return keys;
 }
 
 }  // namespace bp
