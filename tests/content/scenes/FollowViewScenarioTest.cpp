@@ -5,11 +5,14 @@
 
 #include "ScenarioFixture.h"
 #include "characters/MainPlayer.h"
+#include "content/scenes/JoystickWidget.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/ui/RectTransform.h"
 
 namespace bp::test {
 namespace {
@@ -43,17 +46,23 @@ TEST_P(FollowViewScenarioTest, TheRunnerStaysInFrameWhileSteeringHardToOneSide) 
   Step(30);  // the follow view has taken over
   ScriptedInput& script = Input::Script();
   script.PressKey(script.NextFrame(), GetParam());
+  const auto* widget = FindFirst<content::scenes::JoystickWidget>(true);
+  ASSERT_NE(widget, nullptr);
   int framesOut = 0;
   int framesSteered = 0;
+  float knobX = 0.0f;
   StepUntil(
       [&] {
         if (!Player().CanSteer()) return true;
         ++framesSteered;
         framesOut += RunnerInFrame() ? 0 : 1;
+        if (framesSteered == 30) knobX = widget->knob->AnchoredPosition().x;
         return framesSteered >= 240;
       },
       10.0);
   EXPECT_GT(framesSteered, 60) << "he ran and steered";
+  EXPECT_EQ(knobX, GetParam() == Key::Left ? -widget->reach : widget->reach)
+      << "the knob shows the keys' steer";
   EXPECT_EQ(framesOut, 0) << "frames the runner was out of the picture, of " << framesSteered;
 }
 
