@@ -54,7 +54,7 @@ void AutoplayBot::AimTheBall(BallKickingBehaviour& kicker) {
   if (!runner) return;
   bp::Vec3 to = LeadPoint(*runner, kicked.Position(), ball->forceMultiplier) - kicked.Position();
   to.y = 0.0f;
-  DrawAimError(kKickHoldFrames);
+  DrawAimError(*runner, kicked.Position());
   if (glm::length(to) < 1e-3f) return;
   // The ball takes its yaw from the view, and keeps the pitch it is given.
   const float initial = kicker.initialRotation.y;

@@ -53,12 +53,24 @@ void AutoplayBot::DodgeWhenWarned() {
   auto* main = bp::FindFirst<MainPlayer>();
   if (main && AnswerDodgeHint(*main)) return;
   const bp::GameObject* marker = main ? main->targetIndicator.Get() : nullptr;
-  if (!marker || !marker->ActiveInHierarchy() || main->isDodging) return;
-  const auto& parts = marker->GetTransform().Children();
-  const bool arrowShown = std::any_of(parts.begin() + 2, parts.end(), [](const bp::Transform* p) {
-    return p->Object().ActiveSelf();
-  });
-  if (parts.size() >= MainPlayer::kIndicatorParts && arrowShown) main->Dodge(MainPlayer::kJump);
+  if (main && main->isDodging) return;
+  if (!marker || !marker->ActiveInHierarchy() || !ArrowShown(*marker)) {
+    warnedFrames = 0;
+    return;
+  }
+  // Each warning is taken or missed as a whole: deciding every frame would always dodge.
+  if (warnedFrames == 0 && skill.missedDodgeChance > 0.0f) {
+    ignoringWarning = bp::Random::Value() < skill.missedDodgeChance;
+  }
+  if (StillReacting(warnedFrames) || ignoringWarning) return;
+  main->Dodge(MainPlayer::kJump);
+}
+
+bool AutoplayBot::ArrowShown(const bp::GameObject& marker) {
+  const auto& parts = marker.GetTransform().Children();
+  return parts.size() >= MainPlayer::kIndicatorParts &&
+         std::any_of(parts.begin() + 2, parts.end(),
+                     [](const bp::Transform* p) { return p->Object().ActiveSelf(); });
 }
 
 bool AutoplayBot::AnswerDodgeHint(MainPlayer& main) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "autoplay/AutoplayOffers.h"
+#include "autoplay/BotSkill.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 
@@ -37,6 +38,7 @@ class AutoplayBot final : public bp::Component {
   // With a count above 0: `done` is called once that many tournaments have ended.
   int tournamentsToPlay = 0;
   std::function<void()> done;
+  SkillProfile skill = ProfileOf(BotSkill::Expert);
 
   // Frames the bot waits at the menu before it presses play.
   static constexpr int kMenuFrames = 30;
@@ -50,13 +52,12 @@ class AutoplayBot final : public bp::Component {
   static constexpr int kSettleFrames = 20;
   // Metres per second of a rifle bullet or a thrown egg as it leaves.
   static constexpr float kBulletSpeed = 66.0f;
-  // Largest aim error, in degrees either way.
-  static constexpr float kAimError = 2.5f;
 
  private:
   void PressPlay();
   void TapWhenReady();
   void DodgeWhenWarned();
+  static bool ArrowShown(const bp::GameObject& marker);
   // True while the game is frozen for the dodge hint.
   bool AnswerDodgeHint(MainPlayer& main);
   void ReportPhase();
@@ -68,11 +69,16 @@ class AutoplayBot final : public bp::Component {
 
   // Presses, aims while holding and releases with whichever tool the main player holds.
   void Shoot();
+  void AimWith(ThrowingBehaviour* eggs, BallKickingBehaviour* kicker);
   void AimAtARunner();
   // Turns the thrower so that the egg in hand flies through the runner's lead point
   // (AutoplayEggs.cpp).
   void AimAnEgg(ThrowingBehaviour& eggs);
-  void DrawAimError(int holdFrames);
+  // Draws the shot's aim error once, as the press takes effect, sized by the skill and by
+  // how fast `runner` crosses the view from `eye`.
+  void DrawAimError(const AIPlayer& runner, bp::Vec3 eye);
+  // True while the bot is still taking in what it sees (the skill's reaction time).
+  bool StillReacting(int& framesSeen) const;
   // Turns the ball view to the runner's lead point and lifts the ball to meet its chest
   // (AutoplayBalls.cpp).
   void AimTheBall(BallKickingBehaviour& kicker);
@@ -84,8 +90,15 @@ class AutoplayBot final : public bp::Component {
   // The advertisement decided on, and whether the bot watches it to the end.
   std::optional<double> decidedShownAt;
   bool watchToTheEnd = true;
-  // Frames left until the release of a held shot; 0 when no shot is held.
+  // Frames left until the release of a held shot; 0 when no shot is held. The hold began
+  // at `pressedHold`; the last `lateBy` frames of it are a late release, the aim held still.
   int holding = 0;
+  int pressedHold = 0;
+  int lateBy = 0;
+  // Frames a target has been in reach, and an arrow has warned of a shot, so far.
+  int targetFrames = 0;
+  int warnedFrames = 0;
+  bool ignoringWarning = false;
   bool throwing = false;  // the held press is an egg, not the rifle
   int settling = 0;
   // Per tournament: rounds and kills so far; tournaments this run has played.
@@ -106,6 +119,8 @@ class AutoplayBot final : public bp::Component {
 
 // The runner nearest to `from` that can still be hit, or null.
 const AIPlayer* NearestRunner(bp::Vec3 from);
+// Degrees a second that `runner` crosses the view from `eye`.
+float CrossingSpeed(const AIPlayer& runner, bp::Vec3 eye);
 // Where `runner`'s chest will be when a shot from `from` at `speed` m/s gets there.
 bp::Vec3 LeadPoint(const AIPlayer& runner, bp::Vec3 from, float speed);
 

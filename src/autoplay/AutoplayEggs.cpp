@@ -40,7 +40,7 @@ void AutoplayBot::AimAnEgg(ThrowingBehaviour& eggs) {
   const bp::Vec3 aimed = Aim::UnderTheCrosshair(
       eggs.crosshair.Get(), eggs.middleOffset, eggs.unitsFrontOfTheCamForMiddle,
       from + body.Forward() * eggs.unitsFrontOfTheCamForMiddle);
-  DrawAimError(kEggHoldFrames);
+  DrawAimError(*runner, from);
   // The camera rides on the thrower, so turning him by the angle between where the egg
   // would go and where it should go closes most of the gap each frame.
   const bp::Vec2 wanted = AnglesOf(target - from) + aimError;

@@ -1,5 +1,5 @@
-// The autoplay bot's own play: pressing and releasing the main player's tool, aiming the
-// rifle, and the count of finished tournaments.
+// The autoplay bot's own play: pressing and releasing the main player's tool (after the
+// skill's reaction, sometimes late), aiming the rifle, and the count of finished tournaments.
 
 #include <cmath>
 
@@ -59,6 +59,15 @@ const AIPlayer* NearestRunner(const bp::Vec3 from) {
   return nearest;
 }
 
+float CrossingSpeed(const AIPlayer& runner, bp::Vec3 eye) {
+  const bp::Vec3 to = runner.GetTransform().Position() - eye;
+  const float distance = glm::length(to);
+  if (distance < 1e-3f) return 0.0f;
+  const bp::Vec3 velocity = runner.GetTransform().Forward() * runner.MovementSpeed();
+  const bp::Vec3 across = velocity - to * (glm::dot(velocity, to) / (distance * distance));
+  return glm::degrees(glm::length(across) / distance);
+}
+
 bp::Vec3 LeadPoint(const AIPlayer& runner, bp::Vec3 from, float speed) {
   const bp::Vec3 chest = runner.GetTransform().Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
   const float flight = glm::distance(chest, from) / speed + kShotDelay;
@@ -78,14 +87,9 @@ void AutoplayBot::Shoot() {
     return;
   }
   if (holding > 0) {
-    // Keeps the aim on the runner while the scope comes up, then lets go.
-    if (throwing && eggs) {
-      AimAnEgg(*eggs);
-    } else if (kicker) {
-      AimTheBall(*kicker);
-    } else {
-      AimAtARunner();
-    }
+    // Keeps the aim on the runner while the scope comes up (a late release holds it
+    // still), then lets go.
+    if (holding > lateBy) AimWith(throwing ? eggs : nullptr, kicker);
     if (--holding == 0) {
       script.Release(script.NextFrame());
       settling = kSettleFrames;
@@ -97,17 +101,41 @@ void AutoplayBot::Shoot() {
     --settling;
     return;
   }
-  if (!tool->ShootingCondition() || tool->remainingAmmo <= 0) return;
-  if (!NearestRunner(player->GetTransform().Position())) return;
+  const bool canShoot = tool->ShootingCondition() && tool->remainingAmmo > 0;
+  if (!canShoot || !NearestRunner(player->GetTransform().Position())) {
+    targetFrames = 0;
+    return;
+  }
+  if (StillReacting(targetFrames)) return;
+  targetFrames = 0;
   script.Press(script.NextFrame(), ScreenCentre());
   throwing = eggs != nullptr;
-  holding = throwing ? kEggHoldFrames : (kicker ? kKickHoldFrames : kHoldFrames);
+  lateBy = skill.lateReleaseChance > 0.0f && bp::Random::Value() < skill.lateReleaseChance
+               ? skill.lateReleaseFrames
+               : 0;
+  pressedHold = holding =
+      (throwing ? kEggHoldFrames : (kicker ? kKickHoldFrames : kHoldFrames)) + lateBy;
 }
 
-void AutoplayBot::DrawAimError(int holdFrames) {
+void AutoplayBot::AimWith(ThrowingBehaviour* eggs, BallKickingBehaviour* kicker) {
+  if (eggs) {
+    AimAnEgg(*eggs);
+  } else if (kicker) {
+    AimTheBall(*kicker);
+  } else {
+    AimAtARunner();
+  }
+}
+
+bool AutoplayBot::StillReacting(int& framesSeen) const {
+  return framesSeen++ < skill.reactionFrames;
+}
+
+void AutoplayBot::DrawAimError(const AIPlayer& runner, bp::Vec3 eye) {
   // Drawn once per shot, when the press has just taken effect.
-  if (holding != holdFrames - 1) return;
-  aimError = {bp::Random::Range(-kAimError, kAimError), bp::Random::Range(-kAimError, kAimError)};
+  if (holding != pressedHold - 1) return;
+  const float error = skill.AimErrorAt(CrossingSpeed(runner, eye));
+  aimError = {bp::Random::Range(-error, error), bp::Random::Range(-error, error)};
 }
 
 void AutoplayBot::AimAtARunner() {
@@ -121,7 +149,7 @@ void AutoplayBot::AimAtARunner() {
   const bp::Vec3 eye = scope ? scope->GetTransform().Position()
                              : body.Position() + bp::Vec3(0.0f, kChestHeight, 0.0f);
   const bp::Vec3 to = LeadPoint(*runner, eye, kBulletSpeed) - eye;
-  DrawAimError(kHoldFrames);
+  DrawAimError(*runner, eye);
   const float yaw = glm::degrees(std::atan2(to.x, to.z)) + aimError.y;
   const float pitch =
       -glm::degrees(std::atan2(to.y, glm::length(bp::Vec2(to.x, to.z)))) + aimError.x;

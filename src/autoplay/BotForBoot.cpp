@@ -12,6 +12,7 @@ std::function<void(bp::Scene&)> BotForBoot(BotOptions options) {
     bot.tournamentsToPlay = options.tournaments;
     bot.done = options.done;
     bot.output = options.output;
+    bot.skill = ProfileOf(options.skill);
   };
 }
 

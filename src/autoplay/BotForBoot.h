@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <functional>
 
+#include "autoplay/BotSkill.h"
+
 namespace bp {
 class Scene;
 }
@@ -17,6 +19,7 @@ struct BotOptions {
   std::function<void()> done;
   // Where the bot's lines go.
   std::FILE* output = stdout;
+  BotSkill skill = BotSkill::Expert;
 };
 
 // The hook that adds the bot, set up with `options`, to Boot.

@@ -288,7 +288,7 @@ void MainPlayer::AddInfiniteAmmo() {
   if (!rifle) return;
   rifle->infiniteAmmo = true;
   rifle->remainingAmmo = HittingBehaviour::kRoundsPerRound;
-  Core::Events::EventBroker::Publish(MainGame::Shots::AmmoChanged{rifle->remainingAmmo, true});
+  rifle->ShowAmmo();
 }
 
 void MainPlayer::SetTemporaryWeapon(const Weapon* weapon) {

@@ -56,6 +56,12 @@ const std::vector<OptionSpec>& Specs() {
          o.autoplay = true;
          return ParseNumber(v, o.tournaments) && o.tournaments > 0;
        }},
+      {"--bot-skill", "novice|average|expert", "how well the bot aims and reacts (default expert)",
+       [](GameOptions& o, const std::string& v) {
+         const auto skill = autoplay::ParseBotSkill(v);
+         if (skill) o.botSkill = *skill;
+         return skill.has_value();
+       }},
       {"--seed", "N", "seed every random draw with N",
        [](GameOptions& o, const std::string& v) {
          std::uint64_t seed = 0;

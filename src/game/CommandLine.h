@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/BotSkill.h"
+
 namespace game {
 
 struct GameOptions {
@@ -14,14 +16,15 @@ struct GameOptions {
   bool fullscreen = false;
   int windowWidth = 540;
   int windowHeight = 1170;
-  int frames = 0;                     // quit after this many frames; 0 runs until quit
-  int tournaments = 0;                // autoplay: quit once this many tournaments ended
-  std::optional<std::uint64_t> seed;  // one seed for every random draw
-  std::string dataDir;                // settings store and logs; empty = the XDG data folder
-  std::string screenshotPath;         // with frames: write the last frame there and quit
-  int screenshotEvery = 0;            // with a screenshot: also every n-th frame beside it
-  std::string remoteConfig;           // server variables file or http(s) address; empty: none
-  std::string adsConfig;              // ad network settings; empty: the data folder's, if any
+  int frames = 0;       // quit after this many frames; 0 runs until quit
+  int tournaments = 0;  // autoplay: quit once this many tournaments ended
+  autoplay::BotSkill botSkill = autoplay::BotSkill::Expert;  // how well the bot plays
+  std::optional<std::uint64_t> seed;                         // one seed for every random draw
+  std::string dataDir;         // settings store and logs; empty = the XDG data folder
+  std::string screenshotPath;  // with frames: write the last frame there and quit
+  int screenshotEvery = 0;     // with a screenshot: also every n-th frame beside it
+  std::string remoteConfig;    // server variables file or http(s) address; empty: none
+  std::string adsConfig;       // ad network settings; empty: the data folder's, if any
 };
 
 struct ParseResult {

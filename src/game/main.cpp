@@ -123,8 +123,9 @@ int Run(const game::GameOptions& options) {
   const game::PlatformServices services(application);
   auto scenes = SceneOptions(options, folder, hasFolder, *store, headless);
   if (headless || options.autoplay) {
-    scenes.addToBoot = autoplay::BotForBoot(
-        {options.tournaments, [&application] { application.RequestQuit(); }, stdout});
+    scenes.addToBoot =
+        autoplay::BotForBoot({options.tournaments, [&application] { application.RequestQuit(); },
+                              stdout, options.botSkill});
   }
   content::scenes::RegisterGameScenes(application.GetEngine().Scenes(), std::move(scenes));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");

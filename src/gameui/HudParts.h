@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "mechanics/ShotEvents.h"
 #include "platform/engine/Component.h"
 
 // A canned animation started by name ("Play", "DodgeTutorial", "Drag", "Release", ...).
@@ -13,11 +14,10 @@ class UiAnimator : public bp::Component {
   virtual void SetTrigger(std::string_view name) = 0;
 };
 
-// The ammunition left to the main player.
+// What the main player has left to hit with.
 class AmmoDisplay : public bp::Component {
  public:
-  virtual void ShowRemaining(int remaining) = 0;
-  virtual void ShowInfinite() = 0;
+  virtual void Show(const MainGame::Shots::AmmoChanged& ammo) = 0;
 };
 
 // A balance on screen, refreshed from the saved money.

@@ -49,10 +49,8 @@ void UIManager::OnCreate() {
   ComponentSingleton::OnCreate();
   subscriptions_.push_back(EventBroker::Subscribe<MainGame::Shots::AmmoChanged>(
       [this](const MainGame::Shots::AmmoChanged& ammo) {
-        if (ammo.infinite) {
-          SetAmmoInfinite();
-        } else {
-          UpdateAmmoUI(ammo.remaining);
+        for (auto& display : ammoDisplays) {
+          if (auto* live = display.Get()) live->Show(ammo);
         }
       }));
   subscriptions_.push_back(EventBroker::Subscribe<MainGame::Shots::SpecialShotHit>(
@@ -104,14 +102,6 @@ void UIManager::UpdateMoney() {
   for (const auto& display : moneyDisplayers_) {
     if (auto* live = display.Get()) live->Refresh();
   }
-}
-
-void UIManager::UpdateAmmoUI(int remainingAmmo) {
-  if (auto* ammo = ammoStack.Get()) ammo->ShowRemaining(remainingAmmo);
-}
-
-void UIManager::SetAmmoInfinite() {
-  if (auto* ammo = ammoStack.Get()) ammo->ShowInfinite();
 }
 
 void UIManager::SetCombo(int combo) {

@@ -43,8 +43,6 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   void SetInGameFixedCanvasEnabled(bool enabled);
 
   void UpdateMoney();
-  void UpdateAmmoUI(int remainingAmmo);
-  void SetAmmoInfinite();
   // `combo` is the number of runners shot this round.
   void SetCombo(int combo);
   // Shown on shooting and boss levels only; every kind of special shot reads "HEADSHOT!".
@@ -80,7 +78,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   bp::Ref<bp::ui::CanvasGroup> fixedCanvas;
   bp::Ref<bp::ui::Text> specialShotText;
   bp::Ref<bp::ui::Text> comboText;
-  bp::Ref<AmmoDisplay> ammoStack;
+  // The rows of the shooting and the ball screens.
+  std::vector<bp::Ref<AmmoDisplay>> ammoDisplays;
   // The menu poster of each level kind that has one.
   std::map<MainGame::Management::MinigameType, bp::Ref<bp::GameObject>> posters;
   bp::Ref<bp::GameObject> continuePanelDieButton;

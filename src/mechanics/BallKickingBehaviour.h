@@ -19,6 +19,9 @@ class BallKickingBehaviour final : public HittingBehaviour {
 
   void OnEnable() override;
   bool ShootingCondition() const override { return state == State::ReadyToShoot; }
+  MainGame::Management::LevelTool Tool() const override {
+    return MainGame::Management::LevelTool::Ball;
+  }
 
   void GetNewBall();
   // Turns the ball view (and with it the ball's heading) by `degrees` of yaw, within

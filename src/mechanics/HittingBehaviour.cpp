@@ -41,9 +41,13 @@ void HittingBehaviour::OnCreate() {
 }
 
 void HittingBehaviour::OnEnable() {
-  if (infiniteAmmo) {
-    Core::Events::EventBroker::Publish(MainGame::Shots::AmmoChanged{remainingAmmo, true});
-  }
+  ShowAmmo();
+}
+
+void HittingBehaviour::ShowAmmo() const {
+  const bool unlimited = infiniteAmmo || Tool() != MainGame::Management::LevelTool::Rifle;
+  Core::Events::EventBroker::Publish(
+      MainGame::Shots::AmmoChanged{remainingAmmo, unlimited, Tool()});
 }
 
 void HittingBehaviour::OnDisable() {
@@ -115,7 +119,7 @@ bp::Routine HittingBehaviour::ShootRoutine() {
 
 void HittingBehaviour::DecreaseAmmo() {
   if (!infiniteAmmo && remainingAmmo > 0) remainingAmmo -= 1;
-  Core::Events::EventBroker::Publish(MainGame::Shots::AmmoChanged{remainingAmmo, infiniteAmmo});
+  ShowAmmo();
 }
 
 void HittingBehaviour::TurnWithinLimits(bp::Transform& turned) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "core/LevelKinds.h"
 #include "mechanics/HittingStage.h"
 #include "mechanics/SwipeTurn.h"
 #include "platform/engine/Component.h"
@@ -41,11 +42,17 @@ class HittingBehaviour : public bp::Component {
   void OnDisable() override;
 
   virtual bool ShootingCondition() const { return true; }
+  // What the behaviour hits with; a rifle's rounds run out, eggs and kicks do not.
+  virtual MainGame::Management::LevelTool Tool() const {
+    return MainGame::Management::LevelTool::Rifle;
+  }
 
   // Fires if allowed: ammunition left and the tool ready.
   void Shoot();
   // One round used, unless the ammunition is infinite; the display hears of it either way.
   void DecreaseAmmo();
+  // Tells the display what is left in hand.
+  void ShowAmmo() const;
   // Walks to the prank tool (plus `positionOffset`), then faces the finish and calls
   // `onFinish`.
   void GoToTheHittingSpot(std::function<void()> onFinish, bp::Vec3 positionOffset = bp::Vec3(0));

@@ -2,6 +2,7 @@
 // What the guns, balls and eggs tell the round flow above them, through the event broker.
 // They are published synchronously, so a listener can still read the sender's state.
 
+#include "core/LevelKinds.h"
 #include "platform/engine/Object.h"
 
 namespace bp {
@@ -23,10 +24,12 @@ struct SpecialShotHit {
   int type = 0;  // SpecialShotTrigger::Type
 };
 
-// The main player's ammunition changed, for the ammunition display.
+// The main player's ammunition changed, or he took up a tool, for the ammunition display.
+// Eggs and kicks never run out: they come as infinite.
 struct AmmoChanged {
   int remaining = 0;
   bool infinite = false;
+  MainGame::Management::LevelTool tool = MainGame::Management::LevelTool::Rifle;
 };
 
 }  // namespace MainGame::Shots

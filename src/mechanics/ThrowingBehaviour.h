@@ -17,6 +17,9 @@ class ThrowingBehaviour final : public HittingBehaviour {
   bp::Vec2 middleOffset{0.0f};
 
   void OnEnable() override;
+  MainGame::Management::LevelTool Tool() const override {
+    return MainGame::Management::LevelTool::Egg;
+  }
 
   // Where the egg is held; the player itself when none is set.
   bp::Ref<bp::GameObject> hand;

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/VirtualCamera.h"
 
 void LookAtTheTarget::OnFrame() {
   const bp::GameObject* goal = target.Get();
@@ -41,4 +42,12 @@ void SmoothFollow::OnLateFrame() {
   const float share = 1.0f - std::exp(-rate * bp::Time::Delta());
   bp::Transform& self = GetTransform();
   self.SetPosition(bp::Lerp(self.Position(), Goal(), share));
+  LevelTheView();
+}
+
+void SmoothFollow::LevelTheView() {
+  bp::VirtualCamera* view = levelView.Get();
+  const bp::Transform* far = view ? view->LookAt() : nullptr;
+  if (!far) return;
+  view->lookAtOffset.x = GetTransform().Position().x - far->Position().x;
 }

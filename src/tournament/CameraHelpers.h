@@ -5,6 +5,10 @@
 
 #include "platform/engine/Component.h"
 
+namespace bp {
+class VirtualCamera;
+}
+
 class LookAtTheTarget final : public bp::Component {
  public:
   void OnFrame() override;
@@ -37,7 +41,12 @@ class SmoothFollow final : public bp::Component {
   bp::Ref<bp::GameObject> target;
   float rate = 4.0f;  // per second
   float groundHeight = 0.0f;
+  // A view that rides on this object looks at its far point (the finish line) level with
+  // the object: turning to the point itself from far aside would swing the target off the
+  // screen.
+  bp::Ref<bp::VirtualCamera> levelView;
 
  private:
   bp::Vec3 Goal() const;
+  void LevelTheView();
 };

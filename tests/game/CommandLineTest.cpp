@@ -8,9 +8,10 @@ namespace {
 using Action = ParseResult::Action;
 
 TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
-  const ParseResult r = ParseCommandLine(
-      {"--headless", "--frames", "12", "--seed=42", "--data-dir", "/tmp/x", "--window", "1080x2340",
-       "--fullscreen", "--screenshot", "out.png", "--shots-every", "30", "--tournaments", "20"});
+  const ParseResult r =
+      ParseCommandLine({"--headless", "--frames", "12", "--seed=42", "--data-dir", "/tmp/x",
+                        "--window", "1080x2340", "--fullscreen", "--screenshot", "out.png",
+                        "--shots-every", "30", "--tournaments", "20", "--bot-skill", "novice"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.fullscreen);
@@ -23,6 +24,9 @@ TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
   EXPECT_EQ(r.options.screenshotEvery, 30);
   EXPECT_EQ(r.options.tournaments, 20);
   EXPECT_TRUE(r.options.autoplay) << "a count of tournaments is played by the bot";
+  EXPECT_EQ(r.options.botSkill, autoplay::BotSkill::Novice);
+  EXPECT_EQ(ParseCommandLine({}).options.botSkill, autoplay::BotSkill::Expert)
+      << "the bot of every headless run so far";
 }
 
 TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
@@ -43,6 +47,7 @@ TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
       {{"--screenshot", "--frames", "3"}, "option --screenshot needs a value PATH"},
       {{"--shots-every", "0"}, "'0' is not a valid K"},
       {{"--tournaments", "0"}, "'0' is not a valid N"},
+      {{"--bot-skill", "Expert"}, "'Expert' is not a valid novice|average|expert"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);

@@ -24,8 +24,9 @@ using Stats = GameDataX::Statistics;
 
 class FakeAmmo final : public AmmoDisplay {
  public:
-  void ShowRemaining(int remaining) override { shown.push_back(remaining); }
-  void ShowInfinite() override { shown.push_back(-1); }
+  void Show(const MainGame::Shots::AmmoChanged& ammo) override {
+    shown.push_back(ammo.infinite ? -1 : ammo.remaining);
+  }
   std::vector<int> shown;
 };
 
@@ -152,20 +153,23 @@ TEST_F(UIManagerTest, TheDodgeHintFollowsThePlayersEvents) {
   EXPECT_FALSE(hint.Owner().ActiveSelf());
 }
 
-TEST_F(UIManagerTest, TheAmmunitionDisplayFollowsTheShots) {
-  FakeAmmo* ammo = nullptr;
+TEST_F(UIManagerTest, EveryAmmunitionDisplayFollowsTheShots) {
+  FakeAmmo* shooting = nullptr;
+  FakeAmmo* ball = nullptr;
   Build({}, [&](UIManager& manager) {
-    ammo = &Create("Ammo").AddComponent<FakeAmmo>();
-    manager.ammoStack = ammo;
+    shooting = &Create("Ammo").AddComponent<FakeAmmo>();
+    ball = &Create("BallAmmo").AddComponent<FakeAmmo>();
+    manager.ammoDisplays = {shooting, ball};
   });
   EventBroker::Publish(MainGame::Shots::AmmoChanged{4, false});
   EventBroker::Publish(MainGame::Shots::AmmoChanged{3, false});
   EventBroker::Publish(MainGame::Shots::AmmoChanged{3, true});
-  EXPECT_EQ(ammo->shown, (std::vector<int>{4, 3, -1}));
+  EXPECT_EQ(shooting->shown, (std::vector<int>{4, 3, -1}));
+  EXPECT_EQ(ball->shown, shooting->shown);
   bp::Destroy(ui->Owner());
   Step();
   EventBroker::Publish(MainGame::Shots::AmmoChanged{2, false});
-  EXPECT_EQ(ammo->shown.size(), 3u) << "a destroyed manager listens no more";
+  EXPECT_EQ(shooting->shown.size(), 3u) << "a destroyed manager listens no more";
 }
 
 TEST_F(UIManagerTest, TheLeaderboardStandsAloneOverTheRound) {

@@ -1,35 +1,64 @@
 #include "content/hud/AmmoStack.h"
 
 #include <fmt/format.h>
-#include <algorithm>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace content::hud {
 
-void AmmoStack::ShowRemaining(int remaining) {
-  const int left = std::max(remaining, 0);
-  const int visible = std::min(left, static_cast<int>(rounds.size()));
+using MainGame::Management::LevelTool;
+
+void AmmoStack::Show(const MainGame::Shots::AmmoChanged& ammo) {
+  const int left = ammo.infinite ? -1 : std::max(ammo.remaining, 0);
+  const int visible = std::min(std::max(left, 0), static_cast<int>(rounds.size()));
   ShowRounds(visible);
-  if (auto* label = count.Get()) label->SetText(left > visible ? fmt::format("x{}", left) : "");
+  if (auto* icon = egg.Get()) icon->SetActive(ammo.tool == LevelTool::Egg);
+  if (auto* icon = ball.Get()) icon->SetActive(ammo.tool == LevelTool::Ball);
+  std::string text;
+  if (ammo.infinite) {
+    text = "\u221E";
+  } else if (left > visible) {
+    text = fmt::format("x{}", left);
+  }
+  const bool counted = !text.empty();
+  if (auto* label = count.Get()) label->SetText(std::move(text));
+  Fit(visible + (ammo.tool == LevelTool::Rifle ? 0 : kToolSlots), counted);
   if (left != shown_) Punch();
   shown_ = left;
-}
-
-void AmmoStack::ShowInfinite() {
-  ShowRounds(1);
-  if (auto* label = count.Get()) label->SetText("\u221E");
-  shown_ = -1;
 }
 
 void AmmoStack::ShowRounds(int visible) {
   for (int i = 0; i < static_cast<int>(rounds.size()); ++i) {
     if (auto* round = rounds[i].Get()) round->SetActive(i < visible);
+  }
+}
+
+void AmmoStack::Fit(int icons, bool counted) {
+  auto* plate = GetComponent<bp::ui::RectTransform>();
+  if (!plate) return;
+  bp::Vec2 at = plate->AnchoredPosition();
+  const bp::Vec2 size = plate->SizeDelta();
+  if (!centreKnown_) {
+    centre_ = at.x + size.x / 2.0f;
+    centreKnown_ = true;
+  }
+  const float width =
+      2.0f * margin + pitch * static_cast<float>(icons) + (counted ? countWidth : 0.0f);
+  at.x = centre_ - width / 2.0f;
+  plate->SetAnchoredPosition(at);
+  plate->SetSizeDelta({width, size.y});
+  if (auto* label = count.Get()) {
+    if (auto* place = label->GetComponent<bp::ui::RectTransform>()) {
+      place->SetAnchoredPosition(
+          {margin + pitch * static_cast<float>(icons), place->AnchoredPosition().y});
+    }
   }
 }
 

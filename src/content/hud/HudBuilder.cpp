@@ -51,20 +51,33 @@ bp::ui::CanvasGroup& Layer(ScreenBuilder& b, bp::GameObject& canvas, const char*
   return group;
 }
 
-// A row of rounds low on the shooting screen, clear of the aim and of the thumb's hint.
-void AmmoRow(ScreenBuilder& b, bp::GameObject& shootingGroup, UIManager& ui) {
+// A row of what is left in hand, low on the hitting screen, clear of the aim and of the
+// thumb's hint.
+void AmmoRow(ScreenBuilder& b, bp::GameObject& group, UIManager& ui) {
   constexpr float kPitch = 62.0f;
-  constexpr float kWide = kPitch * kRoundsShown + 200.0f;
+  constexpr float kMargin = 40.0f;
+  constexpr float kCountWidth = 110.0f;
+  constexpr float kIconY = 75.0f;
+  constexpr float kWide = 2.0f * kMargin + kPitch * kRoundsShown + kCountWidth;
   auto& plate =
-      b.Card(shootingGroup, {kMiddle, kSafeBottom + 150.0f}, {kWide, 150.0f}, kPlate, "AmmoPlate");
+      b.Card(group, {kMiddle, kSafeBottom + 150.0f}, {kWide, 150.0f}, kPlate, "AmmoPlate");
   plate.SetRaycastTarget(false);
   auto& stack = plate.Owner().AddComponent<AmmoStack>();
+  stack.margin = kMargin;
+  stack.pitch = kPitch;
+  stack.countWidth = kCountWidth;
   for (int i = 0; i < kRoundsShown; ++i) {
-    stack.rounds.push_back(&BulletIcon(b, plate.Owner(), {70.0f + kPitch * i, 75.0f}, 110.0f));
+    stack.rounds.push_back(
+        &BulletIcon(b, plate.Owner(), {kMargin + kPitch * (i + 0.5f), kIconY}, 110.0f));
   }
-  stack.count =
-      &b.Label(plate.Owner(), {kWide - 90.0f, 75.0f}, {170.0f, 110.0f}, "", 64.0f, bp::ui::kWhite);
-  ui.ammoStack = &stack;
+  // An egg or a ball is as wide as two rounds.
+  const bp::Vec2 toolAt{kMargin + kPitch * AmmoStack::kToolSlots / 2.0f, kIconY};
+  stack.egg = &EggIcon(b, plate.Owner(), toolAt, 110.0f);
+  stack.ball = &BallIcon(b, plate.Owner(), toolAt, 96.0f);
+  stack.count = &b.Label(plate.Owner(), {kMargin + kCountWidth / 2.0f, kIconY},
+                         {kCountWidth, 110.0f}, "", 64.0f, bp::ui::kWhite);
+  stack.count->SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
+  ui.ammoDisplays.push_back(&stack);
 }
 
 void MoneyPill(ScreenBuilder& b, bp::GameObject& layer) {
@@ -253,6 +266,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::B
   ui.fixedCanvas = &fixed;
   InfoPanel(b, GroupObject(ui, Group::Bottle), ui);
   AmmoRow(b, GroupObject(ui, Group::Shooting), ui);
+  AmmoRow(b, GroupObject(ui, Group::Football), ui);
   AddShootingHint(b, GroupObject(ui, Group::Shooting));
   AddRunningHints(b, GroupObject(ui, Group::Running));
   Progress(b, GroupObject(ui, Group::Running));

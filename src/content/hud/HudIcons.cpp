@@ -61,6 +61,30 @@ bp::GameObject& ShieldIcon(screens::ScreenBuilder& b, bp::GameObject& parent, Ve
   return icon;
 }
 
+bp::GameObject& EggIcon(screens::ScreenBuilder& b, bp::GameObject& parent, Vec2 centre,
+                        float size) {
+  const float w = size * 0.74f;
+  bp::GameObject& icon = Holder(b, parent, centre, {w, size}, "EggIcon");
+  Piece(b, icon, {w / 2.0f, size / 2.0f}, {w, size}, kEggShell)
+      .SetShape(bp::ui::UiShape::RoundedRectangle, w * 0.5f);
+  Piece(b, icon, {w * 0.36f, size * 0.66f}, {w * 0.2f, size * 0.22f}, bp::ui::kWhite)
+      .SetShape(bp::ui::UiShape::RoundedRectangle, w * 0.1f);
+  return icon;
+}
+
+bp::GameObject& BallIcon(screens::ScreenBuilder& b, bp::GameObject& parent, Vec2 centre,
+                         float size) {
+  bp::GameObject& icon = Holder(b, parent, centre, {size, size}, "BallIcon");
+  Piece(b, icon, {size / 2.0f, size / 2.0f}, {size, size}, bp::ui::kWhite, bp::ui::UiShape::Circle);
+  Piece(b, icon, {size / 2.0f, size / 2.0f}, {size * 0.34f, size * 0.34f}, screens::kInk,
+        bp::ui::UiShape::Circle);
+  for (const Vec2 at : {Vec2{0.16f, 0.62f}, Vec2{0.84f, 0.62f}, Vec2{0.3f, 0.14f},
+                        Vec2{0.7f, 0.14f}, Vec2{0.5f, 0.92f}}) {
+    Piece(b, icon, at * size, {size * 0.18f, size * 0.18f}, screens::kInk, bp::ui::UiShape::Circle);
+  }
+  return icon;
+}
+
 bp::GameObject& SkullIcon(screens::ScreenBuilder& b, bp::GameObject& parent, Vec2 centre,
                           float size) {
   bp::GameObject& icon = Holder(b, parent, centre, {size, size}, "SkullIcon");

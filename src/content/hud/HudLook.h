@@ -13,6 +13,7 @@ inline const bp::ui::Color kGold = bp::ui::Rgba8(0xFF, 0xC8, 0x2E);
 inline const bp::ui::Color kGoldDeep = bp::ui::Rgba8(0xE0, 0x9A, 0x10);
 inline const bp::ui::Color kShieldBlue = bp::ui::Rgba8(0x4D, 0xA6, 0xFF);
 inline const bp::ui::Color kBone = bp::ui::Rgba8(0xF4, 0xF1, 0xEA);
+inline const bp::ui::Color kEggShell = bp::ui::Rgba8(0xFF, 0xE9, 0xC7);
 inline const bp::ui::Color kShade = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xB0);
 inline const bp::ui::Color kPlate = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0x99);
 
@@ -34,6 +35,10 @@ bp::GameObject& ShieldIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp
                            float size);
 bp::GameObject& SkullIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
                           float size);
+bp::GameObject& EggIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
+                        float size);
+bp::GameObject& BallIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
+                         float size);
 // A rounded triangle pointing right, for the buttons that start a level.
 bp::GameObject& PlayIcon(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
                          float size);

@@ -39,7 +39,15 @@ void JoystickWidget::OnFrame() {
     group->SetBlocksRaycasts(live);
   }
   if (!live && wasLive) Release();
+  if (live) ShowKeyboardSteer();
   wasLive = live;
+}
+
+void JoystickWidget::ShowKeyboardSteer() {
+  const auto* stick = Stick();
+  auto* handle = knob.Get();
+  if (!stick || !handle || stick->IsGrabbed()) return;
+  handle->SetAnchoredPosition({stick->Horizontal() * reach, 0.0f});
 }
 
 void JoystickWidget::OnPointerDown(bp::ui::PointerEvent& event) {

@@ -33,6 +33,8 @@ class JoystickWidget final : public bp::Component,
 
  private:
   void Release();
+  // The arrow keys steer without a finger on the knob: it moves as if pushed.
+  void ShowKeyboardSteer();
   void Follow(bp::Vec2 screenPoint);
   void Steer(bp::Vec2 share);
 

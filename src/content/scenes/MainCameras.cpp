@@ -110,12 +110,15 @@ void RideOnThePlayer(bp::GameObject& camera, CameraView view, bp::GameObject* pl
 }
 
 // The follow view trails the main player's run from behind, above and a little aside, over
-// the shooter's head at the tool; it still looks at the finish line, so he stays low on the
-// screen, above the joystick, with the course ahead of him.
+// the shooter's head at the tool; it looks down the course to the finish line, level with
+// him however far aside he steers, so he stays low on the screen, above the joystick, with
+// the course ahead of him.
 void FollowThePlayer(bp::VirtualCamera& view, bp::GameObject* player, bp::Transform& parent) {
   if (!player) return;
   bp::GameObject& rig = parent.Object().GetScene().CreateObject("FollowRig", &parent);
-  rig.AddComponent<SmoothFollow>().target = player;
+  auto& trail = rig.AddComponent<SmoothFollow>();
+  trail.target = player;
+  trail.levelView = &view;
   view.SetFollow(&rig.GetTransform());
   view.followOffset = {1.6f, 4.0f, -12.0f};
 }

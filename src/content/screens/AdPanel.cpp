@@ -90,15 +90,24 @@ std::string AdPanel::CloseText(const ShowingAd& ad) {
   return "<b>CLOSE</b>";
 }
 
+bool AdPanel::TakesTaps(const ShowingAd& ad, double now) {
+  return now - ad.shownAt >= kTapGuardSeconds;
+}
+
+bool AdPanel::TapCounts() const {
+  const auto& showing = network ? network->Showing() : std::nullopt;
+  return showing && TakesTaps(*showing, bp::Time::RealNow());
+}
+
 void AdPanel::OnStart() {
   if (auto* button = closeButton.Get()) {
     button->onClick.AddListener([this] {
-      if (network) network->Close();
+      if (TapCounts()) network->Close();
     });
   }
   if (auto* button = adButton.Get()) {
     button->onClick.AddListener([this] {
-      if (network) network->Click();
+      if (TapCounts()) network->Click();
     });
   }
 }

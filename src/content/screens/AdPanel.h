@@ -46,6 +46,13 @@ class AdPanel final : public bp::Component {
   static std::string CloseText(const bp::sdk::ShowingAd& ad);
   // How far the countdown (to the reward, or to the close button) has run, 0..1.
   static double Progress(const bp::sdk::ShowingAd& ad, double now);
+  // A tap that lands in the first half second was meant for the game the advertisement
+  // just covered: it neither clicks nor closes.
+  static constexpr double kTapGuardSeconds = 0.5;
+  static bool TakesTaps(const bp::sdk::ShowingAd& ad, double now);
+
+ private:
+  bool TapCounts() const;
 };
 
 // The panel's own canvas in `scene`, drawn above every other canvas.

@@ -47,32 +47,42 @@ class HudWidgetsTest : public bp::test::EngineFixture {
 };
 
 struct AmmoCase {
-  int remaining;
-  bool infinite;
+  MainGame::Shots::AmmoChanged ammo;
   int roundsShown;
   const char* count;
+  bool egg;
+  bool ball;
 };
 
-TEST_F(HudWidgetsTest, TheAmmunitionShowsARoundPerBulletThenACount) {
+TEST_F(HudWidgetsTest, TheAmmunitionShowsWhatIsLeftInHand) {
+  using MainGame::Management::LevelTool;
   AmmoStack* stack = nullptr;
   Build([&] {
     stack = &Create("Ammo").AddComponent<AmmoStack>();
     for (int i = 0; i < 4; ++i) stack->rounds.push_back(&Create("Round"));
+    stack->egg = &Create("Egg");
+    stack->ball = &Create("Ball");
     stack->count = &Create("Count").AddComponent<bp::ui::Text>();
   });
-  for (const AmmoCase& c :
-       {AmmoCase{3, false, 3, ""}, AmmoCase{4, false, 4, ""}, AmmoCase{9, false, 4, "x9"},
-        AmmoCase{0, false, 0, ""}, AmmoCase{-2, false, 0, ""}, AmmoCase{5, true, 1, "\u221E"},
-        AmmoCase{2, false, 2, ""}}) {
-    if (c.infinite) {
-      stack->ShowInfinite();
-    } else {
-      stack->ShowRemaining(c.remaining);
-    }
+  for (const AmmoCase& c : {
+           AmmoCase{{3, false}, 3, "", false, false},
+           AmmoCase{{4, false}, 4, "", false, false},
+           AmmoCase{{9, false}, 4, "x9", false, false},
+           AmmoCase{{0, false}, 0, "", false, false},
+           AmmoCase{{-2, false}, 0, "", false, false},
+           AmmoCase{{3, true}, 0, "\u221E", false, false},
+           AmmoCase{{3, true, LevelTool::Egg}, 0, "\u221E", true, false},
+           AmmoCase{{3, true, LevelTool::Ball}, 0, "\u221E", false, true},
+           AmmoCase{{2, false}, 2, "", false, false},
+       }) {
+    stack->Show(c.ammo);
     int active = 0;
     for (const auto& round : stack->rounds) active += round->ActiveSelf() ? 1 : 0;
-    EXPECT_EQ(active, c.roundsShown) << c.remaining;
-    EXPECT_EQ(stack->count->GetText(), c.count) << c.remaining;
+    const auto tool = static_cast<int>(c.ammo.tool);
+    EXPECT_EQ(active, c.roundsShown) << c.ammo.remaining << " " << tool;
+    EXPECT_EQ(stack->count->GetText(), c.count) << c.ammo.remaining << " " << tool;
+    EXPECT_EQ(stack->egg->ActiveSelf(), c.egg) << tool;
+    EXPECT_EQ(stack->ball->ActiveSelf(), c.ball) << tool;
   }
 }
 

@@ -62,4 +62,35 @@ TEST_F(AdPanelTest, ShowsWhileAnAdvertisementIsOnScreenAndItsCloseButtonOnceItMa
   EXPECT_FALSE(panel.panel->ActiveSelf());
 }
 
+TEST_F(AdPanelTest, ATapInTheFirstHalfSecondNeitherClicksNorCloses) {
+  auto settings = bp::sdk::AdsSettings::BuiltInTest();
+  settings.interstitialCloseSeconds = 0.0;  // closable at once: only the guard holds a tap
+  auto network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
+  int clicks = 0;
+  bp::sdk::AdNotifications counted;
+  counted.clicked = [&clicks](const std::string&) { ++clicks; };
+  network->SetNotifications(AdFormat::Interstitial, counted);
+  engine.Components().BeginBuild();
+  AdPanel& panel = content::screens::BuildAdPanel(*scene, network);
+  engine.Components().EndBuild();
+  network->Initialize({});
+  Step(60);
+  network->Load(AdFormat::Interstitial, settings.units.interstitial);
+  Step(60);
+  network->Show(AdFormat::Interstitial, settings.units.interstitial, "GameEnd");
+  Step(20);  // a third of a second: the finger was still on its way to the game
+  panel.adButton->onClick.Invoke();
+  panel.closeButton->onClick.Invoke();
+  Step();
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(network->Showing()) << "the early tap closed it";
+  Step(12);
+  panel.adButton->onClick.Invoke();
+  Step();
+  EXPECT_EQ(clicks, 1) << "a tap after the guard is the player's";
+  panel.closeButton->onClick.Invoke();
+  Step();
+  EXPECT_FALSE(network->Showing());
+}
+
 }  // namespace
