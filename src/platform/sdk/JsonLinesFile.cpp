@@ -51,14 +51,19 @@ void DropPartialLastLine(const std::filesystem::path& path) {
 }
 
 // One write call per line, outside stdio's buffer: the line is on its way at once and is
-// cut only where the kernel stops a write for a kill.
+// cut only where the kernel stops a write for a kill. A write that a full disk cuts short
+// is taken back, so that no partial line stays behind.
 bool WriteLine(std::FILE* file, const std::string& text) {
   const int fd = fileno(file);
+  const off_t start = ::lseek(fd, 0, SEEK_END);
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      if (written > 0 && start >= 0) static_cast<void>(::ftruncate(fd, start));
+      return false;
+    }
     written += static_cast<std::size_t>(n);
   }
   return true;
