@@ -15,7 +15,7 @@ struct OptionSpec {
   const char* name;
   const char* valueName;  // null for an on/off flag
   const char* help;
-  // Applies the value (a flag's is empty or its "=..." text); false when it does not parse.
+  // Applies the value (a flag given alone gets "yes"); false when it does not parse.
   std::function<bool(GameOptions&, const std::string&)> apply;
 };
 
