@@ -55,13 +55,14 @@ void DropPartialLastLine(const std::filesystem::path& path) {
 // is taken back, so that no partial line stays behind.
 bool WriteLine(std::FILE* file, const std::string& text) {
   const int fd = fileno(file);
-  const off_t start = ::lseek(fd, 0, SEEK_END);
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      if (written > 0 && start >= 0) static_cast<void>(::ftruncate(fd, start));
+      // Appending leaves the offset at the end of what this line got written.
+      const off_t end = written > 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
+      if (end >= 0) static_cast<void>(::ftruncate(fd, end - static_cast<off_t>(written)));
       return false;
     }
     written += static_cast<std::size_t>(n);
