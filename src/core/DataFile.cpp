@@ -1,12 +1,9 @@
 #include "core/DataFile.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
-#include <system_error>
+
+#include "platform/engine/SmallFile.h"
 
 namespace content {
 namespace {
@@ -130,20 +127,11 @@ DataFile DataFile::Parse(std::string name, const std::string& text) {
 }
 
 std::string LoadTextFile(const std::filesystem::path& path) {
-  std::error_code failure;
-  const auto status = std::filesystem::status(path, failure);
-  if (failure) throw DataError(path.string() + ": cannot be read (" + failure.message() + ")");
-  // A folder or a pipe in its place would read as empty, or wait forever.
-  if (!std::filesystem::is_regular_file(status)) {
-    throw DataError(path.string() + ": cannot be read (not a regular file)");
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw DataError(path.string() + ": cannot be read (" + std::strerror(errno) + ")");
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // The editor data is a few kilobytes a file.
+  constexpr std::size_t kMaxDataBytes = 4 << 20;
+  bp::SmallFileText file = bp::ReadSmallFile(path.string(), kMaxDataBytes);
+  if (!file.text) throw DataError(path.string() + ": cannot be read (" + file.error + ")");
+  return std::move(*file.text);
 }
 
 std::filesystem::path AssetsFolder() {

@@ -1,7 +1,10 @@
 #include "game/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 
 #include <fmt/format.h>
 
@@ -10,11 +13,28 @@ namespace {
 
 struct OptionSpec {
   const char* name;
-  const char* valueName;  // null for a flag
+  const char* valueName;  // null for an on/off flag
   const char* help;
-  // Applies the value; returns false when it does not parse.
+  // Applies the value (a flag given alone gets "yes"); false when it does not parse.
   std::function<bool(GameOptions&, const std::string&)> apply;
 };
+
+constexpr const char* kSwitchValues = "yes, no, true, false, on, off, 1 or 0";
+
+// "--headless=no" is off, not on with its value ignored.
+bool ParseSwitch(const std::string& text, bool& out) {
+  const auto among = [&text](std::initializer_list<std::string_view> words) {
+    return std::find(words.begin(), words.end(), text) != words.end();
+  };
+  if (among({"yes", "true", "on", "1"})) {
+    out = true;
+  } else if (among({"no", "false", "off", "0"})) {
+    out = false;
+  } else {
+    return false;
+  }
+  return true;
+}
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -41,11 +61,11 @@ const std::vector<OptionSpec>& Specs() {
       {"--help", nullptr, "show this help and exit", nullptr},
       {"--version", nullptr, "show the version and exit", nullptr},
       {"--headless", nullptr, "no window and no sound; the game plays itself",
-       [](GameOptions& o, const std::string&) { return o.headless = true; }},
+       [](GameOptions& o, const std::string& v) { return ParseSwitch(v, o.headless); }},
       {"--autoplay", nullptr, "press play and tap the bottle by itself (the default headless)",
-       [](GameOptions& o, const std::string&) { return o.autoplay = true; }},
+       [](GameOptions& o, const std::string& v) { return ParseSwitch(v, o.autoplay); }},
       {"--fullscreen", nullptr, "fill the screen",
-       [](GameOptions& o, const std::string&) { return o.fullscreen = true; }},
+       [](GameOptions& o, const std::string& v) { return ParseSwitch(v, o.fullscreen); }},
       {"--window", "WxH", "window size in pixels (default 540x1170)", ParseWindowSize},
       {"--frames", "N", "quit after N frames",
        [](GameOptions& o, const std::string& v) {
@@ -127,16 +147,23 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     if (name == "--help") result.action = ParseResult::Action::ShowHelp;
     if (name == "--version" && result.action == ParseResult::Action::Run)
       result.action = ParseResult::Action::ShowVersion;
-    if (!spec->apply) continue;
-    if (spec->valueName && !hasInlineValue) {
+    if (!spec->apply) {
+      if (hasInlineValue) return fail(fmt::format("option {} takes no value", name));
+      continue;
+    }
+    if (!hasInlineValue && !spec->valueName) {
+      value = "yes";  // a flag alone is on
+    } else if (!hasInlineValue) {
       // "--data-dir --headless" forgot the folder; it does not name one called "--headless".
       if (i + 1 >= args.size() || args[i + 1].starts_with("--"))
         return fail(fmt::format("option {} needs a value {}", name, spec->valueName));
       value = args[++i];
     }
     if (!spec->apply(result.options, value)) {
-      return fail(fmt::format("option {}: '{}' is not a valid {}", name, value,
-                              spec->valueName ? spec->valueName : "flag"));
+      return fail(
+          spec->valueName
+              ? fmt::format("option {}: '{}' is not a valid {}", name, value, spec->valueName)
+              : fmt::format("option {}: '{}' is not one of {}", name, value, kSwitchValues));
     }
   }
   return result;
@@ -149,6 +176,7 @@ std::string Usage() {
         spec.valueName ? fmt::format("{} {}", spec.name, spec.valueName) : spec.name;
     text += fmt::format("  {:<20} {}\n", left, spec.help);
   }
+  text += fmt::format("\nAn on/off option also takes =VALUE, one of {}.\n", kSwitchValues);
   return text;
 }
 

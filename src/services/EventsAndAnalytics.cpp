@@ -261,6 +261,8 @@ void EventsAndAnalytics::LogGDPRSet() {
   const bool analyticsOn = GameDataX::Get(SettingsKeys::GdprAnalytics);
   Parameters p{{"gdpr_analytics", analyticsOn},
                {"gdpr_ads", GameDataX::Get(SettingsKeys::GdprAds)}};
+  // Consent given back is on before the event that records it, withdrawn consent after it.
+  if (analyticsOn) consentToAnalytics = true;
   Report("GDPR_set", p);
   consentToAnalytics = analyticsOn;
 }

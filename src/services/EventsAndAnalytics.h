@@ -44,7 +44,8 @@ class EventsAndAnalytics final
   };
 
   // Whether the sinks may take events: the stored analytics consent at start-up, then the
-  // consent of each GDPR_set once it is sent. The local sinks ask it at every event.
+  // consent of each GDPR_set (a withdrawal once it is sent) and of "Accept all". The local
+  // sinks ask it at every event.
   static inline bool consentToAnalytics = true;
 
   // How long the late events wait for the social SDK, in game seconds.

@@ -124,6 +124,7 @@ void GDPRController::OnAcceptClicked() {
 void GDPRController::AcceptAll() {
   GameDataX::Set(SettingsKeys::GdprAds, true);
   GameDataX::Set(SettingsKeys::GdprAnalytics, true);
+  EventsAndAnalytics::consentToAnalytics = true;  // no event says so, but events flow again
   SyncToggles();
   if (auto* network = Network()) network->SetHasUserConsent(true);
   if (auto* banner = Core::Provided<ConsentReminder>::Get()) banner->SetBannerActive(false);

@@ -58,12 +58,12 @@ TEST(DataFileTest, EveryProblemNamesTheFileTheEntryAndTheField) {
   }
 }
 
-// A folder would read as empty and a pipe would wait for a writer.
+// A folder would read as empty, a pipe would wait for a writer and /dev/zero would never end.
 TEST(DataFileTest, OnlyRegularFilesAreRead) {
   bp::test::TempDir dir;
   const std::filesystem::path pipe = dir.Path() / "names.txt";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  for (const std::filesystem::path& path : {pipe, dir.Path()}) {
+  for (const std::filesystem::path& path : {pipe, dir.Path(), std::filesystem::path("/dev/zero")}) {
     try {
       LoadTextFile(path);
       ADD_FAILURE() << "read " << path;

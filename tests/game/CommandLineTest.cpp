@@ -48,6 +48,9 @@ TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
       {{"--shots-every", "0"}, "'0' is not a valid K"},
       {{"--tournaments", "0"}, "'0' is not a valid N"},
       {{"--bot-skill", "Expert"}, "'Expert' is not a valid novice|average|expert"},
+      {{"--headless=maybe"}, "option --headless: 'maybe' is not one of yes, no"},
+      {{"--fullscreen="}, "option --fullscreen: '' is not one of"},
+      {{"--help=no"}, "option --help takes no value"},
   };
   for (const Case& c : cases) {
     const ParseResult r = ParseCommandLine(c.args);
@@ -55,6 +58,26 @@ TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
     EXPECT_NE(r.error.find(c.mentions), std::string::npos) << r.error;
     EXPECT_EQ(r.error.find('\n'), std::string::npos);
   }
+}
+
+TEST(CommandLineTest, AnOnOffOptionTakesAYesOrNoValue) {
+  struct Case {
+    const char* arg;
+    bool on;
+  };
+  for (const Case& c :
+       {Case{"--headless", true}, Case{"--headless=yes", true}, Case{"--headless=true", true},
+        Case{"--headless=on", true}, Case{"--headless=1", true}, Case{"--headless=no", false},
+        Case{"--headless=false", false}, Case{"--headless=off", false},
+        Case{"--headless=0", false}}) {
+    const ParseResult r = ParseCommandLine({"--fullscreen", "--autoplay=no", c.arg});
+    ASSERT_EQ(r.action, Action::Run) << c.arg << ": " << r.error;
+    EXPECT_EQ(r.options.headless, c.on) << c.arg;
+    EXPECT_TRUE(r.options.fullscreen) << c.arg;
+    EXPECT_FALSE(r.options.autoplay) << c.arg;
+  }
+  EXPECT_FALSE(ParseCommandLine({"--headless", "--headless=no"}).options.headless)
+      << "the last one holds";
 }
 
 TEST(CommandLineTest, HelpWinsOverVersionAndTheUsageListsEveryOption) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,34 @@ TEST(GameProcessTest, AMissingNamesFileEndsStartUpWithOneLine) {
   EXPECT_EQ(run.output,
             "bottle-party: " + names.string() + ": cannot be read (No such file or directory)\n");
   EXPECT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 1) << run.output;
+}
+
+// A FIFO would block start-up or the exit that waits for the fetch, and /dev/zero would be
+// read until the memory ran out; each is refused with one line and the run goes on.
+TEST(GameProcessTest, ASpecialFileAsTheAdsSettingsOrTheRemoteConfigurationIsRefused) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;  // "FIFO" names a FIFO made for the case
+    const char* said;
+  };
+  for (const Case& c : {Case{"ads_config.json", {}, "Ads config"},
+                        Case{"--ads-config", {"--ads-config", "FIFO"}, "Ads config"},
+                        Case{"--remote-config", {"--remote-config", "FIFO"}, "Server variables"},
+                        Case{"/dev/zero", {"--remote-config", "/dev/zero"}, "Server variables"}}) {
+    bp::test::TempDir dir;
+    const std::filesystem::path fifo =
+        c.options.empty() ? dir.Path() / "ads_config.json" : dir.Path() / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::vector<std::string> args{"--headless", "--frames", "1000000", "--data-dir",
+                                  dir.Path().string()};
+    for (const std::string& option : c.options)
+      args.push_back(option == "FIFO" ? fifo.string() : option);
+    // Stopped once it has said so: the fetch in flight must not hold up the exit.
+    const Finished run = RunGame(args, {}, "not a regular file");
+    EXPECT_EQ(Count(run.output, std::string(c.said) + " "), 1) << c.name << ": " << run.output;
+    EXPECT_EQ(Count(run.output, "not a regular file"), 1) << c.name << ": " << run.output;
+    EXPECT_TRUE(WIFEXITED(run.status)) << c.name;
+  }
 }
 
 // SIGTERM ends the run early; the summary says how far it got, not what was asked.

@@ -48,17 +48,28 @@ INSTANTIATE_TEST_SUITE_P(Consents, BannerAtStartTest,
                          ::testing::Values(BannerCase{true, true, true, false},
                                            BannerCase{false, true, true, true},
                                            BannerCase{true, false, true, true},
-                                           BannerCase{false, false, false, false}));
+                                           BannerCase{false, false, false, false},
+                                           BannerCase{true, false, false, false}));
 
-TEST_F(ConsentScreensTest, ThePanelShowsTheBannerOnAConsentOffAndHidesItOnAcceptingAll) {
+class BannerFromThePanelTest : public ConsentScreensTest,
+                               public ::testing::WithParamInterface<bool> {};
+
+// Offline, the panel's answers never show it either.
+TEST_P(BannerFromThePanelTest, ItShowsOnAConsentOffWhileOnlineAndHidesOnAcceptingAll) {
+  online = GetParam();
   StartWithPanel(Settings());
   ASSERT_FALSE(BannerShown());
   consent->analytics->SetIsOn(false);
   consent->OnAcceptClickedWithCheck();
-  EXPECT_TRUE(BannerShown());
+  EXPECT_EQ(BannerShown(), online);
+  consent->OnAcceptClicked();
+  EXPECT_EQ(BannerShown(), online);
   consent->AcceptAll();
   EXPECT_FALSE(BannerShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Connection, BannerFromThePanelTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Online" : "Offline"; });
 
 class DataSettingsTest : public ConsentScreensTest {
  protected:

@@ -1,4 +1,5 @@
 // Failed loads are retried after 2, 4, 8, 16, 32 and then 64 seconds; a success resets it.
+// Banners keep doubling, and their count is never reset.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ class ScriptedNetwork final : public bp::sdk::AdNetwork {
     bp::sdk::MainThreadDispatcher::Get().Post(
         [this, format, unit] { notifications[format].displayed(unit); });
   }
-  void CreateBanner(const std::string&) override {}
+  void CreateBanner(const std::string& unit) override { Load(AdFormat::Banner, unit); }
   void ShowBanner(const std::string&) override {}
   void HideBanner(const std::string&) override {}
   const bp::sdk::ServerVariables& Variables() const override { return variables; }
@@ -59,12 +60,19 @@ class ScriptedNetwork final : public bp::sdk::AdNetwork {
   bp::sdk::JsonServerVariables variables;
 };
 
-class BackOffTest : public bp::test::EngineFixture, public ::testing::WithParamInterface<AdFormat> {
+struct BackOffCase {
+  const char* name;
+  AdFormat format;
+  std::vector<int> gaps;  // between the eight loads; the eighth fills
+};
+
+class BackOffTest : public bp::test::EngineFixture,
+                    public ::testing::WithParamInterface<BackOffCase> {
  protected:
   BackOffTest() {
     GameDataX::SetStore(&store);
     AdsController::ResetStatics();
-    network->watched = GetParam();
+    network->watched = GetParam().format;
     network->fillFrom = 8;
     engine.Components().BeginBuild();
     ads = &Create("Ads").AddComponent<AdsController>();
@@ -89,11 +97,18 @@ class BackOffTest : public bp::test::EngineFixture, public ::testing::WithParamI
   AdsController* ads = nullptr;
 };
 
-TEST_P(BackOffTest, DoublesFromTwoToSixtyFourSecondsAndResetsOnSuccess) {
-  Step(250 * 10, 0.1);
-  EXPECT_EQ(Gaps(), (std::vector<int>{2, 4, 8, 16, 32, 64, 64}));
-  // The eighth load filled; a show loads the next one, which fails and is retried after 2 s.
-  if (GetParam() == AdFormat::Rewarded) {
+TEST_P(BackOffTest, DoublesOnEachFailureUpToItsCap) {
+  Step(300 * 10, 0.1);
+  EXPECT_EQ(Gaps(), GetParam().gaps);
+}
+
+// A banner is never shown by itself, and its count is never reset.
+class ResetTest : public BackOffTest {};
+
+// The eighth load filled; a show loads the next one, which fails and is retried after 2 s.
+TEST_P(ResetTest, ASuccessResetsTheNextDelay) {
+  Step(300 * 10, 0.1);
+  if (GetParam().format == AdFormat::Rewarded) {
     ads->Await(ads->ShowRewardedAdIfReady("Revive", false), nullptr, nullptr);
   } else {
     ads->Await(ads->ShowInterstitialIfReady("GameEnd", 5), nullptr, nullptr);
@@ -105,10 +120,14 @@ TEST_P(BackOffTest, DoublesFromTwoToSixtyFourSecondsAndResetsOnSuccess) {
   EXPECT_EQ(Gaps().back(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, BackOffTest,
-                         ::testing::Values(AdFormat::Interstitial, AdFormat::Rewarded),
-                         [](const auto& info) {
-                           return info.param == AdFormat::Rewarded ? "Rewarded" : "Interstitial";
-                         });
+const BackOffCase kInterstitial{"Interstitial", AdFormat::Interstitial, {2, 4, 8, 16, 32, 64, 64}};
+const BackOffCase kRewarded{"Rewarded", AdFormat::Rewarded, {2, 4, 8, 16, 32, 64, 64}};
+const BackOffCase kBanner{"Banner", AdFormat::Banner, {2, 4, 8, 16, 32, 64, 128}};
+const auto kCaseName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(Formats, BackOffTest, ::testing::Values(kInterstitial, kRewarded, kBanner),
+                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(Formats, ResetTest, ::testing::Values(kInterstitial, kRewarded),
+                         kCaseName);
 
 }  // namespace

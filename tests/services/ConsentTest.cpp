@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ConsentFixture.h"
@@ -100,6 +101,45 @@ TEST_F(ConsentTest, WithdrawingAnalyticsConfirmsForgetsAndThenSendsNothingMore) 
   EXPECT_EQ(SocialNames().size(), social);
   EXPECT_EQ(analytics->events.size(), sent);
 }
+
+struct GiveBack {
+  const char* name;
+  void (*giveBack)(GDPRController&);
+  bool reportsTheChoice;
+};
+
+class ConsentGivenBackTest : public NextRunConsentTest,
+                             public ::testing::WithParamInterface<GiveBack> {};
+
+// Consent withdrawn in an earlier run, given back in this one: events flow again at once.
+TEST_P(ConsentGivenBackTest, TurnsTheEventsBackOnInTheSameRun) {
+  GameDataX::Set(SettingsKeys::GdprAnalytics, false);
+  StartWithPanel(Settings());
+  events->LogLevelCompletedEvent({});
+  ASSERT_FALSE(Sent("level_complete")) << "withdrawn consent holds at the start";
+  GetParam().giveBack(*consent);
+  EXPECT_TRUE(GDPRController::IsAnalyticsOn());
+  EXPECT_EQ(Sent("GDPR_set"), GetParam().reportsTheChoice);
+  if (GetParam().reportsTheChoice) {
+    EXPECT_TRUE(BoolParameter("GDPR_set", "gdpr_analytics"));
+  }
+  events->LogLevelCompletedEvent({});
+  EXPECT_TRUE(Sent("level_complete"));
+  ASSERT_FALSE(analytics->events.empty());
+  EXPECT_EQ(analytics->events.back().first, "level_complete");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ConsentGivenBackTest,
+    ::testing::Values(GiveBack{"AcceptAll", [](GDPRController& panel) { panel.AcceptAll(); },
+                               false},
+                      GiveBack{"SwitchOnAndConfirm",
+                               [](GDPRController& panel) {
+                                 panel.analytics->SetIsOn(true);
+                                 panel.OnAcceptClickedWithCheck();
+                               },
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConsentTest, WithdrawingAdvertisingConsentReachesTheNetwork) {
   StartWithPanel(Settings());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AnalyticsFixture.h"
+#include "services/AdsEvent.h"
 
 namespace {
 
@@ -94,6 +95,27 @@ TEST_F(EventsAndAnalyticsTest, LateEventsAreDroppedAfterTenSecondsWithoutTheSdk)
   EXPECT_TRUE(social->events.empty());
   EXPECT_TRUE(analytics->events.empty());
   EXPECT_GT(log->Count("LogGameStartedEvent TIMER"), 500);
+}
+
+// Two tournaments won, in the fourth round of the third: the level counts from 1000.
+TEST_F(EventsAndAnalyticsTest, AnAdvertisementEventCarriesTheLevelTheGameAndTheRoundOfNow) {
+  GameDataX::Statistics::SetGamesWon(2);
+  events->currentRound = [] { return 4; };
+  using Core::Ads::AdsState;
+  using Core::Ads::AdsType;
+  events->LogAdEvent(
+      Core::Ads::AdsEvent(AdsType::Rewarded, AdsState::ReceivedReward, 1, "u1", "Revive"));
+  ASSERT_EQ(social->events.size(), 2u);
+  EXPECT_EQ(social->events[0].first, "Rewarded_ReceivedReward");
+  EXPECT_EQ(social->events[1].first, "Rewarded_Revive_ReceivedReward");
+  const auto& sent = analytics->events.at(1).second;
+  ASSERT_GE(sent.size(), 5u);
+  EXPECT_EQ(Names(std::vector(sent.begin(), sent.begin() + 5)),
+            (std::vector<std::string>{"placement", "count", "level", "game", "round"}));
+  EXPECT_EQ(std::get<std::string>(sent[0].value), "Revive");
+  EXPECT_EQ(std::get<double>(sent[2].value), 3004.0);
+  EXPECT_EQ(std::get<double>(sent[3].value), 3.0);
+  EXPECT_EQ(std::get<double>(sent[4].value), 4.0);
 }
 
 TEST_F(EventsAndAnalyticsTest, ServiceParametersAreNumbersAndTextsOnly) {

@@ -13,6 +13,7 @@ constexpr double kEndTolerance = 1e-9;
 bool NullAudioBackend::Start(VoiceId id, const VoiceRequest& request) {
   Voice voice{request.clip->Name(), request.volume, request.pitch,
               request.loop,         request.paused, request.clip->Duration() / request.pitch};
+  if (started_.size() == kStartHistory) started_.pop_front();
   started_.push_back(voice);
   if (voice.remaining > 0.0 || voice.loop) voices_[id] = voice;
   return true;

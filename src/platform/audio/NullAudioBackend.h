@@ -1,10 +1,12 @@
 #pragma once
 // A backend without a device, for tests and headless runs. It keeps time by the frame's
 // real time, so a clip "plays" for its length divided by its pitch and then finishes,
-// and it records everything that started.
+// and it records the latest starts. Finished voices are let go: a headless run of a
+// thousand tournaments keeps no more than a short history.
 
+#include <cstddef>
+#include <deque>
 #include <map>
-#include <vector>
 
 #include "platform/audio/AudioBackend.h"
 
@@ -29,13 +31,15 @@ class NullAudioBackend final : public AudioBackend {
   bool IsActive(VoiceId id) const override { return voices_.contains(id); }
   void Update(double realSeconds) override;
 
-  // Every start, as it was asked for.
-  const std::vector<Voice>& Started() const { return started_; }
+  static constexpr std::size_t kStartHistory = 256;
+
+  // The latest starts (at most kStartHistory), oldest first, as they were asked for.
+  const std::deque<Voice>& Started() const { return started_; }
   // The voices playing or paused now, by id (in start order).
   const std::map<VoiceId, Voice>& Active() const { return voices_; }
 
  private:
-  std::vector<Voice> started_;
+  std::deque<Voice> started_;
   std::map<VoiceId, Voice> voices_;
   double now_ = -1.0;  // no frame seen yet
 };

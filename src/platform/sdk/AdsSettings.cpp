@@ -1,16 +1,19 @@
 #include "platform/sdk/AdsSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "platform/engine/Log.h"
+#include "platform/engine/SmallFile.h"
 
 namespace bp::sdk {
 
 namespace {
 
 using nlohmann::json;
+
+// A settings file is a few hundred bytes.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
 std::string Text(const json& file, const char* key) {
   if (!file.contains(key)) return {};
@@ -69,13 +72,14 @@ AdsSettings AdsSettings::BuiltInTest() {
 }
 
 std::optional<AdsSettings> LoadAdsSettings(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  if (!file) {
-    Log::Error("Ads config {} cannot be read; advertisements are off for this run", path.string());
+  const SmallFileText file = ReadSmallFile(path.string(), kMaxSettingsBytes);
+  if (!file.text) {
+    Log::Error("Ads config {} cannot be read ({}); advertisements are off for this run",
+               path.string(), file.error);
     return std::nullopt;
   }
   try {
-    return FromJson(json::parse(file, nullptr, false));
+    return FromJson(json::parse(*file.text, nullptr, false));
   } catch (const std::exception& error) {
     Log::Error("Ads config {} is malformed ({}); advertisements are off for this run",
                path.string(), error.what());

@@ -3,10 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
+#include "platform/engine/SmallFile.h"
 #include "platform/sdk/MainThreadDispatcher.h"
 
 namespace bp::sdk {
@@ -52,12 +51,9 @@ FetchResult FetchAddress(const std::string& address, std::chrono::milliseconds t
 }
 
 FetchResult FetchFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {std::nullopt, "the file cannot be opened"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (text.str().size() > kMaxDocumentBytes) return {std::nullopt, "the file is too large"};
-  return {text.str(), {}};
+  SmallFileText file = ReadSmallFile(path, kMaxDocumentBytes);
+  if (!file.text) return {std::nullopt, "the file cannot be read (" + file.error + ")"};
+  return {std::move(file.text), {}};
 }
 
 }  // namespace

@@ -51,14 +51,20 @@ void DropPartialLastLine(const std::filesystem::path& path) {
 }
 
 // One write call per line, outside stdio's buffer: the line is on its way at once and is
-// cut only where the kernel stops a write for a kill.
+// cut only where the kernel stops a write for a kill. A write that a full disk cuts short
+// is taken back, so that no partial line stays behind.
 bool WriteLine(std::FILE* file, const std::string& text) {
   const int fd = fileno(file);
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n <= 0) {
+      // Appending leaves the offset at the end of what this line got written.
+      const off_t end = written > 0 ? ::lseek(fd, 0, SEEK_CUR) : -1;
+      if (end >= 0) static_cast<void>(::ftruncate(fd, end - static_cast<off_t>(written)));
+      return false;
+    }
     written += static_cast<std::size_t>(n);
   }
   return true;

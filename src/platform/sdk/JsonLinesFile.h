@@ -1,8 +1,9 @@
 #pragma once
 // Appends one JSON object per line to a file: {"time": ISO-8601 UTC, "event": name,
 // "params": {...}} with the parameters in the order given. Each line goes to the file in one
-// write; a line that a killed process left cut short is dropped when the file is next opened,
-// so the file holds whole lines only.
+// write; a line that a full disk cuts short is taken back at once, and one that a killed
+// process left cut short is dropped when the file is next opened, so the file holds whole
+// lines only.
 // A file that cannot be written is reported once and the lines are dropped: analytics
 // never stops the game.
 

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioSource.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -154,6 +155,21 @@ TEST_F(AudioSourceTest, AOneShotAloneCountsAsPlaying) {
   EXPECT_TRUE(source.IsPlaying());
   Step(3, 0.1);
   EXPECT_FALSE(source.IsPlaying());
+}
+
+// A headless run plays thousands of sounds: the null device keeps only the latest starts.
+TEST_F(AudioSourceTest, FinishedSoundsAreLetGoAndOnlyTheLatestStartsKept) {
+  auto& source = MakeSource(nullptr);
+  const int sounds = static_cast<int>(NullAudioBackend::kStartHistory) + 10;
+  for (int i = 0; i < sounds; ++i) {
+    source.PlayOneShot(Clip(fmt::format("Shot {}", i).c_str(), 0.1));
+    Step(2, 0.1);
+  }
+  EXPECT_FALSE(source.IsPlaying());
+  EXPECT_TRUE(null->Active().empty());
+  ASSERT_EQ(null->Started().size(), NullAudioBackend::kStartHistory);
+  EXPECT_EQ(null->Started().front().clip, "Shot 10");
+  EXPECT_EQ(null->Started().back().clip, fmt::format("Shot {}", sounds - 1));
 }
 
 TEST_F(AudioSourceTest, NothingToPlayPlaysNothing) {

@@ -1,6 +1,7 @@
 #include "platform/sdk/AdsSettings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -30,10 +31,14 @@ TEST(AdsSettingsTest, AFileSetsTheSecretsAndTheNetworkBehaviour) {
                    sdk::AdsSettings::BuiltInTest().loadLatencySeconds);
 }
 
-TEST(AdsSettingsTest, AMissingOrMalformedFileTurnsAdsOffWithOneLineAndNoSecret) {
+// A FIFO would block start-up until a writer came, and /dev/zero would read until the
+// memory ran out.
+TEST(AdsSettingsTest, AMissingMalformedOrSpecialFileTurnsAdsOffWithOneLineAndNoSecret) {
+  enum class Place { File, Fifo, DevZero };
   struct Case {
     const char* name;
-    const char* text;  // null: no file
+    const char* text;  // for a file; null: no file
+    Place place = Place::File;
   };
   for (const Case& c :
        {Case{"missing", nullptr}, Case{"not json", "{\"sdk_key\": "}, Case{"not an object", "[]"},
@@ -42,11 +47,17 @@ TEST(AdsSettingsTest, AMissingOrMalformedFileTurnsAdsOffWithOneLineAndNoSecret) 
              R"({"sdk_key": "secret-key-that-must-never-be-logged", "interstitial_unit": "i",
                  "rewarded_unit": "r", "fill_rate": 2})"},
         Case{"no rewarded unit",
-             R"({"sdk_key": "secret-key-that-must-never-be-logged", "interstitial_unit": "i"})"}}) {
+             R"({"sdk_key": "secret-key-that-must-never-be-logged", "interstitial_unit": "i"})"},
+        Case{"fifo", nullptr, Place::Fifo}, Case{"/dev/zero", nullptr, Place::DevZero}}) {
     TempDir dir;
-    if (c.text) std::ofstream(dir.Path() / "ads.json") << c.text;
+    std::filesystem::path path = dir.Path() / "ads.json";
+    if (c.text) std::ofstream(path) << c.text;
+    if (c.place == Place::Fifo) {
+      ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    }
+    if (c.place == Place::DevZero) path = "/dev/zero";
     ScopedLogCapture log;
-    EXPECT_FALSE(sdk::LoadAdsSettings(dir.Path() / "ads.json")) << c.name;
+    EXPECT_FALSE(sdk::LoadAdsSettings(path)) << c.name;
     EXPECT_EQ(log->Count(LogLevel::Error, "advertisements are off"), 1) << c.name;
     EXPECT_EQ(log->Count(kSecretKey), 0) << c.name;
   }

@@ -2,11 +2,14 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/sdk/AnalyticsService.h"
+#include "platform/sdk/JsonLinesFile.h"
 #include "platform/sdk/MainThreadDispatcher.h"
 #include "platform/sdk/SocialSdk.h"
 #include "support/EngineFixture.h"
+#include "support/SmallFilesystem.h"
 #include "support/TempDir.h"
 
 namespace bp::test {
@@ -79,6 +82,25 @@ TEST_F(AnalyticsFilesTest, AnUnwritableFileIsReportedOnceAndTheGameGoesOn) {
   analytics.LogEvent("a", {});
   analytics.LogEvent("b", {});
   EXPECT_EQ(log->Count(LogLevel::Error, "analytics.jsonl"), 1);
+}
+
+// The line that no longer fits is taken back at once, not left torn until the next start.
+TEST_F(AnalyticsFilesTest, AFullDiskLeavesOnlyWholeLinesAndIsReportedOnce) {
+  SmallFilesystem disk(8192);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Error();
+  const std::filesystem::path path = disk.Path() / "analytics.jsonl";
+  {
+    sdk::JsonLinesFile file(path);
+    for (int i = 0; i < 200; ++i) file.Append("level_start", {{"map_name", std::string(40, 'm')}});
+  }
+  std::ifstream in(path, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  const auto lines = ReadLines(path);
+  EXPECT_GT(lines.size(), 10u);
+  EXPECT_LT(lines.size(), 200u) << "the disk never filled";
+  EXPECT_EQ(log->Count(LogLevel::Error, "analytics.jsonl cannot be written"), 1);
 }
 
 TEST_F(AnalyticsFilesTest, APipeInPlaceOfTheFileIsReportedAndNeverWaitedOn) {

@@ -1,13 +1,15 @@
 #include "platform/sdk/ServerVariables.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
-#include "support/LocalHttpServer.h"
 #include "platform/sdk/DocumentFetch.h"
 #include "support/EngineFixture.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
 namespace bp::test {
@@ -69,13 +71,32 @@ TEST(DocumentFetchTest, NoUsableAnswerIsNoDocumentWithTheReason) {
   }
 }
 
-TEST(DocumentFetchTest, ReadsAFileAndReportsAMissingOne) {
+TEST(DocumentFetchTest, ReadsAFile) {
   TempDir dir;
   std::ofstream(dir.Path() / "v.json") << R"({"a": "b"})";
   EXPECT_EQ(FetchDocument((dir.Path() / "v.json").string(), 100ms).document, R"({"a": "b"})");
-  const auto missing = FetchDocument((dir.Path() / "none.json").string(), 100ms);
-  EXPECT_FALSE(missing.document);
-  EXPECT_FALSE(missing.failure.empty());
+}
+
+// A FIFO would block the fetch and the exit that waits for it; /dev/zero or a huge file
+// would be read until the memory ran out.
+TEST(DocumentFetchTest, AFileThatIsMissingSpecialOrTooLargeIsNoDocumentWithTheReason) {
+  TempDir dir;
+  const std::filesystem::path pipe = dir.Path() / "pipe.json";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::filesystem::path huge = dir.Path() / "huge.json";
+  std::ofstream{huge}.close();
+  std::filesystem::resize_file(huge, 200u << 20);  // sparse: costs no disk
+  struct Case {
+    std::filesystem::path path;
+    const char* reason;
+  };
+  for (const Case& c :
+       {Case{dir.Path() / "none.json", "No such file"}, Case{pipe, "not a regular file"},
+        Case{"/dev/zero", "not a regular file"}, Case{huge, "larger than"}}) {
+    const auto result = FetchDocument(c.path.string(), 100ms);
+    EXPECT_FALSE(result.document) << c.path;
+    EXPECT_NE(result.failure.find(c.reason), std::string::npos) << c.path << ": " << result.failure;
+  }
 }
 
 class AsyncFetchTest : public EngineFixture {};

@@ -97,13 +97,17 @@ TEST(HeadlessScreenshotTest, OnlyFramesWithAScreenshotBuildTheUiDrawList) {
   EXPECT_EQ(recorder.built, (std::vector<bool>{false, false, true, false, false, true, true}));
 }
 
+// /dev/full opens but takes no byte: the failure shows only when the data is written.
 TEST(HeadlessScreenshotTest, AnUnwritablePathFailsTheRunWithAMessage) {
   std::string error;
   if (!OffscreenGlAvailable(error)) GTEST_SKIP() << error;
-  ScopedLogCapture log;
-  Application app(ScreenshotRun("/nonexistent-folder/shot.png"));
-  EXPECT_EQ(app.Run(), 1);
-  EXPECT_TRUE(log->Contains("/nonexistent-folder/shot.png"));
+  for (const char* path : {"/nonexistent-folder/shot.png", "/dev/full"}) {
+    ScopedLogCapture log;
+    Application app(ScreenshotRun(path));
+    EXPECT_EQ(app.Run(), 1) << path;
+    EXPECT_EQ(log->Count(LogLevel::Error, path), 1) << path;
+    EXPECT_FALSE(log->Contains("Screenshot written")) << path;
+  }
 }
 
 // Beyond the GPU's limits the run is refused before its first frame, with one line.
