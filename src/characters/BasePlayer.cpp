@@ -74,7 +74,7 @@ void BasePlayer::Die() {
   canDie = false;
   Vibration::VibrateMedium();
   if (auto* audio = Core::Audio::AudioManager::Instance()) {
-    audio->PlayOneShot(Core::Audio::ClipLabel::GetHit);
+    audio->PlayOneShotAt(Core::Audio::ClipLabel::GetHit, GetTransform().Position());
   }
   GoLimp();
   Reset();

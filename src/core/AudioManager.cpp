@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/RandomChoice.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/Haptics.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
 
 namespace Core::Audio {
 
@@ -61,13 +64,31 @@ void AudioManager::OnCreate() {
 }
 
 bp::AudioSource* AudioManager::PlayOneShot(ClipLabel label, float plusVolume, float plusPitch) {
+  return PlayVariant(label, 1.0f + plusVolume, 1.0f + plusPitch, 0.0f);
+}
+
+bp::AudioSource* AudioManager::PlayOneShotAt(ClipLabel label, bp::Vec3 where) {
+  return PlayVariant(label, 1.0f, 1.0f, PanOnScreen(where));
+}
+
+float PanOnScreen(bp::Vec3 where) {
+  constexpr float kWidth = 0.7f;
+  const bp::Camera* eye = bp::Camera::Main();
+  if (!eye) return 0.0f;
+  const bp::Vec3 seen = eye->WorldToViewportPoint(where);
+  if (!(seen.z > 0.0f)) return 0.0f;
+  return std::clamp((seen.x - 0.5f) * 2.0f, -1.0f, 1.0f) * kWidth;
+}
+
+bp::AudioSource* AudioManager::PlayVariant(ClipLabel label, float volume, float pitch, float pan) {
   auto found = clips.find(label);
   if (found == clips.end() || found->second.empty() || !audioSourceManager) return nullptr;
   // Which variant sounds never matters to play.
   const auto& clip =
       Core::Utils::tamsel::ListExtensions::GetRandom(found->second, bp::Random::Cosmetic());
   auto& source = audioSourceManager->GetAnUnoccupiedAudioSource();
-  Set(source, clip, 1.0f + plusVolume, 1.0f + plusPitch);
+  Set(source, clip, volume, pitch);
+  source.SetPan(pan);
   source.Play();
   return &source;
 }

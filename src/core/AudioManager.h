@@ -58,6 +58,8 @@ class AudioManager final : public Core::Utils::tamsel::ComponentSingleton<AudioM
   // A random variant at volume 1 + plusVolume, pitch 1 + plusPitch; the source used, or
   // null when the label has no clips.
   bp::AudioSource* PlayOneShot(ClipLabel label, float plusVolume, float plusPitch);
+  // A random variant from the side of the screen where `where` is seen.
+  bp::AudioSource* PlayOneShotAt(ClipLabel label, bp::Vec3 where);
 
   // Set with the scene.
   std::vector<AudioPair> clipsAndLabels;
@@ -66,8 +68,15 @@ class AudioManager final : public Core::Utils::tamsel::ComponentSingleton<AudioM
   AudioListenerController* audioListenerController = nullptr;
 
  private:
+  bp::AudioSource* PlayVariant(ClipLabel label, float volume, float pitch, float pan);
+
   std::map<ClipLabel, std::vector<bp::ClipPtr>> clips;
 };
+
+// How far left (-1) or right (1) of the main camera's middle `where` is seen, narrowed so
+// that a sound at the screen's edge still reaches both ears a little; 0 without a camera or
+// behind it.
+float PanOnScreen(bp::Vec3 where);
 
 // Sets volume, then pitch, then clip.
 void Set(bp::AudioSource& source, const bp::ClipPtr& clip, float volume, float pitch);

@@ -40,7 +40,7 @@ Projectile* Rifle::Shoot(bool hasCooldown, float force, bool lookAtMiddleOfTheCa
   bullet->SetOrder(rounds ? rounds->remainingAmmo : -1);
   bullet->impactMultiplier = bulletImpactMultiplier;
   if (auto* audio = Core::Audio::AudioManager::Instance()) {
-    audio->PlayOneShot(Core::Audio::ClipLabel::GunFire);
+    audio->PlayOneShotAt(Core::Audio::ClipLabel::GunFire, from.Position());
   }
   if (auto* body = bullet->rigidbody.Get()) {
     body->AddForce(spawned.GetTransform().Forward() * force * launchForceMultiplier);

@@ -25,6 +25,7 @@ struct VoiceRequest {
   float pitch = 1.0f;   // playback speed, which moves the tone with it
   bool loop = false;
   bool paused = false;  // start paused (the listener is paused)
+  float pan = 0.0f;     // -1 all left, 0 both sides, 1 all right
 };
 
 class AudioBackend {

@@ -19,8 +19,12 @@ void AudioSource::SetPitch(float pitch) {
   pitch_ = std::isnan(pitch) ? 1.0f : std::clamp(pitch, kMinPitch, kMaxPitch);
 }
 
+void AudioSource::SetPan(float pan) {
+  pan_ = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+}
+
 VoiceId AudioSource::Start(const ClipPtr& clip, float volume, bool loop) {
-  return AudioService::Current().Play({clip, volume, pitch_, loop, false});
+  return AudioService::Current().Play({clip, volume, pitch_, loop, false, pan_});
 }
 
 void AudioSource::Play() {

@@ -22,6 +22,9 @@ class AudioSource final : public Component {
   float Volume() const { return volume_; }
   void SetPitch(float pitch);  // clamped to [kMinPitch, kMaxPitch]
   float Pitch() const { return pitch_; }
+  // Where the next plays sound, -1 left to 1 right; clamped.
+  void SetPan(float pan);
+  float Pan() const { return pan_; }
   void SetLoop(bool loop) { loop_ = loop; }
   bool Loop() const { return loop_; }
 
@@ -52,6 +55,7 @@ class AudioSource final : public Component {
   ClipPtr clip_;
   float volume_ = 1.0f;
   float pitch_ = 1.0f;
+  float pan_ = 0.0f;
   bool loop_ = false;
   bool paused_ = false;
   VoiceId voice_ = 0;

@@ -36,9 +36,18 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string& error) {
 }
 
 SdlMixerBackend::SdlMixerBackend(OpenedDevice)
-    : channels_(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels))) {}
+    : limiter_(kDeviceRate),
+      channels_(static_cast<std::size_t>(Mix_AllocateChannels(kInitialChannels))) {
+  Mix_SetPostMix(&SdlMixerBackend::Limit, this);
+}
+
+void SdlMixerBackend::Limit(void* self, std::uint8_t* stream, int bytes) {
+  const auto frames = static_cast<std::size_t>(bytes) / (2 * sizeof(float));
+  static_cast<SdlMixerBackend*>(self)->limiter_.Process(reinterpret_cast<float*>(stream), frames);
+}
 
 SdlMixerBackend::~SdlMixerBackend() {
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   channels_.clear();
   chunks_.clear();
@@ -93,6 +102,9 @@ bool SdlMixerBackend::Start(VoiceId id, const VoiceRequest& request) {
   if (channel < 0) return false;
   // Silent until paused, so that a voice started under a paused listener makes no sound.
   Mix_Volume(channel, request.paused ? 0 : MixerVolume(request.volume));
+  const PanGains pan = GainsOfPan(request.pan);
+  Mix_SetPanning(channel, static_cast<Uint8>(std::lround(pan.left * 255.0f)),
+                 static_cast<Uint8>(std::lround(pan.right * 255.0f)));
   if (Mix_PlayChannel(channel, chunk, request.loop ? -1 : 0) < 0) {
     Log::Warning("Audio: cannot play \"{}\": {}", request.clip->Name(), Mix_GetError());
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // SDL2_mixer as the sound device. Clips are converted once per pitch to the device's
 // format (stereo floats, 44.1 kHz) and kept while the clip lives; each voice takes a
-// mixer channel, and the channel count grows when every channel is busy.
+// mixer channel, panned where it sounds, and the channel count grows when every channel is
+// busy. A limiter on the finished mix keeps it under full scale.
 
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/audio/AudioBackend.h"
+#include "platform/audio/PeakLimiter.h"
 
 struct Mix_Chunk;
 
@@ -55,12 +57,15 @@ class SdlMixerBackend final : public AudioBackend {
     ClipPtr clip;  // held while it plays, so its conversion stays alive
   };
 
+  // The mixer's last step, on the audio thread: the limiter alone touches the stream.
+  static void Limit(void* self, std::uint8_t* stream, int bytes);
   Mix_Chunk* ChunkFor(const ClipPtr& clip, float pitch);
   // Forgets a channel's voice once it is silent; true when the channel is free.
   bool ReleaseIfFinished(std::size_t index);
   int FreeChannel();
   int ChannelOf(VoiceId id) const;
 
+  PeakLimiter limiter_;
   std::map<ChunkKey, Converted> chunks_;
   std::vector<Channel> channels_;
   std::unordered_map<VoiceId, int> voiceChannels_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/PeakLimiter.h"
 #include "platform/engine/Log.h"
 #include "support/TempDir.h"
 
@@ -73,6 +74,43 @@ TEST_P(SdlMixerDisk, MixReachesTheDeviceAtTheVoicesVolume) {
   EXPECT_NEAR(peak, kAmplitude * volume, 0.05f);
   const double expected = kSeconds * SdlMixerBackend::kDeviceRate * 2;
   EXPECT_NEAR(static_cast<double>(sounding), expected, expected * 0.1);
+}
+
+// Two loud voices at once, one on each side, over a third in the middle: the recording
+// stays under full scale and its sides differ.
+TEST(SdlMixerDiskMix, ALoudMixIsLimitedAndPannedVoicesTakeTheirSide) {
+  test::TempDir dir;
+  const std::string output = (dir.Path() / "mix.raw").string();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  std::string error;
+  auto backend = SdlMixerBackend::Open(error);
+  if (!backend) GTEST_SKIP() << "SDL audio cannot start on the disk driver here: " << error;
+  ASSERT_TRUE(backend->Start(1, {Sine(), 1.0f, 1.0f, false, false, -1.0f}));
+  ASSERT_TRUE(backend->Start(2, {Sine(), 1.0f, 1.5f, false, false, 1.0f}));
+  ASSERT_TRUE(backend->Start(3, {Sine(), 1.0f, 1.25f, false, false, 0.0f}));
+  const auto start = std::chrono::steady_clock::now();
+  while ((backend->IsActive(1) || backend->IsActive(3)) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  backend.reset();
+
+  const std::vector<float> mix = ReadFloats(output);
+  ASSERT_FALSE(mix.empty());
+  float peak = 0.0f;
+  double leftEnergy = 0.0;
+  double difference = 0.0;
+  for (std::size_t i = 0; i + 1 < mix.size(); i += 2) {
+    peak = std::max({peak, std::abs(mix[i]), std::abs(mix[i + 1])});
+    leftEnergy += mix[i] * mix[i];
+    difference += std::abs(mix[i] - mix[i + 1]);
+  }
+  // Summed, the sines reach 2.4; the device would clip them flat at full scale.
+  EXPECT_LE(peak, PeakLimiter::kCeiling + 1e-3f);
+  EXPECT_GT(peak, 0.5f) << "the mix is still loud";
+  EXPECT_GT(difference, 0.05 * static_cast<double>(mix.size())) << "left and right differ";
+  EXPECT_GT(leftEnergy, 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, SdlMixerDisk, ::testing::Values(1.0f, 0.5f),
