@@ -95,6 +95,34 @@ TEST_F(BallTest, OneKickTakesOutEveryRunnerInItsFlightAndBurstsAtTheFirstOnly) {
   EXPECT_EQ(bursts, 1);
 }
 
+struct HeadCase {
+  const char* name;
+  bool lively;
+  bool special;
+};
+
+class BallThroughTheHeadTest : public BallTest, public ::testing::WithParamInterface<HeadCase> {};
+
+// A ball counts as it leaves the volume, after the kill it made on the way in.
+TEST_P(BallThroughTheHeadTest, MakesASpecialShotWhileLively) {
+  const HeadCase& c = GetParam();
+  StandInRunner& runner = Runner("Runner", {0.0f, 0.0f, 5.0f});
+  SpecialShotTrigger& head = Head(runner, SpecialShotTrigger::Type::Headshot);
+  Ball& ball = BallAt({0.0f, 1.0f, 0.0f});
+  ball.canKill = c.lively;
+  Heard<MainGame::Shots::SpecialShotHit> hits;
+  ball.Shoot();
+  Fly(0.6);
+
+  EXPECT_EQ(head.isShot, c.special);
+  EXPECT_EQ(hits.events.size(), c.special ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BallThroughTheHeadTest,
+                         ::testing::Values(HeadCase{"Lively", true, true},
+                                           HeadCase{"Lifeless", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SpareCase {
   const char* name;
   bool shooter;
