@@ -90,7 +90,7 @@ void TournamentController::ListenToCharacters() {
   }
 }
 
-// The main player's bullet that hits wants the slow-motion close-up of its target.
+// A kill that wants the slow-motion close-up of its target (see KillCamRequested).
 void TournamentController::ListenToKillCam() {
   killCamRequested = EventBroker::Subscribe<MainGame::Shots::KillCamRequested>(
       [](const MainGame::Shots::KillCamRequested& request) {
