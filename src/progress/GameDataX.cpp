@@ -7,8 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "core/Provided.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
+#include "progress/OneKillRule.h"
 #include "progress/OutfitContainer.h"
 #include "progress/WeaponContainer.h"
 
@@ -55,6 +57,11 @@ bp::SettingsStore& GameDataX::Store() {
 }
 
 // Constants.
+
+bool GameDataX::Constants::OneKillToWin() {
+  const auto* rule = Core::Provided<OneKillRule>::Get();
+  return rule && rule->IsSingleShoot();
+}
 
 bool GameDataX::Constants::OverrideSpinToShoot() {
   return Get(SettingsKeys::OverrideSpinToShoot);
