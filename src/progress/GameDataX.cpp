@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "core/Provided.h"
+#include "core/ShownName.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
 #include "progress/OneKillRule.h"
@@ -86,7 +87,7 @@ void GameDataX::PlayerData::AddMoney(int amount) {
 }
 
 std::string GameDataX::PlayerData::PlayerName() {
-  return Get(SettingsKeys::PlayerName);
+  return Core::Utils::tamsel::StringExtensions::ShortenedName(Get(SettingsKeys::PlayerName));
 }
 void GameDataX::PlayerData::SetPlayerName(const std::string& name) {
   Set(SettingsKeys::PlayerName, name);
