@@ -50,8 +50,15 @@ TEST_F(TournamentScenarioTest, AFreshStoreStartsAtTheMenuWithTheMapBuilt) {
 
 TEST_F(TournamentScenarioTest, TheFirstRoundSpinsByItselfOntoTheMainPlayer) {
   StartGame();
+  // What the last tournament left behind.
+  TournamentController::SkippedInfAmmoEndGame = true;
+  TournamentController::headshotCount = 3;
+  TournamentController::headshotBonusGainedDuringLevel = 5;
   PressPlay();
   EXPECT_EQ(TournamentController::Round, 1);
+  EXPECT_FALSE(TournamentController::SkippedInfAmmoEndGame) << "a new tournament's offer";
+  EXPECT_EQ(TournamentController::headshotCount, 0);
+  EXPECT_EQ(TournamentController::headshotBonusGainedDuringLevel, 0);
   // The start events wait a frame for the social SDK.
   Step();
   // The game started before GamesStarted was counted, then the level.
