@@ -79,5 +79,12 @@ INSTANTIATE_TEST_SUITE_P(Seats, AimTimeTest,
                          ::testing::Values(AimCase{5, 1.5f}, AimCase{9, 1.5f}, AimCase{10, 2.0f}),
                          [](const auto& info) { return std::to_string(info.param.seats); });
 
+TEST(ShotPlanTest, ABulletForEveryWholeStretchOfTheMainPlayersWay) {
+  const std::pair<float, int> cases[] = {{3.4f, 0}, {3.5f, 1}, {13.9f, 3}, {17.0f, 4}, {35.0f, 10}};
+  for (const auto& [metres, bullets] : cases) {
+    EXPECT_EQ(AIPlayer::PlannedBulletCount(metres), bullets) << metres << " m";
+  }
+}
+
 }  // namespace
 }  // namespace bp::test
