@@ -281,6 +281,29 @@ TEST_F(BallTest, TheMainPlayersBallAimsUpWithTheCameraAndGetsTheRangeCorrection)
   EXPECT_GT(ball.GetTransform().Position().y, 4.99f) << "the camera no longer steers it";
 }
 
+struct KickerCase {
+  const char* name;
+  bool mainPlayer;
+};
+
+class KickSpeedTest : public BallTest, public ::testing::WithParamInterface<KickerCase> {};
+
+// The range correction is the main player's; an AI kicks at the full launch speed.
+TEST_P(KickSpeedTest, OnlyTheMainPlayersKickIsCorrected) {
+  stage.mainPlayerShoots = GetParam().mainPlayer;
+  Ball& ball = BallAt({0.0f, 5.0f, 0.0f});
+  ball.GetTransform().SetEulerAnglesWorld({-3.0f, 0.0f, 0.0f});
+  const Vec3 launch = ball.Velocity();
+  ball.Shoot();
+  Step(1, 0.001);
+  const float factor = GetParam().mainPlayer ? KickFactor(launch) : 1.0f;
+  EXPECT_NEAR(glm::length(ball.rigidbody->Velocity()), glm::length(launch) * factor, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kickers, KickSpeedTest,
+                         ::testing::Values(KickerCase{"MainPlayer", true}, KickerCase{"AI", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BallTest, TheArcShowsWhilePressedAndGoesAtTheKick) {
   Ball& ball = BallAt({0.0f, 5.0f, 0.0f});
   ball.GetTransform().SetEulerAnglesWorld({-10.0f, 0.0f, 0.0f});
