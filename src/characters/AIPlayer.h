@@ -67,6 +67,8 @@ class AIPlayer final : public BasePlayer, public AIShooterData {
   static constexpr float kCrowdAimDelay = 0.5f;
   // Metres of the main player's way to the finish per planned bullet.
   static constexpr float kMetresPerBullet = 3.5f;
+  // The bullets planned for a way of `metres`: one per whole stretch.
+  static int PlannedBulletCount(float metres);
   // Metres per second that a fresh ragdoll is thrown with, every part alike, so that the
   // body topples as one instead of tearing at its joints.
   static constexpr float kFallSpeed = 3.5f;

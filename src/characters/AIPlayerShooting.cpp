@@ -77,6 +77,10 @@ AIShooterRole& AIPlayer::ShooterFor(MinigameType minigame) {
   return rifleShooter;
 }
 
+int AIPlayer::PlannedBulletCount(float metres) {
+  return static_cast<int>(metres / kMetresPerBullet);
+}
+
 void AIPlayer::PlanShots() {
   shootingData.clear();
   targetData.clear();
@@ -86,7 +90,7 @@ void AIPlayer::PlanShots() {
   if (!main || !finish || !planner) return;
   const float way =
       glm::length(finish->GetTransform().Position() - main->GetTransform().Position());
-  const int bulletCount = static_cast<int>(way / kMetresPerBullet);
+  const int bulletCount = PlannedBulletCount(way);
   const auto* roster = Core::Provided<CharacterRoster>::Get();
   const int alive = roster ? static_cast<int>(roster->ActivePlayers().size()) : 0;
   shootingData = planner->GetShootingData(bulletCount, alive, probabilityAdjuster);

@@ -5,6 +5,7 @@
 
 #include "core/AudioManager.h"
 #include "core/SceneLoader.h"
+#include "core/ShownName.h"
 #include "core/TransformExtensions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -27,7 +28,8 @@ void BasePlayer::SetIdentity(const CharacterIdentity& value) {
 }
 
 void BasePlayer::EquipIdentity() {
-  if (auto* label = nameText.Get()) label->SetText(identity.name);
+  if (auto* label = nameText.Get())
+    label->SetText(Core::Utils::tamsel::StringExtensions::NameAsRichText(identity.name));
   if (auto* manager = equipmentManager.Get()) manager->Equip(identity.equipmentSet);
 }
 

@@ -9,6 +9,7 @@
 #include "characters/RunningBehaviour.h"
 #include "core/EventBroker.h"
 #include "core/Provided.h"
+#include "core/ShownName.h"
 #include "core/TutorialEvents.h"
 #include "mechanics/HittingBehaviours.h"
 #include "mechanics/PrankToolSpawner.h"
@@ -74,7 +75,7 @@ void MainPlayer::UpdateIdentity() {
 }
 
 void MainPlayer::EquipIdentity() {
-  std::string label = identity.name;
+  std::string label = Core::Utils::tamsel::StringExtensions::NameAsRichText(identity.name);
   if (identity.name == GameDataX::PlayerData::DefaultName) label += kYouSuffix;
   if (auto* text = nameText.Get()) text->SetText(label);
   Owner().SetName(identity.name);

@@ -70,6 +70,18 @@ FloatRange DataEntry::Range(const std::string& field) const {
   return range;
 }
 
+FloatRange DataEntry::Range(const std::string& field, FloatRange allowed,
+                            std::string_view unit) const {
+  const FloatRange range = Range(field);
+  // Written so that a value JSON made infinite fails too.
+  if (!(range.min >= allowed.min && range.max <= allowed.max)) {
+    std::ostringstream bounds;
+    bounds << allowed.min << " and " << allowed.max << " " << unit;
+    Fail(field, "must lie between " + bounds.str());
+  }
+  return range;
+}
+
 DataEntry DataEntry::Object(const std::string& field) const {
   const nlohmann::json& value = Field(field);
   if (!value.is_object()) Fail(field, "must be an object, not " + std::string(TypeName(value)));

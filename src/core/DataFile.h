@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,8 @@ class DataEntry {
   std::string String(const std::string& field) const;
   // A two-element array [min, max] with min <= max.
   FloatRange Range(const std::string& field) const;
+  // The same, with both ends inside `allowed`; `unit` words the message ("m/s").
+  FloatRange Range(const std::string& field, FloatRange allowed, std::string_view unit) const;
   DataEntry Object(const std::string& field) const;
   // Each element of an array field; `minimum` elements at least.
   std::vector<DataEntry> Array(const std::string& field, std::size_t minimum = 0) const;

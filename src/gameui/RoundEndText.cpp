@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/ShownName.h"
 #include "gameui/TextFit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
@@ -38,7 +39,9 @@ RoundEndLines LinesOf(RoundEndStatus status, std::string_view name) {
     case RoundEndStatus::YouSurvived:
       return {"You", "survived!"};
     case RoundEndStatus::DISQUALIFIED:
-      return {"You are disqualified!", fmt::format("{} is shot", name)};
+      return {
+          "You are disqualified!",
+          fmt::format("{} is shot", Core::Utils::tamsel::StringExtensions::NameAsRichText(name))};
     case RoundEndStatus::NiceJob:
       return {"Nice", "job!"};
     case RoundEndStatus::AmmoRanOut:
@@ -48,7 +51,9 @@ RoundEndLines LinesOf(RoundEndStatus status, std::string_view name) {
     case RoundEndStatus::AllClear:
       return {"All", "clear!"};
     case RoundEndStatus::OneShotRoundPassed:
-      return {"Round passed!", fmt::format("{} is shot", name)};
+      return {
+          "Round passed!",
+          fmt::format("{} is shot", Core::Utils::tamsel::StringExtensions::NameAsRichText(name))};
   }
   return {};
 }

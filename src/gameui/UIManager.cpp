@@ -5,6 +5,7 @@
 #include "core/EventBroker.h"
 #include "core/LevelKinds.h"
 #include "core/Provided.h"
+#include "core/ShownName.h"
 #include "core/TutorialEvents.h"
 #include "gameui/Countdown.h"
 #include "gameui/GameStartWarner.h"
@@ -166,7 +167,8 @@ void UIManager::StartCountdown() {
 void UIManager::ShowLeaderboard(std::stack<std::string> players) {
   std::string lines;
   for (int place = 1; !players.empty(); ++place, players.pop()) {
-    lines += fmt::format("{}. {}\n", place, players.top());
+    lines += fmt::format("{}. {}\n", place,
+                         Core::Utils::tamsel::StringExtensions::NameAsRichText(players.top()));
   }
   if (auto* text = leaderboardText.Get()) text->SetText(lines);
   // The board stands alone: nothing of the round may show through it.

@@ -6,6 +6,7 @@
 #include "mechanics/HittingStage.h"
 #include "mechanics/IDestroyable.h"
 #include "mechanics/LaunchArc.h"
+#include "mechanics/LimbThrow.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -187,22 +188,9 @@ void Ball::Eliminate(IDestroyable& victim) {
     }
   }
   victim.Die();
-  ThrowLimbsClear();
+  LimbThrow::ThrowFallenLimbsClear(GetTransform().Position(), ragdollLayer);
   // The solver bounced it off the limb it hit; it goes on as it came.
   ploughVelocity_ = previousVelocity_;
   ploughSteps_ = kPloughSteps;
   if (auto* body = rigidbody.Get()) body->SetVelocity(ploughVelocity_);
-}
-
-void Ball::ThrowLimbsClear() {
-  const bp::Vec3 at = GetTransform().Position();
-  for (bp::Collider* limb : bp::Physics::OverlapSphere(at, kPushRadius, ragdollLayer)) {
-    bp::Rigidbody* body = limb->AttachedRigidbody();
-    if (!body) continue;
-    // The runners still on their feet keep their limbs to themselves.
-    const auto* owner = limb->Owner().GetComponentInParent<IDestroyable>();
-    if (owner && owner->CanDie()) continue;
-    body->SetKinematic(false);
-    body->AddForce((body->Position() - at) * kPushForce);
-  }
 }

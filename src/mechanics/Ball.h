@@ -29,9 +29,6 @@ class Ball final : public bp::Component, public IShootable {
   // Seconds of unbroken contact after which the ball stops killing.
   static constexpr float kLivelySeconds = 1.0f;
   static constexpr int kArcResolution = 20;
-  // Limbs this close to a hit are thrown clear, with this much force per metre away.
-  static constexpr float kPushRadius = 2.0f;
-  static constexpr float kPushForce = 3000.0f;
   // Physics steps after a kill in which the fallen body cannot slow the ball.
   static constexpr int kPloughSteps = 6;
   // A lifeless ball slower than this, in metres per second, lies still; after this many
@@ -76,7 +73,6 @@ class Ball final : public bp::Component, public IShootable {
  private:
   void Launch(bp::Vec3 velocity);
   void Eliminate(IDestroyable& victim);
-  void ThrowLimbsClear();
   bp::Routine AimWithTheCamera();
   bp::Routine ShowPath();
   bp::Routine ContactTimer();

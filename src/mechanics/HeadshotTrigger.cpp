@@ -1,6 +1,7 @@
 #include "mechanics/HeadshotTrigger.h"
 
 #include "core/EventBroker.h"
+#include "mechanics/Ball.h"
 #include "mechanics/IDestroyable.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/ShotEvents.h"
@@ -10,16 +11,30 @@
 #include "platform/physics/Collider.h"
 
 void SpecialShotTrigger::OnTriggerEnter(bp::Collider& other) {
-  OnTouchedBy(other.Owner());
+  OnEnteredBy(other.Owner());
 }
 
 void SpecialShotTrigger::OnCollisionEnter(const bp::Collision& collision) {
-  if (auto* other = collision.collider.Get()) OnTouchedBy(other->Owner());
+  if (auto* other = collision.collider.Get()) OnEnteredBy(other->Owner());
 }
 
-void SpecialShotTrigger::OnTouchedBy(const bp::GameObject& other) {
+void SpecialShotTrigger::OnTriggerExit(bp::Collider& other) {
+  OnLeftBy(other.Owner());
+}
+
+void SpecialShotTrigger::OnCollisionExit(const bp::Collision& collision) {
+  if (auto* other = collision.collider.Get()) OnLeftBy(other->Owner());
+}
+
+void SpecialShotTrigger::OnEnteredBy(const bp::GameObject& other) {
   if (other.Layer() != bp::Layers::kBullet) return;
   if (other.GetComponentInParent<Projectile>()) Trigger();
+}
+
+void SpecialShotTrigger::OnLeftBy(const bp::GameObject& other) {
+  if (other.Layer() != bp::Layers::kBullet) return;
+  const auto* ball = other.GetComponentInParent<Ball>();
+  if (ball && ball->canKill) Trigger();
 }
 
 void SpecialShotTrigger::Trigger() {

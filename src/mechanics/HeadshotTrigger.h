@@ -1,6 +1,8 @@
 #pragma once
-// SpecialShotTrigger, the trigger on a character's head or backside: the first bullet (or lively
-// ball) that passes it makes the kill a special shot, worth a money bonus when the character dies.
+// SpecialShotTrigger, the trigger on a character's head or backside: the first bullet that
+// enters it, or lively ball that leaves it, makes the kill a special shot, worth a money bonus
+// when the character dies. A ball counts on the way out: it has only just killed the runner
+// it passed through, so what counts is that it could still kill, not that it had hit no one.
 // It fires at most once, and never for the round's own shooter.
 
 #include "platform/engine/Component.h"
@@ -12,6 +14,8 @@ class SpecialShotTrigger final : public bp::Component {
 
   void OnTriggerEnter(bp::Collider& other) override;
   void OnCollisionEnter(const bp::Collision& collision) override;
+  void OnTriggerExit(bp::Collider& other) override;
+  void OnCollisionExit(const bp::Collision& collision) override;
 
   void Trigger();
   bool IsEnabled() const { return isEnabled; }
@@ -23,7 +27,8 @@ class SpecialShotTrigger final : public bp::Component {
   bp::Template moneyTemplate;
 
  private:
-  void OnTouchedBy(const bp::GameObject& other);
+  void OnEnteredBy(const bp::GameObject& other);
+  void OnLeftBy(const bp::GameObject& other);
 
   bool isEnabled = true;
 };

@@ -21,6 +21,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
+#include "progress/GameDataX.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void Projectile::Hit(IDestroyable& victim, const bp::Collision& collision) {
   MarkSpecialShotsAt(contact);
   PushLimbsNear(contact);
   LastBulletCheck();
-  if (orderFromEnd == 0) {
+  if (orderFromEnd == 0 || GameDataX::Constants::OneKillToWin()) {
     if (auto* player = dynamic_cast<bp::Component*>(&victim)) {
       Core::Events::EventBroker::Publish(MainGame::Shots::KillCamRequested{&player->Owner()});
     }

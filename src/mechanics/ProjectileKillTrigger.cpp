@@ -1,7 +1,10 @@
 #include "mechanics/ProjectileKillTrigger.h"
 
+#include "core/EventBroker.h"
 #include "mechanics/IDestroyable.h"
+#include "mechanics/LimbThrow.h"
 #include "mechanics/Projectile.h"
+#include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
 #include "platform/engine/Transform.h"
@@ -60,9 +63,15 @@ void ProjectileKillTrigger::Kill(bp::Collider& capsule) {
     if (bullet) bullet->Die();
     return;
   }
+  if (auto* character = dynamic_cast<bp::Component*>(victim)) {
+    Core::Events::EventBroker::Publish(MainGame::Shots::KillCamRequested{&character->Owner()});
+  }
+  const bp::Vec3 from = GetTransform().Position();
   victim->Die();
-  if (!bullet) return;
-  // Its work is done: the limbs it may still touch on its way out are left alone.
-  bullet->canKill = false;
-  bullet->PaintAndDestroySelf(at, capsule.GetTransform(), capsule.GetTransform().Up());
+  if (bullet) {
+    // Its work is done: the limbs it may still touch on its way out are left alone.
+    bullet->canKill = false;
+    bullet->PaintAndDestroySelf(at, capsule.GetTransform(), capsule.GetTransform().Up());
+  }
+  LimbThrow::ThrowFallenLimbsClear(from, bp::LayerMask::Of(bp::Layers::kRagdoll));
 }

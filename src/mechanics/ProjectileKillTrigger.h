@@ -1,8 +1,9 @@
 #pragma once
 // A wide kill volume on a killing bullet that an AI shooter fires at a planned victim: the
 // bullet flies just above the feet, where it can slip between a runner's legs, so the
-// first character whose walking capsule the volume meets dies, and the bullet paints where
-// it met him and goes. The shooter, anyone who can no longer die and, for a shot planned
+// first character whose walking capsule the volume meets dies in the slow-motion close-up,
+// the bullet paints where it met him and goes, and the fallen bodies round him are thrown
+// clear. The shooter, anyone who can no longer die and, for a shot planned
 // at someone, everyone else are left alone; a shield that is up takes the hit instead of
 // its wearer.
 //

@@ -14,7 +14,8 @@ namespace MainGame::Shots {
 // The main player's last bullet is gone and the round may still be open.
 struct LastBulletLanded {};
 
-// The main player's last bullet hit someone: the round wants the slow-motion close-up.
+// A kill the round wants the slow-motion close-up of: the main player's last bullet, any of
+// his bullets in one-kill play, an AI's scripted killing shot.
 struct KillCamRequested {
   bp::Ref<bp::GameObject> target;
 };

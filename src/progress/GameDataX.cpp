@@ -7,8 +7,11 @@
 
 #include <fmt/format.h>
 
+#include "core/Provided.h"
+#include "core/ShownName.h"
 #include "platform/engine/Assert.h"
 #include "platform/engine/Log.h"
+#include "progress/OneKillRule.h"
 #include "progress/OutfitContainer.h"
 #include "progress/WeaponContainer.h"
 
@@ -56,6 +59,11 @@ bp::SettingsStore& GameDataX::Store() {
 
 // Constants.
 
+bool GameDataX::Constants::OneKillToWin() {
+  const auto* rule = Core::Provided<OneKillRule>::Get();
+  return rule && rule->IsSingleShoot();
+}
+
 bool GameDataX::Constants::OverrideSpinToShoot() {
   return Get(SettingsKeys::OverrideSpinToShoot);
 }
@@ -79,7 +87,7 @@ void GameDataX::PlayerData::AddMoney(int amount) {
 }
 
 std::string GameDataX::PlayerData::PlayerName() {
-  return Get(SettingsKeys::PlayerName);
+  return Core::Utils::tamsel::StringExtensions::ShortenedName(Get(SettingsKeys::PlayerName));
 }
 void GameDataX::PlayerData::SetPlayerName(const std::string& name) {
   Set(SettingsKeys::PlayerName, name);

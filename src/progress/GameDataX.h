@@ -66,6 +66,8 @@ class GameDataX {
     static constexpr float SlowedTimeScale = 0.33f;
     static constexpr float OnDeathZoomedFOV = 20.0f;
 
+    // One kill ends the shooting round (false while no level data is up).
+    static bool OneKillToWin();
     // The next bottle spin must stop at the main player.
     static bool OverrideSpinToShoot();
     static void SetOverrideSpinToShoot(bool value);

@@ -38,6 +38,9 @@ class BottleSpinCanvas final : public bp::Component {
 
   // An advertisement of the live canvas is open.
   static bool IsOfferOpen();
+  // The pre-round offers show this round: a running tournament's rifle level, once enough
+  // rounds were ever played.
+  static bool OffersThisRound();
 
   // Set with the scene; each may be absent.
   bp::Ref<PreRoundRVButton> weaponButton;
@@ -47,7 +50,6 @@ class BottleSpinCanvas final : public bp::Component {
   bp::Ref<bp::GameObject> touchToSpinText;
 
  private:
-  static bool OffersThisRound();
   void MarkHeldBoosts();
   bp::Routine ShowHintLater();
   bp::Routine ShowWeaponNextFrame();

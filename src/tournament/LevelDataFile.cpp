@@ -1,6 +1,9 @@
 #include "tournament/LevelDataFile.h"
 
 #include <string>
+#include <string_view>
+
+#include "core/PlayableRanges.h"
 
 namespace {
 
@@ -18,8 +21,9 @@ std::vector<Item> Pick(const content::DataEntry& level, const std::string& field
   return picked;
 }
 
-FloatRange RangeOf(const content::DataEntry& level, const std::string& field) {
-  const content::FloatRange range = level.Range(field);
+FloatRange RangeOf(const content::DataEntry& level, const std::string& field,
+                   content::FloatRange allowed, std::string_view unit) {
+  const content::FloatRange range = level.Range(field, allowed, unit);
   return {range.min, range.max};
 }
 
@@ -37,9 +41,11 @@ std::vector<LevelData> LoadLevelData(const content::DataFile& file,
     data.hairs = Pick(entry, "hairs", catalogue.hairs);
     data.shades = Pick(entry, "shades", catalogue.shades);
     data.clothes = Pick(entry, "clothes", catalogue.clothes);
-    data.shootingIntervalRange = RangeOf(entry, "shootingIntervalRange");
-    data.movementSpeedRange = RangeOf(entry, "movementSpeedRange");
-    data.movementSpeedRangeForAIShooting = RangeOf(entry, "movementSpeedRangeForAIShooting");
+    data.shootingIntervalRange =
+        RangeOf(entry, "shootingIntervalRange", content::kShotIntervals, "seconds");
+    data.movementSpeedRange = RangeOf(entry, "movementSpeedRange", content::kRunnerSpeeds, "m/s");
+    data.movementSpeedRangeForAIShooting =
+        RangeOf(entry, "movementSpeedRangeForAIShooting", content::kRunnerSpeeds, "m/s");
     levels.push_back(std::move(level));
   }
   return levels;

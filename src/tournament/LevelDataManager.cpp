@@ -51,6 +51,7 @@ Item FirstOf(const std::vector<Item>& items) {
 void LevelDataManager::OnCreate() {
   ComponentSingleton::OnCreate();
   Core::Provided<CharacterIdentities>::BySingleton<LevelDataManager>();
+  Core::Provided<OneKillRule>::BySingleton<LevelDataManager>();
 }
 
 void LevelDataManager::OnStart() {

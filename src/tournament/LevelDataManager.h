@@ -12,10 +12,12 @@
 #include "characters/CharacterRoster.h"
 #include "characters/SeatPlacement.h"
 #include "core/ComponentSingleton.h"
+#include "progress/OneKillRule.h"
 #include "tournament/LevelData.h"
 
 class LevelDataManager final : public Core::Utils::tamsel::ComponentSingleton<LevelDataManager>,
-                               public CharacterIdentities {
+                               public CharacterIdentities,
+                               public OneKillRule {
  public:
   // Characters in the current tournament, the main player included (5 to 10); the seats
   // keep it, for the characters take their seats by it.
@@ -32,7 +34,7 @@ class LevelDataManager final : public Core::Utils::tamsel::ComponentSingleton<Le
 
   const LevelData& CurrentLevelData() const;
   const CharacterData& CurrentCharacterData() const;
-  bool IsSingleShoot() const;
+  bool IsSingleShoot() const override;
   int MoneyBonusOnAIShot() const;
   bool DoesAIHaveShield(int index) const override;
   void OnAIsShieldShot(int index) override;

@@ -10,18 +10,12 @@
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
 #include "tournament/CameraManager.h"
-#include "tournament/LevelDataManager.h"
 #include "tournament/RoundAnalytics.h"
 #include "tournament/RoundCycle.h"
 
 using MainGame::Management::GameState;
 
 namespace {
-
-bool IsSingleShoot() {
-  const auto* levelData = LevelDataManager::Instance();
-  return levelData && levelData->IsSingleShoot();
-}
 
 int CrossedCount(const std::vector<BasePlayer*>& active) {
   int crossed = 0;
@@ -42,7 +36,7 @@ void RoundFinishChecks::OnAIDied(AIPlayer& ai) {
   const RoundFacts round = cycle_.Facts();
   const bool hitting = round.spinState == GameState::Hitting;
   auto* ui = ui_.Get();
-  if (IsSingleShoot()) {
+  if (GameDataX::Constants::OneKillToWin()) {
     if (IsMinigameLevel(round.minigame) && ui) {
       ui->ShowRoundEnd(RoundEndStatus::OneShotRoundPassed, ai.Identity().name);
     }

@@ -11,6 +11,8 @@
 #include "core/Provided.h"
 #include "core/SceneLoader.h"
 #include "gameui/UIManager.h"
+#include "mechanics/HittingBehaviour.h"
+#include "mechanics/HittingBehaviours.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -90,7 +92,7 @@ void TournamentController::ListenToCharacters() {
   }
 }
 
-// The main player's bullet that hits wants the slow-motion close-up of its target.
+// A kill that wants the slow-motion close-up of its target (see KillCamRequested).
 void TournamentController::ListenToKillCam() {
   killCamRequested = EventBroker::Subscribe<MainGame::Shots::KillCamRequested>(
       [](const MainGame::Shots::KillCamRequested& request) {
@@ -137,7 +139,14 @@ RoundFacts TournamentController::Facts() const {
   facts.remainingAI = RemainingAI();
   facts.pastTime = PastTime();
   facts.tournamentEndCounted = tournamentEndCounted;
+  facts.shotCount = MainPlayerShotCount();
   return facts;
+}
+
+int TournamentController::MainPlayerShotCount() const {
+  auto* main = mainPlayer.Get();
+  const auto* tool = main ? HittingBehaviours::For(main->Owner(), CurrentMinigame()) : nullptr;
+  return tool ? tool->shootCount : 0;
 }
 
 void TournamentController::StartTheRound() {

@@ -128,6 +128,8 @@ class TournamentController final : public bp::Component, public RoundCycle {
 
   void FirstRoundStep();
   void StopTheShooter();
+  // Shots of the main player's tool for this round's level.
+  int MainPlayerShotCount() const;
   void OnTournamentLost(float delay);
   void OnTournamentEnd(float delay);
   bp::Routine EndingRoutine(float delay);

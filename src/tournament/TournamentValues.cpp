@@ -1,5 +1,7 @@
 #include "tournament/TournamentValues.h"
 
+#include <algorithm>
+
 #include "core/Map.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
@@ -36,20 +38,23 @@ Values Common(const RoundFacts& round) {
   return v;
 }
 
-// The main player's shots are counted by his weapon, which comes with the shooting
-// mechanics; until then no shot is missed.
-constexpr int kMissCount = 0;
+// A runner misses nothing; a won round's last shot is taken to have hit, a lost round's
+// shots all missed.
+int MissCount(const RoundFacts& round, bool won) {
+  if (round.spinState == GameState::Running) return 0;
+  return won ? std::max(round.shotCount - 1, 0) : round.shotCount;
+}
 
 // A round event that ends the tournament counts its end, unless the statistics already do.
 bool CountsEnding(const RoundFacts& round, bool ending) {
   return ending && !round.tournamentEndCounted;
 }
 
-Values RoundEnd(const RoundFacts& round, bool ending) {
+Values RoundEnd(const RoundFacts& round, bool ending, bool won) {
   Values v = Common(round);
   v.duration = round.pastTime;
   v.finishedGameCount += ending ? 1 : 0;
-  v.ShootingMissCount = kMissCount;
+  v.ShootingMissCount = MissCount(round, won);
   return v;
 }
 
@@ -60,28 +65,28 @@ Values RoundStart(const RoundFacts& round) {
 }
 
 Values LevelCompleted(const RoundFacts& round, bool ending) {
-  Values v = RoundEnd(round, CountsEnding(round, ending));
+  Values v = RoundEnd(round, CountsEnding(round, ending), true);
   v.winCount += CountsEnding(round, ending) ? 1 : 0;
   v.killCount = round.diedAICount;
   return v;
 }
 
 Values LevelFailed(const RoundFacts& round, bool ending) {
-  return RoundEnd(round, CountsEnding(round, ending));
+  return RoundEnd(round, CountsEnding(round, ending), false);
 }
 
 Values GameCompleted(const RoundFacts& round) {
-  Values v = RoundEnd(round, true);
+  Values v = RoundEnd(round, true, true);
   v.winCount += 1;
   return v;
 }
 
 Values GameFailed(const RoundFacts& round) {
-  return RoundEnd(round, true);
+  return RoundEnd(round, true, false);
 }
 
 Values OfferClicked(const RoundFacts& round) {
-  Values v = RoundEnd(round, false);
+  Values v = RoundEnd(round, false, false);
   v.playersRemaining = round.remainingAI;
   return v;
 }

@@ -17,6 +17,8 @@ struct RoundFacts {
   bool skippedInfAmmoEndGame = false;
   int diedAICount = 0;
   int remainingAI = 0;
+  // Shots the main player fired this round (bullets, balls, eggs).
+  int shotCount = 0;
   // Minutes since the round started.
   float pastTime = 0.0f;
   // The tournament's end is already in the saved statistics (a round event sent after it

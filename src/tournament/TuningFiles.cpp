@@ -1,5 +1,7 @@
 #include "tournament/TuningFiles.h"
 
+#include "core/PlayableRanges.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -32,8 +34,7 @@ std::vector<Difficulty> LoadDifficulties(const content::DataFile& file) {
     if (tier.name != kTierNames[i]) {
       entry.Fail("name", "must be \"" + std::string(kTierNames[i]) + "\" at this position");
     }
-    const content::FloatRange speed = entry.Range("movementSpeed");
-    if (speed.min < 0.0f) entry.Fail("movementSpeed", "must not be negative");
+    const content::FloatRange speed = entry.Range("movementSpeed", content::kRunnerSpeeds, "m/s");
     tier.minMovementSpeed = speed.min;
     tier.maxMovementSpeed = speed.max;
     tier.probabilityAdjuster = Percentage(entry, "probabilityAdjuster");
@@ -53,6 +54,9 @@ std::vector<LevelEndReward> LoadRewards(const content::DataFile& file) {
     reward.outfitProgressionPercentage = Percentage(entry, "outfitProgressionPercentage");
     reward.moneyAmount = entry.Int("moneyAmount");
     if (reward.moneyAmount < 0) entry.Fail("moneyAmount", "must not be negative");
+    if (reward.moneyAmount > content::kMostMoney) {
+      entry.Fail("moneyAmount", "must not exceed " + std::to_string(content::kMostMoney));
+    }
     rewards.push_back(reward);
   }
   return rewards;

@@ -1,8 +1,10 @@
-// Where an AI shooter stands and when an opponent is flagged as new.
+// Where an AI shooter stands, how long it aims and when an opponent is flagged as new.
 
 #include <gtest/gtest.h>
 
 #include "characters/AIPlayer.h"
+#include "characters/SeatPlacement.h"
+#include "support/EngineFixture.h"
 
 namespace bp::test {
 namespace {
@@ -52,6 +54,37 @@ INSTANTIATE_TEST_SUITE_P(Minigames, FiringSpotTest,
                                                     {2.0f, 0.5f, 0.0f}},
                                            SpotCase{MinigameType::EggThrowing, {2.0f, 0.5f, 0.0f}},
                                            SpotCase{MinigameType::Golf, {2.0f, 0.5f, 0.0f}}));
+
+struct AimCase {
+  int seats;
+  float interval;
+};
+
+class AimTimeTest : public EngineFixture, public ::testing::WithParamInterface<AimCase> {
+ protected:
+  ~AimTimeTest() override { SeatPlacement::seatCount = 5; }
+};
+
+// A full circle of ten gives the shooter half a second more to find its mark.
+TEST_P(AimTimeTest, TheIdentitysIntervalPlusHalfASecondInAFullCircle) {
+  SeatPlacement::seatCount = GetParam().seats;
+  AIPlayer& ai = Create("AI").AddComponent<AIPlayer>();
+  CharacterIdentity identity;
+  identity.shootingInterval = 1.5f;
+  ai.SetIdentity(identity);
+  EXPECT_FLOAT_EQ(ai.shootingInterval, GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seats, AimTimeTest,
+                         ::testing::Values(AimCase{5, 1.5f}, AimCase{9, 1.5f}, AimCase{10, 2.0f}),
+                         [](const auto& info) { return std::to_string(info.param.seats); });
+
+TEST(ShotPlanTest, ABulletForEveryWholeStretchOfTheMainPlayersWay) {
+  const std::pair<float, int> cases[] = {{3.4f, 0}, {3.5f, 1}, {13.9f, 3}, {17.0f, 4}, {35.0f, 10}};
+  for (const auto& [metres, bullets] : cases) {
+    EXPECT_EQ(AIPlayer::PlannedBulletCount(metres), bullets) << metres << " m";
+  }
+}
 
 }  // namespace
 }  // namespace bp::test

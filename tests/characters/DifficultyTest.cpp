@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WeightCase{"second_seat2", 1, 2, {0, 50, 50, 0, 0}},
                       WeightCase{"third_seat2", 2, 2, {0, 0, 100, 0, 0}},
                       WeightCase{"fifth_and_sixth_share_a_row", 5, 1, {0, 0, 0, 100, 0}},
+                      // Seat 2 reads differently in the next row: the row ends at six.
+                      WeightCase{"sixth_seat2", 5, 2, {0, 0, 50, 50, 0}},
                       WeightCase{"seventh_seat2", 6, 2, {0, 0, 0, 100, 0}},
                       WeightCase{"eighth_seat3", 7, 3, {0, 0, 0, 50, 50}},
                       WeightCase{"tenth_seat2", 9, 2, {0, 0, 0, 0, 100}},

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Pair.h"
+#include "core/ShownName.h"
 #include "core/TextUtils.h"
 #include "core/TransformExtensions.h"
 #include "support/EngineFixture.h"
@@ -95,6 +96,35 @@ TEST_F(TransformUtilsTest, AngleFromTheTargetDirectionToForward) {
   EXPECT_NEAR(angle(true), -45.0f, 1e-3f);
   // Unflattened, the height widens the angle: acos(1 / sqrt(3)).
   EXPECT_NEAR(angle(false), -54.7356f, 1e-3f);
+}
+
+struct NameCase {
+  const char* what;
+  std::string name;
+  std::string shortened;
+  std::string asRichText;
+};
+
+TEST(UtilsTest, NamesAreCutToWholeCharactersAndTheirMarkupShowsLiterally) {
+  const std::string twenty = "Abcdefghijklmnopqrst";
+  // Two bytes a character: a cut byte-wise at 20 would end inside the tenth.
+  const std::string accented =
+      "\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5"
+      "\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5\u00c5";
+  const std::vector<NameCase> cases{
+      {"plain", "Ann", "Ann", "Ann"},
+      {"markup", "<size=999>Big", "<size=999>Big", "&lt;size=999>Big"},
+      {"entity", "Tom&amp;", "Tom&amp;", "Tom&amp;amp;"},
+      {"as long as a name may be", twenty, twenty, twenty},
+      {"a megabyte", std::string(1 << 20, 'x'), std::string(20, 'x'), std::string(20, 'x')},
+      {"wide characters", accented + "\u00c5", accented, accented},
+      {"markup cut before its escape", std::string(19, 'a') + "<b>", std::string(19, 'a') + "<",
+       std::string(19, 'a') + "&lt;"},
+  };
+  for (const NameCase& c : cases) {
+    EXPECT_EQ(StringExtensions::ShortenedName(c.name), c.shortened) << c.what;
+    EXPECT_EQ(StringExtensions::NameAsRichText(c.name), c.asRichText) << c.what;
+  }
 }
 
 }  // namespace

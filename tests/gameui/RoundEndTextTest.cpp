@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -83,6 +84,11 @@ TEST_F(RoundEndTextTest, ItPlaysInRealTimeWhileTheGameIsSlowed) {
   StepSeconds(RoundEndText::kGoneAfter - 1.0 + 0.05);
   EXPECT_EQ(upper->Alpha(), 0.0f) << "gone by the time a slowed round reloads";
   EXPECT_EQ(plate->Alpha(), 0.0f);
+}
+
+TEST(RoundEndLinesTest, AShotPlayersNameShowsAsTyped) {
+  const std::string lower = LinesOf(RoundEndStatus::DISQUALIFIED, "<color=red>Ann").lower;
+  EXPECT_EQ(bp::text::ParseRichText(lower).PlainText(), "<color=red>Ann is shot");
 }
 
 }  // namespace

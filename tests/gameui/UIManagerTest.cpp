@@ -13,6 +13,7 @@
 #include "gameui/MinigameInPlay.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -180,10 +181,14 @@ TEST_F(UIManagerTest, TheLeaderboardStandsAloneOverTheRound) {
   ui->fixedCanvas = &fixed;
   ui->ActivateGroup(Group::Shooting);
   StepRealSeconds(0.5);
+  auto& board = Create("Board").AddComponent<bp::ui::Text>();
+  ui->leaderboardText = &board;
   std::stack<std::string> players;
-  players.push("Ann");
+  players.push("<b>Ann");
   players.push("Guest");
   ui->ShowLeaderboard(players);
+  EXPECT_EQ(bp::text::ParseRichText(board.GetText()).PlainText(), "1. Guest\n2. <b>Ann\n")
+      << "a name shows as it is written";
   EXPECT_EQ(fixed.Alpha(), 0.0f) << "the round-end text lives there";
   EXPECT_EQ(inGame.Alpha(), 0.0f);
   EXPECT_EQ(CanvasOf(Group::Shooting).Alpha(), 0.0f);

@@ -95,6 +95,34 @@ TEST_F(BallTest, OneKickTakesOutEveryRunnerInItsFlightAndBurstsAtTheFirstOnly) {
   EXPECT_EQ(bursts, 1);
 }
 
+struct HeadCase {
+  const char* name;
+  bool lively;
+  bool special;
+};
+
+class BallThroughTheHeadTest : public BallTest, public ::testing::WithParamInterface<HeadCase> {};
+
+// A ball counts as it leaves the volume, after the kill it made on the way in.
+TEST_P(BallThroughTheHeadTest, MakesASpecialShotWhileLively) {
+  const HeadCase& c = GetParam();
+  StandInRunner& runner = Runner("Runner", {0.0f, 0.0f, 5.0f});
+  SpecialShotTrigger& head = Head(runner, SpecialShotTrigger::Type::Headshot);
+  Ball& ball = BallAt({0.0f, 1.0f, 0.0f});
+  ball.canKill = c.lively;
+  Heard<MainGame::Shots::SpecialShotHit> hits;
+  ball.Shoot();
+  Fly(0.6);
+
+  EXPECT_EQ(head.isShot, c.special);
+  EXPECT_EQ(hits.events.size(), c.special ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BallThroughTheHeadTest,
+                         ::testing::Values(HeadCase{"Lively", true, true},
+                                           HeadCase{"Lifeless", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SpareCase {
   const char* name;
   bool shooter;
@@ -252,6 +280,29 @@ TEST_F(BallTest, TheMainPlayersBallAimsUpWithTheCameraAndGetsTheRangeCorrection)
   EXPECT_NEAR(speed, glm::length(launch) * KickFactor(launch), 0.05f);
   EXPECT_GT(ball.GetTransform().Position().y, 4.99f) << "the camera no longer steers it";
 }
+
+struct KickerCase {
+  const char* name;
+  bool mainPlayer;
+};
+
+class KickSpeedTest : public BallTest, public ::testing::WithParamInterface<KickerCase> {};
+
+// The range correction is the main player's; an AI kicks at the full launch speed.
+TEST_P(KickSpeedTest, OnlyTheMainPlayersKickIsCorrected) {
+  stage.mainPlayerShoots = GetParam().mainPlayer;
+  Ball& ball = BallAt({0.0f, 5.0f, 0.0f});
+  ball.GetTransform().SetEulerAnglesWorld({-3.0f, 0.0f, 0.0f});
+  const Vec3 launch = ball.Velocity();
+  ball.Shoot();
+  Step(1, 0.001);
+  const float factor = GetParam().mainPlayer ? KickFactor(launch) : 1.0f;
+  EXPECT_NEAR(glm::length(ball.rigidbody->Velocity()), glm::length(launch) * factor, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kickers, KickSpeedTest,
+                         ::testing::Values(KickerCase{"MainPlayer", true}, KickerCase{"AI", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BallTest, TheArcShowsWhilePressedAndGoesAtTheKick) {
   Ball& ball = BallAt({0.0f, 5.0f, 0.0f});

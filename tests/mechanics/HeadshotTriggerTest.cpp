@@ -1,26 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "ShotFixture.h"
-#include "mechanics/HeadshotTrigger.h"
 
 namespace bp::test {
 namespace {
 
-// A runner whose head carries a headshot trigger a little larger than the limb.
-class SpecialShotTest : public ShotFixture {
- protected:
-  SpecialShotTrigger& Head(StandInRunner& runner, SpecialShotTrigger::Type type) {
-    GameObject& head = scene->CreateObject("Head", &runner.GetTransform());
-    head.SetLayer(Layers::kRagdoll);
-    head.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
-    auto& volume = head.AddComponent<SphereCollider>();
-    volume.SetRadius(0.45f);
-    volume.SetTrigger(true);
-    auto& trigger = head.AddComponent<SpecialShotTrigger>();
-    trigger.trigger = type;
-    return trigger;
-  }
-};
+using SpecialShotTest = ShotFixture;
 
 TEST_F(SpecialShotTest, FirstBulletMarksTheShotAndLaterOnesAreIgnored) {
   StandInRunner& runner = Runner("Runner", {0.0f, 0.0f, 8.0f});

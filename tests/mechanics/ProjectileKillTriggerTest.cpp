@@ -67,6 +67,30 @@ TEST_F(KillTriggerTest, TheBulletPaintsWhereItMetTheWalkerAndGoes) {
   EXPECT_EQ(runner.GetTransform().ChildCount(), 2u) << "the limb and the decal";
 }
 
+TEST_F(KillTriggerTest, TheKillIsShownCloseUpAndTheFallenLimbsNearAreThrownClear) {
+  StandInRunner& victim = WalkerBesideTheLine("Victim", 9.0f);
+  // Dead before the shot: a body lying 1.5 m on, and one out of reach.
+  StandInRunner& fallen = Runner("Fallen", {0.6f, 0.0f, 10.5f});
+  fallen.canDie = false;
+  StandInRunner& farOff = Runner("FarOff", {0.6f, 0.0f, 13.0f});
+  farOff.canDie = false;
+  auto limbOf = [](StandInRunner& runner) {
+    return runner.GetTransform().Child(0)->Object().GetComponent<Rigidbody>();
+  };
+  Heard<MainGame::Shots::KillCamRequested> closeUps;
+  FireScripted(true);
+  Step(1, 0.02);
+
+  ASSERT_EQ(victim.deaths, 1);
+  ASSERT_EQ(closeUps.events.size(), 1u);
+  EXPECT_EQ(closeUps.events[0].target.Get(), &victim.Owner());
+  for (StandInRunner* thrown : {&victim, &fallen}) {
+    EXPECT_FALSE(limbOf(*thrown)->IsKinematic()) << thrown->Owner().Name();
+    EXPECT_GT(limbOf(*thrown)->Velocity().x, 0.5f) << thrown->Owner().Name() << " thrown aside";
+  }
+  EXPECT_TRUE(limbOf(farOff)->IsKinematic()) << "beyond two metres";
+}
+
 TEST_F(KillTriggerTest, AShieldTakesTheHitAndTheBulletGoes) {
   StandInRunner& runner = WalkerBesideTheLine("Walker", 9.0f);
   runner.shielded = true;

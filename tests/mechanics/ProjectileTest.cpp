@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ShotFixture.h"
+#include "core/Provided.h"
 #include "mechanics/HittingBehaviour.h"
+#include "progress/OneKillRule.h"
 
 namespace bp::test {
 namespace {
@@ -73,8 +77,24 @@ struct LastBulletCase {
   const char* name;
   int roundsBefore;
   bool runnerInTheWay;
+  bool oneKillToWin;
   int expectedReports;
   int expectedCloseUps;
+};
+
+// The level data's answer while one is alive: one kill ends the round.
+class OneKillPlay final : public OneKillRule {
+ public:
+  OneKillPlay() {
+    Core::Provided<OneKillRule>::BySingleton<OneKillPlay>();
+    live = this;
+  }
+  ~OneKillPlay() override { live = nullptr; }
+  static OneKillPlay* Instance() { return live; }
+  bool IsSingleShoot() const override { return true; }
+
+ private:
+  static inline OneKillPlay* live = nullptr;
 };
 
 class LastBulletTest : public ShotFixture, public ::testing::WithParamInterface<LastBulletCase> {};
@@ -86,6 +106,8 @@ TEST_P(LastBulletTest, ReportsItsEndOnceAndAsksForTheCloseUpOnAKill) {
   rifle->ammunition = &rounds;
   if (c.runnerInTheWay) Runner("Runner", {0.0f, 0.0f, 8.0f});
   Wall(14.0f);
+  std::optional<OneKillPlay> oneKill;
+  if (c.oneKillToWin) oneKill.emplace();
   Heard<MainGame::Shots::LastBulletLanded> landed;
   Heard<MainGame::Shots::KillCamRequested> closeUps;
 
@@ -99,12 +121,15 @@ TEST_P(LastBulletTest, ReportsItsEndOnceAndAsksForTheCloseUpOnAKill) {
   EXPECT_EQ(static_cast<int>(closeUps.events.size()), c.expectedCloseUps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LastBulletTest,
-                         ::testing::Values(LastBulletCase{"LastIntoTheWall", 1, false, 1, 0},
-                                           LastBulletCase{"LastKills", 1, true, 1, 1},
-                                           LastBulletCase{"NotLastIntoTheWall", 2, false, 0, 0},
-                                           LastBulletCase{"NotLastKills", 3, true, 0, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LastBulletTest,
+    ::testing::Values(LastBulletCase{"LastIntoTheWall", 1, false, false, 1, 0},
+                      LastBulletCase{"LastKills", 1, true, false, 1, 1},
+                      LastBulletCase{"NotLastIntoTheWall", 2, false, false, 0, 0},
+                      LastBulletCase{"NotLastKills", 3, true, false, 0, 0},
+                      LastBulletCase{"NotLastKillsInOneKillPlay", 3, true, true, 0, 1},
+                      LastBulletCase{"NotLastMissesInOneKillPlay", 3, false, true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectileTest, AHitPushesTheLimbOnceItFalls) {
   StandInRunner& runner = Runner("Runner", {0.0f, 0.0f, 8.0f});

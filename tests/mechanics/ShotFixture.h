@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/EventBroker.h"
+#include "mechanics/HeadshotTrigger.h"
 #include "mechanics/IDestroyable.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
@@ -84,6 +85,19 @@ class ShotFixture : public EngineFixture {
     limb.AddComponent<CapsuleCollider>().SetRadius(0.3f);
     limb.AddComponent<Rigidbody>().SetKinematic(true);
     return runner;
+  }
+
+  // A special-shot trigger round the runner's limb, a little larger than it.
+  SpecialShotTrigger& Head(StandInRunner& runner, SpecialShotTrigger::Type type) {
+    GameObject& head = scene->CreateObject("Head", &runner.GetTransform());
+    head.SetLayer(Layers::kRagdoll);
+    head.GetTransform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+    auto& volume = head.AddComponent<SphereCollider>();
+    volume.SetRadius(0.45f);
+    volume.SetTrigger(true);
+    auto& trigger = head.AddComponent<SpecialShotTrigger>();
+    trigger.trigger = type;
+    return trigger;
   }
 
   GameObject& Wall(float z) {

@@ -8,6 +8,8 @@
 #include <optional>
 
 #include "RecordingRoundCycle.h"
+#include "tournament/LevelDataManager.h"
+#include "tournament/PlayerHolder.h"
 #include "tournament/RoundAnalytics.h"
 
 namespace {
@@ -67,5 +69,47 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"SkippedAfterTheRoundWasDecided", true, 0, Answer::Skip, {}},
         AnswerCase{"AcceptedAfterTheRoundWasDecided", true, 0, Answer::AcceptUnpaid, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct RunOutCase {
+  const char* name;
+  int deadAIs;  // of the four
+  Calls calls;
+};
+
+// The last bullet landed; no popup is in the scene, so an offer would count as declined.
+class AmmoRanOutTest : public bp::test::RecordedRoundFixture,
+                       public ::testing::WithParamInterface<RunOutCase> {
+ protected:
+  AmmoRanOutTest() {
+    LevelDataManager::ResetStatics();
+    DependencyHolder& holder = Holder<PlayerHolder>();
+    Build([&] { roster = &Create("Roster").AddComponent<PlayerHolder>(); });
+    holder.RefreshDependencies();
+    ammo.emplace(cycle, analytics, offer, *host);
+    ammo->Connect(holder);
+  }
+  ~AmmoRanOutTest() override { ammo->Disconnect(); }
+
+  PlayerHolder* roster = nullptr;
+  RoundAnalytics analytics{cycle};
+  std::optional<AmmoOffer> ammo;
+};
+
+TEST_P(AmmoRanOutTest, OffersNothingOnceEveryAIIsDead) {
+  const RunOutCase& c = GetParam();
+  for (int i = 1; i <= c.deadAIs; ++i) roster->DeadPlayerIndexes.push(i);
+  cycle.diedAICount = c.deadAIs;
+  ammo->ShowAmmoRanOut();
+  Step(2);
+  EXPECT_EQ(cycle.calls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunOut, AmmoRanOutTest,
+                         ::testing::Values(RunOutCase{"EveryAIDead", 4, {}},
+                                           RunOutCase{"OneAILeft",
+                                                      3,
+                                                      {"DeclineInfiniteAmmo", "OnShootingWon",
+                                                       "EndTheRound(0)"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/EventSystem.h"
+#include "tournament/BottleSpinCanvas.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/LevelDataManager.h"
@@ -253,6 +254,32 @@ INSTANTIATE_TEST_SUITE_P(Spin, TapDelayTest,
                          ::testing::Values(TapDelayCase{"FirstRound", 0, false},
                                            TapDelayCase{"SecondRound", 1, true},
                                            TapDelayCase{"ThirdRound", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct OfferRoundCase {
+  const char* name;
+  int round;
+  int roundsPlayed;
+  bool offers;
+};
+
+class PreRoundOfferTest : public bp::test::RoundFixture,
+                          public ::testing::WithParamInterface<OfferRoundCase> {
+ protected:
+  ~PreRoundOfferTest() override { TournamentController::ResetStatics(); }
+};
+
+TEST_P(PreRoundOfferTest, ComeFromTheThirdRoundEverPlayedOfARunningTournament) {
+  TournamentController::Round = GetParam().round;
+  GameDataX::Statistics::SetRoundsPlayed(GetParam().roundsPlayed);
+  EXPECT_EQ(BottleSpinCanvas::OffersThisRound(), GetParam().offers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Spin, PreRoundOfferTest,
+                         ::testing::Values(OfferRoundCase{"OneRoundPlayed", 2, 1, false},
+                                           OfferRoundCase{"TwoRoundsPlayed", 2, 2, true},
+                                           OfferRoundCase{"ManyRoundsPlayed", 3, 9, true},
+                                           OfferRoundCase{"AtTheMenu", 0, 9, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

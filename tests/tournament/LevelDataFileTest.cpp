@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tournament/LevelDataFile.h"
 
 namespace {
@@ -27,9 +29,18 @@ TEST(LevelDataFileTest, ShippedFileHoldsTheFirst22Tournaments) {
 
 struct BadCase {
   const char* name;
-  const char* json;
+  std::string json;
   const char* message;
 };
+
+// A file of one good level with `change` (fields of JSON) laid over it.
+std::string LevelWith(const std::string& change) {
+  nlohmann::json level = nlohmann::json::parse(R"({"shootingType": 0, "hairs": [0],
+      "shades": [0], "clothes": [0], "shootingIntervalRange": [1, 2],
+      "movementSpeedRange": [3, 4], "movementSpeedRangeForAIShooting": [3, 4]})");
+  level.merge_patch(nlohmann::json::parse("{" + change + "}"));
+  return nlohmann::json{{"levels", {level}}}.dump();
+}
 
 class BadLevelDataTest : public ::testing::TestWithParam<BadCase> {};
 
@@ -55,7 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "outside the catalogue"},
         BadCase{"MissingField",
                 R"({"levels": [{"shootingType": 0, "hairs": [0], "shades": [0], "clothes": [0]}]})",
-                "shootingIntervalRange"}),
+                "shootingIntervalRange"},
+        BadCase{"RunnersNoGameCanUse", LevelWith(R"("movementSpeedRange": [1e9, 1e9])"),
+                "levels.json: levels[0]: field 'movementSpeedRange' must lie between 0.5 and 15 "
+                "m/s"},
+        BadCase{"RunnersOfAnAIShooterNoGameCanUse",
+                LevelWith(R"("movementSpeedRangeForAIShooting": [0.1, 4])"),
+                "field 'movementSpeedRangeForAIShooting' must lie between 0.5 and 15 m/s"},
+        BadCase{"AShooterThatNeverWaits", LevelWith(R"("shootingIntervalRange": [0, 1])"),
+                "field 'shootingIntervalRange' must lie between 0.1 and 10 seconds"},
+        BadCase{"AShooterThatWaitsForEver", LevelWith(R"("shootingIntervalRange": [1, 1e30])"),
+                "field 'shootingIntervalRange' must lie between 0.1 and 10 seconds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -146,6 +146,7 @@ TEST_P(SingleShootTest, RemoteModeDecidesAndHybridFollowsTheLevel) {
   levelData->data[0].shootingType = GetParam().levelType;
   LevelKind(GetParam().kind);
   EXPECT_EQ(levelData->IsSingleShoot(), GetParam().single);
+  EXPECT_EQ(GameDataX::Constants::OneKillToWin(), GetParam().single) << "the setting says the same";
 }
 
 INSTANTIATE_TEST_SUITE_P(

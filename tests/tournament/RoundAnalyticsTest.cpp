@@ -22,10 +22,9 @@ struct SpinCase {
   Names sent;  // in name order
 };
 
-class RoundAnalyticsTest : public bp::test::RecordedRoundFixture,
-                           public ::testing::WithParamInterface<SpinCase> {
+class RoundReportsFixture : public bp::test::RecordedRoundFixture {
  protected:
-  RoundAnalyticsTest() {
+  RoundReportsFixture() {
     DependencyHolder& holder = Holder<EventsAndAnalytics>();
     Build([&] {
       auto& events = Create("Analytics").AddComponent<EventsAndAnalytics>();
@@ -37,7 +36,7 @@ class RoundAnalyticsTest : public bp::test::RecordedRoundFixture,
     social->initialized = true;
     reports.Connect(holder);
   }
-  ~RoundAnalyticsTest() override { reports.Disconnect(); }
+  ~RoundReportsFixture() override { reports.Disconnect(); }
 
   Names SentNames() const {
     Names names;
@@ -49,6 +48,9 @@ class RoundAnalyticsTest : public bp::test::RecordedRoundFixture,
   std::shared_ptr<bp::test::RecordingSocial> social = std::make_shared<bp::test::RecordingSocial>();
   RoundAnalytics reports{cycle};
 };
+
+class RoundAnalyticsTest : public RoundReportsFixture,
+                           public ::testing::WithParamInterface<SpinCase> {};
 
 TEST_P(RoundAnalyticsTest, OnlyTheStartEventsGoOutWhileTheBottleSpins) {
   cycle.facts.spinState = GetParam().spinState;
@@ -72,5 +74,53 @@ INSTANTIATE_TEST_SUITE_P(Round, RoundAnalyticsTest,
                                            SpinCase{"Running", GameState::Running, kAll},
                                            SpinCase{"Hitting", GameState::Hitting, kAll}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct MissCase {
+  const char* name;
+  GameState spinState;
+  int shots;
+  void (*send)(const RoundAnalytics&);
+  int missed;
+};
+
+class MissCountTest : public RoundReportsFixture, public ::testing::WithParamInterface<MissCase> {};
+
+TEST_P(MissCountTest, CountsTheMainPlayersShotsButTheOneThatWon) {
+  const MissCase& c = GetParam();
+  cycle.facts.spinState = c.spinState;
+  cycle.facts.shotCount = c.shots;
+  c.send(reports);
+  Step();
+  ASSERT_EQ(social->events.size(), 1u);
+  const auto& parameters = social->events.front().second;
+  const auto miss = std::ranges::find_if(
+      parameters, [](const auto& parameter) { return parameter.name == "miss_count"; });
+  ASSERT_NE(miss, parameters.end());
+  EXPECT_EQ(std::get<std::int32_t>(miss->value), c.missed);
+}
+
+void Completed(const RoundAnalytics& r) {
+  r.SendLevelCompleted(false);
+}
+void Failed(const RoundAnalytics& r) {
+  r.SendLevelFailed(false);
+}
+void GameCompleted(const RoundAnalytics& r) {
+  r.SendGameCompleted();
+}
+void GameFailed(const RoundAnalytics& r) {
+  r.SendGameFailed();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Round, MissCountTest,
+    ::testing::Values(MissCase{"LevelWon", GameState::Hitting, 3, Completed, 2},
+                      MissCase{"LevelLost", GameState::Hitting, 3, Failed, 3},
+                      MissCase{"GameWon", GameState::Hitting, 2, GameCompleted, 1},
+                      MissCase{"GameLost", GameState::Hitting, 2, GameFailed, 2},
+                      MissCase{"WonWithoutAShotOfHisOwn", GameState::Hitting, 0, Completed, 0},
+                      MissCase{"RunnerWon", GameState::Running, 3, Completed, 0},
+                      MissCase{"RunnerLost", GameState::Running, 3, Failed, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

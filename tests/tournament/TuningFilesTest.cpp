@@ -65,9 +65,23 @@ TEST_P(BadDifficultiesTest, NamesTheFileTheEntryAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Difficulties, BadDifficultiesTest,
     ::testing::Values(
-        BadCase{"NegativeSpeed",
-                Tiers(R"({"name": "easy", "movementSpeed": [-1, 3], "probabilityAdjuster": 40})"),
-                "difficulties.json: difficulties[1]: field 'movementSpeed' must not be negative"},
+        BadCase{
+            "NegativeSpeed",
+            Tiers(R"({"name": "easy", "movementSpeed": [-1, 3], "probabilityAdjuster": 40})"),
+            "difficulties.json: difficulties[1]: field 'movementSpeed' must lie between 0.5 and "
+            "15 m/s"},
+        // Runners this fast tunnel through the finish volume: the round never ends.
+        BadCase{
+            "SpeedNoRunnerCanRun",
+            Tiers(R"({"name": "easy", "movementSpeed": [1e9, 1e9], "probabilityAdjuster": 40})"),
+            "difficulties[1]: field 'movementSpeed' must lie between 0.5 and 15 m/s"},
+        BadCase{
+            "SpeedJustAboveTheFastest",
+            Tiers(R"({"name": "easy", "movementSpeed": [2, 15.01], "probabilityAdjuster": 40})"),
+            "difficulties[1]: field 'movementSpeed' must lie between"},
+        BadCase{"StandingStill",
+                Tiers(R"({"name": "easy", "movementSpeed": [0, 3], "probabilityAdjuster": 40})"),
+                "difficulties[1]: field 'movementSpeed' must lie between"},
         BadCase{"MaxBelowMin",
                 Tiers(R"({"name": "easy", "movementSpeed": [3, 2], "probabilityAdjuster": 40})"),
                 "difficulties[1]: field 'movementSpeed'"},
@@ -99,6 +113,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NegativeMoney",
                 R"({"rewards": [{"outfitProgressionPercentage": 10, "moneyAmount": -5}]})",
                 "rewards.json: rewards[0]: field 'moneyAmount' must not be negative"},
+        BadCase{"MoneyBeyondAnyGame",
+                R"({"rewards": [{"outfitProgressionPercentage": 10, "moneyAmount": 1000001}]})",
+                "rewards.json: rewards[0]: field 'moneyAmount' must not exceed 1000000"},
         BadCase{"PercentageAbove100",
                 R"({"rewards": [{"outfitProgressionPercentage": 120, "moneyAmount": 5}]})",
                 "field 'outfitProgressionPercentage' must lie between 0 and 100"},

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/maps/MapData.h"
+#include "core/PlayableRanges.h"
 
 namespace content {
 
@@ -71,6 +72,7 @@ WeaponCatalog LoadWeapons(const DataFile& file) {
   for (const DataEntry& cost : costs) {
     const int price = cost.AsInt();
     if (price < 0) cost.Fail("", "is a price below 0");
+    if (price > kMostMoney) cost.Fail("", "is a price above " + std::to_string(kMostMoney));
     catalog.costs.push_back(price);
   }
   return catalog;

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "ScenarioFixture.h"
+#include "mechanics/HittingBehaviour.h"
+#include "mechanics/HittingBehaviours.h"
 #include "platform/sdk/LocalAdNetwork.h"
 #include "progress/GameDataX.h"
 #include "tournament/TournamentController.h"
@@ -13,6 +15,7 @@ namespace bp::test {
 namespace {
 
 using MainGame::Management::GameState;
+using MainGame::Management::MinigameType;
 using Stats = GameDataX::Statistics;
 
 std::shared_ptr<sdk::LocalAdNetwork> FastNetwork() {
@@ -79,6 +82,10 @@ TEST_F(AnalyticsStreamTest, AWonRoundAndItsInterstitialReachBothSinksInOrder) {
   ASSERT_EQ(WaitForRoundPhase(), GameState::Hitting);  // the first round spins onto the player
   AIPlayer* victim = Runner();
   ASSERT_NE(victim, nullptr);
+  // Three shots, the last of them the kill.
+  HittingBehaviour* rifle = HittingBehaviours::For(Player().Owner(), MinigameType::Shooting);
+  ASSERT_NE(rifle, nullptr);
+  rifle->shootCount = 3;
   victim->Die();
   ASSERT_TRUE(StepUntil([&] { return network->CanClose(); }, 10.0));
   EXPECT_EQ(network->Showing()->placement, "GameEnd");
@@ -118,6 +125,7 @@ TEST_F(AnalyticsStreamTest, AWonRoundAndItsInterstitialReachBothSinksInOrder) {
                    "min_level_interstitial", "rating_popup_type"}));
   EXPECT_EQ(LastParameter("level_complete", "level"), 1001.0);
   EXPECT_EQ(LastParameter("level_complete", "kill_count"), 1.0);
+  EXPECT_EQ(LastParameter("level_complete", "miss_count"), 2.0);
   EXPECT_EQ(TextParameter("level_complete", "game_mode"), "shooting");
   EXPECT_EQ(TextParameter("Interstitial_GameEnd_Displayed", "placement"), "GameEnd");
   // Shown between the rounds: the first is the last one played.

@@ -298,6 +298,36 @@ TEST_F(OfferFixture, ATestersBuildGrantsThePreRoundAmmunitionAtOnceForTheShot) {
   EXPECT_TRUE(Rifle().infiniteAmmo) << "the spin landed on him and the rifle took the boost";
 }
 
+struct BoostCase {
+  const char* name;
+  Ref<PreRoundRVButton> BottleSpinCanvas::*button;
+  bool (*held)();
+  bool spinOntoHim;  // a boost for the shot wants the shot
+};
+
+class PreRoundBoostTest : public OfferFixture, public ::testing::WithParamInterface<BoostCase> {};
+
+TEST_P(PreRoundBoostTest, InATestersBuildIsHeldAtOnceAndOnlyTheShotsBoostTurnsTheSpin) {
+  const BoostCase& c = GetParam();
+  GameDataX::Set(SettingsKeys::DebugMode, true);
+  GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, true);
+  ReachTheSecondRoundsBottle();
+  ASSERT_FALSE(GameDataX::Constants::OverrideSpinToShoot()) << "the first spin honoured it";
+  auto* canvas = FindFirst<BottleSpinCanvas>();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_TRUE(PressOnceItTakesTaps(&(canvas->*c.button)->Owner()));
+  EXPECT_TRUE(c.held());
+  EXPECT_EQ(GameDataX::Constants::OverrideSpinToShoot(), c.spinOntoHim);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosts, PreRoundBoostTest,
+                         ::testing::Values(BoostCase{"InfiniteAmmunition",
+                                                     &BottleSpinCanvas::bulletButton,
+                                                     MainPlayer::HasInfiniteBullet, true},
+                                           BoostCase{"Shield", &BottleSpinCanvas::shieldButton,
+                                                     MainPlayer::HasShield, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The ammunition runs out with every runner still on the course.
 class AmmoOfferTest : public OfferFixture {
  protected:

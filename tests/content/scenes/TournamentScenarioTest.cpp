@@ -12,6 +12,7 @@
 #include "core/SceneLoader.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
@@ -49,8 +50,15 @@ TEST_F(TournamentScenarioTest, AFreshStoreStartsAtTheMenuWithTheMapBuilt) {
 
 TEST_F(TournamentScenarioTest, TheFirstRoundSpinsByItselfOntoTheMainPlayer) {
   StartGame();
+  // What the last tournament left behind.
+  TournamentController::SkippedInfAmmoEndGame = true;
+  TournamentController::headshotCount = 3;
+  TournamentController::headshotBonusGainedDuringLevel = 5;
   PressPlay();
   EXPECT_EQ(TournamentController::Round, 1);
+  EXPECT_FALSE(TournamentController::SkippedInfAmmoEndGame) << "a new tournament's offer";
+  EXPECT_EQ(TournamentController::headshotCount, 0);
+  EXPECT_EQ(TournamentController::headshotBonusGainedDuringLevel, 0);
   // The start events wait a frame for the social SDK.
   Step();
   // The game started before GamesStarted was counted, then the level.
@@ -100,6 +108,36 @@ TEST_F(TournamentScenarioTest, NamesFloatOverTheFieldFromPlayUntilTheRoundBegins
   WaitForRoundPhase();
   for (const BasePlayer* character : field) EXPECT_FALSE(LabelDrawn(*character));
 }
+
+struct StoredNameCase {
+  const char* what;
+  std::string stored;
+  std::string shown;
+};
+
+class StoredNameTest : public ScenarioFixture,
+                       public ::testing::WithParamInterface<StoredNameCase> {};
+
+// A name from the store is drawn as it stands, markup and all, and no longer than a tag
+// holds; the store keeps it whole.
+TEST_P(StoredNameTest, IsDrawnLiterallyAndCut) {
+  GameDataX::PlayerData::SetPlayerName(GetParam().stored);
+  StartGame();
+  PressPlay();
+  const ui::Text* label = Player().nameText.Get();
+  ASSERT_NE(label, nullptr);
+  const text::RichText drawn = text::ParseRichText(label->GetText());
+  EXPECT_EQ(drawn.PlainText(), GetParam().shown);
+  for (const text::TextRun& run : drawn.runs) EXPECT_LT(run.style.size, 100.0f) << run.text;
+  EXPECT_EQ(store.GetString("playerName"), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StoredNameTest,
+    ::testing::Values(StoredNameCase{"Size", "<size=999>Big", "<size=999>Big"},
+                      StoredNameCase{"Colour", "<color=red>Ann", "<color=red>Ann"},
+                      StoredNameCase{"Megabyte", std::string(1 << 20, 'x'), std::string(20, 'x')}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(TournamentScenarioTest, KillingEveryAIOverSeveralRoundsWinsTheTournament) {
   StartGame();

@@ -51,6 +51,8 @@ const Breakage kBreakages[] = {
      "weapons.json: root: field 'weapons' holds 23 weapons; at most 22"},
     {"cost below zero", [](nlohmann::json& j) { j["costs"][5] = -1; },
      "weapons.json: costs[5] is a price below 0"},
+    {"cost beyond any game", [](nlohmann::json& j) { j["costs"][21] = 2'000'000'000; },
+     "weapons.json: costs[21] is a price above 1000000"},
     {"fewer costs than weapons", [](nlohmann::json& j) { j["costs"].erase(j["costs"].size() - 1); },
      "weapons.json: root: field 'costs' holds 21 prices for 22 weapons"},
     {"unknown frame", [](nlohmann::json& j) { j["weapons"][1]["look"]["frame"] = "catapult"; },
