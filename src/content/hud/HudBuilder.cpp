@@ -201,15 +201,15 @@ bp::GameObject& Poster(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
   poster.name = title;
   poster.playButton = menuPlay;
   poster.group = &card.Owner().AddComponent<bp::ui::CanvasGroup>();
-  // The level and its prize on the left, its play button on the right.
-  b.Label(card.Owner(), {280.0f, 205.0f}, {440.0f, 100.0f}, fmt::format("<b>{}</b>", title), 76.0f);
-  CoinIcon(b, card.Owner(), {190.0f, 95.0f}, 76.0f);
-  poster.prizeText = &b.Label(card.Owner(), {340.0f, 95.0f}, {220.0f, 90.0f}, "", 72.0f, kGoldDeep);
-  auto play = b.Button(card.Owner(), {700.0f, 150.0f}, {340.0f, 150.0f}, kCoral, "<b>PLAY</b>",
-                       64.0f, bp::ui::kWhite);
-  PlayIcon(b, play.button.Owner(), {48.0f, 75.0f}, 50.0f);
-  play.button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  ui.uiGroupController.OnTap(Group::HomeScreen, play.button,
+  // The level and its prize; the whole card is its button, so the menu keeps one PLAY.
+  const float middle = screens::home::kPosterSize.x / 2.0f;
+  b.Label(card.Owner(), {middle, 205.0f}, {820.0f, 100.0f}, fmt::format("<b>{}</b>", title), 76.0f);
+  CoinIcon(b, card.Owner(), {middle - 90.0f, 95.0f}, 76.0f);
+  poster.prizeText =
+      &b.Label(card.Owner(), {middle + 60.0f, 95.0f}, {220.0f, 90.0f}, "", 72.0f, kGoldDeep);
+  auto& start = card.Owner().AddComponent<bp::ui::Button>();
+  start.SetTransition(bp::ui::Selectable::Transition::Scale);
+  ui.uiGroupController.OnTap(Group::HomeScreen, start,
                              [&poster] { poster.ClickedStartMinigame(); });
   return card.Owner();
 }

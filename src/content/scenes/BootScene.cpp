@@ -113,7 +113,7 @@ void AddServices(bp::Scene& scene, const GameSceneOptions& options) {
 // Over the round scene's canvases, and kept across its reloads.
 void AddServiceScreens(bp::Scene& scene, const GameSceneOptions& options) {
   if (options.crossPromotion) {
-    content::screens::BuildCrossPromotionPanel(scene, options.crossPromotion);
+    content::screens::BuildCrossPromotionPanel(scene, options.crossPromotion, options.device);
   }
   content::screens::BuildRatingPrompt(scene, options.device);
   content::screens::BuildConsentPanel(scene, options.attribution, options.device);

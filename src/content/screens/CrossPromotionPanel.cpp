@@ -1,9 +1,14 @@
-// The local cross-promotion: a tilted card for our other games, where the plugin was told.
+// The local cross-promotion: a tilted card for our other games, where the plugin was told;
+// a tap on it opens their page.
+
+#include <algorithm>
 
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/ServiceScreens.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -16,7 +21,10 @@ namespace {
 constexpr int kPromotionSortOrder = 100;
 const bp::ui::Color kPromoCard = bp::ui::Rgba8(0x2E, 0xC4, 0xB6);
 
-// Follows the plugin: shown, placed and tilted as it was told.
+// A medium rectangle keeps its 300 x 250 shape, in the top-left of the space it is given.
+constexpr float kMediumRectangleAspect = 250.0f / 300.0f;
+
+// Follows the plugin: shown, placed and tilted as it was told; a tap opens our games.
 class CrossPromotionView final : public bp::Component {
  public:
   void OnFrame() override {
@@ -26,7 +34,9 @@ class CrossPromotionView final : public bp::Component {
     if (!plugin->IsShown()) return;
     const bp::sdk::PromotionRect& r = plugin->Rect();
     auto* rect = card->GetComponent<bp::ui::RectTransform>();
-    const bp::Vec2 size{kWidth * r.width / 100.0f, kHeight * r.height / 100.0f};
+    const float width = kWidth * r.width / 100.0f;
+    const bp::Vec2 size{width,
+                        std::min(kHeight * r.height / 100.0f, width * kMediumRectangleAspect)};
     // Percentages from the top-left; the canvas measures from the bottom-left.
     rect->SetAnchors(bp::Vec2(0.0f), bp::Vec2(0.0f));
     rect->SetPivot(bp::Vec2(0.5f));
@@ -36,25 +46,37 @@ class CrossPromotionView final : public bp::Component {
     rect->SetRotation(r.rotation);
   }
 
+  void Open() const {
+    bp::Log::Info("[CrossPromoController] Clicked");
+    if (device) device->OpenUrl(kOurGamesAddress);
+  }
+
   std::shared_ptr<bp::sdk::LocalCrossPromotion> plugin;
+  std::shared_ptr<bp::sdk::Device> device;
   bp::Ref<bp::GameObject> card;
 };
 
 }  // namespace
 
 void BuildCrossPromotionPanel(bp::Scene& scene,
-                              std::shared_ptr<bp::sdk::LocalCrossPromotion> plugin) {
+                              std::shared_ptr<bp::sdk::LocalCrossPromotion> plugin,
+                              std::shared_ptr<bp::sdk::Device> device) {
   ScreenBuilder b(scene);
   bp::GameObject& canvas = scene.CreateObject("CrossPromotionCanvas");
   canvas.AddComponent<bp::ui::Canvas>().SetSortOrder(kPromotionSortOrder);
   auto& view = canvas.AddComponent<CrossPromotionView>();
   view.plugin = std::move(plugin);
-  auto& card = b.Card(canvas, {200.0f, 2000.0f}, {340.0f, 730.0f}, kPromoCard, "CrossPromotion");
-  card.SetShape(bp::ui::UiShape::RoundedRectangle, 40.0f);
-  b.Label(card.Owner(), {170.0f, 470.0f}, {320.0f, 200.0f}, "<b>MORE\nPARTY\nGAMES</b>", 54.0f,
+  view.device = std::move(device);
+  const bp::Vec2 size{324.0f, 270.0f};
+  auto& card = b.Card(canvas, {200.0f, 2000.0f}, size, kPromoCard, "CrossPromotion");
+  card.SetShape(bp::ui::UiShape::RoundedRectangle, 36.0f);
+  b.Label(card.Owner(), {size.x / 2.0f, 165.0f}, {310.0f, 130.0f}, "<b>MORE PARTY\nGAMES</b>",
+          40.0f, bp::ui::kWhite);
+  b.Label(card.Owner(), {size.x / 2.0f, 58.0f}, {300.0f, 56.0f}, "from our studio", 28.0f,
           bp::ui::kWhite);
-  b.Label(card.Owner(), {170.0f, 160.0f}, {300.0f, 120.0f}, "from our studio", 34.0f,
-          bp::ui::kWhite);
+  auto& button = card.Owner().AddComponent<bp::ui::Button>();
+  button.SetTransition(bp::ui::Selectable::Transition::Scale);
+  button.onClick.AddListener([&view] { view.Open(); });
   view.card = &card.Owner();
   card.Owner().SetActive(false);
 }

@@ -20,6 +20,8 @@ namespace content::screens {
 
 // Addresses the screens open; not secrets, and the same for every build.
 inline constexpr const char* kPrivacyPolicyAddress = "https://bottleparty.example/privacy";
+// Where the cross-promotion card leads: the studio's other games.
+inline constexpr const char* kOurGamesAddress = "https://bottleparty.example/more-games";
 inline constexpr const char* kStoreAddress = "https://bottleparty.example/store";
 
 GDPRController& BuildConsentPanel(bp::Scene& scene,
@@ -29,8 +31,10 @@ GDPRController& BuildConsentPanel(bp::Scene& scene,
 // Hidden until the menu enables it.
 RateUsPopup& BuildRatingPrompt(bp::Scene& scene, std::shared_ptr<bp::sdk::Device> device);
 
-// Draws the local cross-promotion where the plugin was told to show it.
+// Draws the local cross-promotion where the plugin was told to show it; a tap opens our
+// other games through `device`.
 void BuildCrossPromotionPanel(bp::Scene& scene,
-                              std::shared_ptr<bp::sdk::LocalCrossPromotion> plugin);
+                              std::shared_ptr<bp::sdk::LocalCrossPromotion> plugin,
+                              std::shared_ptr<bp::sdk::Device> device);
 
 }  // namespace content::screens

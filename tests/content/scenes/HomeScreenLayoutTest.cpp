@@ -161,9 +161,11 @@ TEST_P(HomeScreenLayoutTest, MenuPartsKeepClearOfEachOtherTheCharactersAndTheEdg
   const std::vector<BasePlayer*> characters = FindAll<BasePlayer>();
   ASSERT_EQ(characters.size(), GetParam().characters);
   for (const Part& part : parts) {
-    // Its place on the screen is the plugin's, given by the promotion's operators.
-    if (part.name == "CrossPromotion") continue;
-    EXPECT_TRUE(part.box.Inside(SafeArea())) << part.name << " " << Describe(part.box);
+    // Its place on the screen is the plugin's, given by the promotion's operators; the
+    // circle is framed to keep clear of it.
+    if (part.name != "CrossPromotion") {
+      EXPECT_TRUE(part.box.Inside(SafeArea())) << part.name << " " << Describe(part.box);
+    }
     for (const BasePlayer* character : characters) {
       const Box seen = SeenBox(*character, *camera);
       EXPECT_FALSE(part.box.Overlaps(seen)) << part.name << " " << Describe(part.box) << " and "
