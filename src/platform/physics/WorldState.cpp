@@ -19,6 +19,10 @@ bool Pose::NearlyEquals(const Pose& other) const {
          std::abs(glm::dot(rotation, other.rotation)) > 1.0f - kEpsilon;
 }
 
+bool Pose::IsFinite() const {
+  return bp::IsFinite(position) && bp::IsFinite(rotation) && bp::IsFinite(scale);
+}
+
 // One walk up the hierarchy gives all three (the transform's accessors walk once each);
 // each parent applies its scale, rotation and offset, as its matrix would.
 Pose ReadPose(const Transform& transform) {
@@ -38,9 +42,30 @@ Pose ReadPose(const Collider& collider) {
   return pose;
 }
 
-btTransform ShapeWorldTransform(const Collider& collider) {
-  const Pose pose = ReadPose(collider);
+const Pose& ReadPose(const Transform& transform, ReadCache& cache) {
+  if (transform.ChangedSince(cache.readAt)) {
+    cache.pose = ReadPose(transform);
+    cache.finite = cache.pose.IsFinite();
+    cache.readAt = Transform::Now();
+  }
+  return cache.pose;
+}
+
+const Pose& ReadPose(const Collider& collider, ReadCache& cache) {
+  if (collider.GetTransform().ChangedSince(cache.readAt)) {
+    cache.pose = ReadPose(collider);
+    cache.finite = cache.pose.IsFinite();
+    cache.readAt = Transform::Now();
+  }
+  return cache.pose;
+}
+
+btTransform ShapeWorldTransform(const Collider& collider, const Pose& pose) {
   return ToBt(pose.position + pose.rotation * (collider.Center() * pose.scale), pose.rotation);
+}
+
+btTransform ShapeWorldTransform(const Collider& collider) {
+  return ShapeWorldTransform(collider, ReadPose(collider));
 }
 
 bool AcceptFinite(Vec3 value, std::string_view what, std::string_view objectName) {
