@@ -42,22 +42,26 @@ Pose ReadPose(const Collider& collider) {
   return pose;
 }
 
-const Pose& ReadPose(const Transform& transform, ReadCache& cache) {
+namespace {
+
+template <typename Source>
+const Pose& ReadThrough(const Source& source, const Transform& transform, ReadCache& cache) {
   if (transform.ChangedSince(cache.readAt)) {
-    cache.pose = ReadPose(transform);
+    cache.pose = ReadPose(source);
     cache.finite = cache.pose.IsFinite();
     cache.readAt = Transform::Now();
   }
   return cache.pose;
 }
 
+}  // namespace
+
+const Pose& ReadPose(const Transform& transform, ReadCache& cache) {
+  return ReadThrough(transform, transform, cache);
+}
+
 const Pose& ReadPose(const Collider& collider, ReadCache& cache) {
-  if (collider.GetTransform().ChangedSince(cache.readAt)) {
-    cache.pose = ReadPose(collider);
-    cache.finite = cache.pose.IsFinite();
-    cache.readAt = Transform::Now();
-  }
-  return cache.pose;
+  return ReadThrough(collider, collider.GetTransform(), cache);
 }
 
 btTransform ShapeWorldTransform(const Collider& collider, const Pose& pose) {
