@@ -105,9 +105,12 @@ bool PhysicsWorld::SyncCollider(Collider& collider) {
 
 void PhysicsWorld::SyncBodiesIn(float step, LayerMask mask) {
   for (Rigidbody* body : state_->bodies) {
-    if (!SeenThrough(*body, mask)) continue;
     auto& state = body->State();
     Transform& transform = body->GetTransform();
+    // Between steps only moves matter, and an unmoved body is where Bullet has it: every
+    // read of it ended with Bullet taking the pose read, or holding one near enough.
+    if (step == 0.0f && !transform.ChangedSince(state.read.readAt)) continue;
+    if (!SeenThrough(*body, mask)) continue;
     const Pose& pose = ReadPose(transform, state.read);
     if (!state.read.finite) {
       RestoreTransform(transform, state.body->getWorldTransform());
