@@ -1,8 +1,10 @@
 #pragma once
 // The GL backend's UI pass: the frame's UI draw list over the finished picture, in
 // screen pixels, alpha-blended, one instanced strip draw per run of quads that share a
-// texture. Clip rectangles are cut in the shader, so they never split a run.
+// texture and program. Clip rectangles are cut in the shader, so they never split a run.
+// The program with every feature is built up front; the others when a run first needs them.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,12 +25,16 @@ class UiPass {
   const UiAtlasTextures& AtlasTextures() const { return atlasTextures_; }
 
  private:
-  explicit UiPass(Program program);
+  explicit UiPass(Program complete);
   void Upload();
   void BindInstances(std::size_t first);
-  void SetState(int width, int height);
+  void SetState();
+  // The program of a run: its own, or the complete one if that cannot be built.
+  Program& ProgramFor(unsigned features);
 
-  Program program_;
+  std::array<std::optional<Program>, kUiFeatureCombinations> programs_;
+  std::array<bool, kUiFeatureCombinations> failed_{};
+  Program* current_ = nullptr;
   VertexArray vertexArray_;
   Buffer instanceBuffer_;
   TextureName white_;
