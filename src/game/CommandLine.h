@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/SceneScale.h"
+
 namespace game {
 
 struct GameOptions {
@@ -20,8 +22,9 @@ struct GameOptions {
   std::string dataDir;                // settings store and logs; empty = the XDG data folder
   std::string screenshotPath;         // with frames: write the last frame there and quit
   int screenshotEvery = 0;            // with a screenshot: also every n-th frame beside it
-  std::string remoteConfig;           // server variables file or http(s) address; empty: none
-  std::string adsConfig;              // ad network settings; empty: the data folder's, if any
+  bp::SceneScaling sceneScaling = bp::SceneScaling::Auto;  // windowed 3D scene resolution
+  std::string remoteConfig;  // server variables file or http(s) address; empty: none
+  std::string adsConfig;     // ad network settings; empty: the data folder's, if any
 };
 
 struct ParseResult {

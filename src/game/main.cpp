@@ -110,6 +110,7 @@ int Run(const game::GameOptions& options) {
   app.fullscreen = options.fullscreen;
   app.windowWidth = options.windowWidth;
   app.windowHeight = options.windowHeight;
+  app.sceneScaling = options.sceneScaling;
   app.frames = options.frames;
   app.screenshotPath = options.screenshotPath;
   app.screenshotEvery = options.screenshotEvery;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/render/SceneScale.h"
+
 namespace bp {
 
 struct AppOptions {
@@ -14,6 +16,8 @@ struct AppOptions {
   // Window size in screen units (before high-DPI scaling); also the headless frame size.
   int windowWidth = 540;
   int windowHeight = 1170;
+  // Windowed: whether the 3D scene is drawn smaller and stretched to hold the display's rate.
+  SceneScaling sceneScaling = SceneScaling::Auto;
   // Frames to run; 0 runs until quit.
   int frames = 0;
   // Written after the last of `frames` frames (after the first when frames is 0), then quits.

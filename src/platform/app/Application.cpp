@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/app/FramePacer.h"
 #include "platform/app/FrameSizeCheck.h"
 #include "platform/app/Screenshots.h"
@@ -49,6 +51,7 @@ void Application::StartWindowed() {
     Log::Error("Cannot open the game window: {} (ask for a smaller --window)", error);
     canRun_ = false;
   }
+  if (gl) StartSceneScale(gl->IsSoftware());
   std::unique_ptr<Renderer> renderer = std::move(gl);
   if (!renderer) {
     Log::Error("Cannot open the game window: {}. Run with --headless to play without one.", error);
@@ -60,6 +63,17 @@ void Application::StartWindowed() {
   const PixelSize size =
       window_ ? window_->DrawableSize() : PixelSize{options_.windowWidth, options_.windowHeight};
   render_ = &engine_->AddService<RenderService>(std::move(renderer), size);
+}
+
+void Application::StartSceneScale(bool softwareRenderer) {
+  const char* forced = std::getenv(kSceneScalingVariable);
+  const bool scales = ScalesScene(options_.sceneScaling, forced ? forced : "", softwareRenderer);
+  sceneScale_ = SceneScaleController(scales, window_->RefreshRate());
+  if (scales)
+    Log::Info(
+        "The 3D scene is drawn at the resolution that holds {} Hz, at least half the "
+        "window's ({}=full keeps it whole)",
+        window_->RefreshRate(), kSceneScalingVariable);
 }
 
 void Application::StartHeadless() {
@@ -141,6 +155,7 @@ void Application::RunHeadless() {
 void Application::RunWindowed() {
   const int frames = FramesToRun();
   FramePacer pacer(window_->HasVsync() ? 0 : window_->RefreshRate());
+  auto last = std::chrono::steady_clock::now();
   while (!quitRequested_ && (frames == 0 || framesRun_ < frames)) {
     PollEvents();
     if (quitRequested_) break;
@@ -148,13 +163,33 @@ void Application::RunWindowed() {
       SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
+    const auto start = std::chrono::steady_clock::now();
     render_->SetFrameSize(window_->DrawableSize());
+    render_->SetSceneScale(sceneScale_.Scale());
     PrepareFrame(framesRun_);
     engine_->Frame();
-    window_->Swap();
+    const double work = Present(start);
     pacer.Wait();
+    const auto now = std::chrono::steady_clock::now();
+    sceneScale_.AddFrame(work, std::chrono::duration<double>(now - last).count());
+    last = now;
     ++framesRun_;
   }
+}
+
+double Application::Present(std::chrono::steady_clock::time_point start) {
+  const auto since = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  // A swap that waits for the display would count the wait as work.
+  if (!sceneScale_.Scales() || !window_->HasVsync()) {
+    window_->Swap();
+    return since();
+  }
+  render_->Backend().Finish();
+  const double work = since();
+  window_->Swap();
+  return work;
 }
 
 void Application::PollEvents() {
