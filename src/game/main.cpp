@@ -15,6 +15,7 @@
 #include "game/PlatformServices.h"
 #include "game/RunSummary.h"
 #include "platform/app/Application.h"
+#include "platform/app/StartupTimes.h"
 #include "platform/app/Window.h"
 #include "platform/audio/SoundEffects.h"
 #include "platform/engine/Engine.h"
@@ -87,6 +88,7 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
                                                bp::SettingsStore& store, bool headless) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
+  bp::startup::Mark("game data");
   const auto consent = [] { return EventsAndAnalytics::consentToAnalytics; };
   if (hasFolder) {
     scenes.analytics = std::make_shared<bp::sdk::LocalAnalyticsService>(
@@ -95,6 +97,7 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
         std::make_shared<bp::sdk::LocalSocialSdk>(folder.Path() / "social.jsonl", consent);
   }
   scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
+  bp::startup::Mark("sounds");
   AddOutsideServices(scenes, options, hasFolder ? folder.Path() : std::filesystem::path(), store,
                      !headless);
   return scenes;
@@ -104,6 +107,7 @@ int Run(const game::GameOptions& options) {
   const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
   bool hasFolder = false;
   const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder, hasFolder);
+  bp::startup::Mark("saved game");
   GameDataX::SetStore(store.get());
   bp::AppOptions app;
   app.headless = options.headless;
@@ -122,6 +126,7 @@ int Run(const game::GameOptions& options) {
   bp::Application application(app);
   if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
+  bp::startup::Mark("audio, input and UI services");
   auto scenes = SceneOptions(options, folder, hasFolder, *store, headless);
   if (headless || options.autoplay) {
     scenes.addToBoot = autoplay::BotForBoot(
@@ -154,6 +159,7 @@ int RunReportingFailures(const game::GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bp::startup::Begin();
   bp::Log::AddSink(std::make_shared<bp::StderrLogSink>(bp::LogLevel::Warning));
   const game::ParseResult parsed =
       game::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,12 +1,14 @@
 #include "platform/app/Application.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <cstdlib>
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/FrameSizeCheck.h"
 #include "platform/app/Screenshots.h"
+#include "platform/app/StartupTimes.h"
 #include "platform/app/Window.h"
 #include "platform/engine/Log.h"
 #include "platform/render/CameraBrain.h"
@@ -45,8 +47,10 @@ Application::~Application() {
 void Application::StartWindowed() {
   std::string error;
   window_ = Window::Create(options_.windowWidth, options_.windowHeight, options_.fullscreen, error);
+  startup::Mark("window and context");
   std::unique_ptr<GlRenderer> gl;
   if (window_) gl = GlRenderer::Create({.offscreen = false}, error);
+  startup::Mark("shaders");
   if (gl && !CheckFrameSize(*gl, window_->DrawableSize(), error)) {
     Log::Error("Cannot open the game window: {} (ask for a smaller --window)", error);
     canRun_ = false;
@@ -63,6 +67,7 @@ void Application::StartWindowed() {
   const PixelSize size =
       window_ ? window_->DrawableSize() : PixelSize{options_.windowWidth, options_.windowHeight};
   render_ = &engine_->AddService<RenderService>(std::move(renderer), size);
+  startup::Mark("engine and text layouter");
 }
 
 void Application::StartSceneScale(bool softwareRenderer) {
@@ -169,12 +174,19 @@ void Application::RunWindowed() {
     PrepareFrame(framesRun_);
     engine_->Frame();
     const double work = Present(start);
+    if (!menuShown_) MarkStartupFrame();
     pacer.Wait();
     const auto now = std::chrono::steady_clock::now();
     sceneScale_.AddFrame(work, std::chrono::duration<double>(now - last).count());
     last = now;
     ++framesRun_;
   }
+}
+
+void Application::MarkStartupFrame() {
+  startup::Mark(fmt::format("frame {}", framesRun_ + 1));
+  menuShown_ = render_->LastFrame().hasCamera;
+  if (menuShown_) startup::Mark(startup::kMenuShown);
 }
 
 double Application::Present(std::chrono::steady_clock::time_point start) {

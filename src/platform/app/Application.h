@@ -62,6 +62,8 @@ class Application {
   void RunWindowed();
   // Shows the drawn frame; what drawing and showing it cost, in seconds since `start`.
   double Present(std::chrono::steady_clock::time_point start);
+  // Times the frames of start-up, until the first that shows a scene.
+  void MarkStartupFrame();
   void RunHeadless();
   // The frame's screenshot, if one is due, and whether the UI builds its draw list.
   void PrepareFrame(int frameIndex);
@@ -83,6 +85,7 @@ class Application {
   bool quitRequested_ = false;
   bool minimised_ = false;
   bool focused_ = true;
+  bool menuShown_ = false;
 };
 
 }  // namespace bp
