@@ -120,6 +120,7 @@ int Run(const game::GameOptions& options) {
   app.screenshotEvery = options.screenshotEvery;
   app.frameTime = kHeadlessFrameTime;
   app.seed = options.seed;
+  if (hasFolder) app.shaderCache = folder.Path() / "shaders";
   const bool headless = options.headless || !bp::HasDisplay();
   // A count of tournaments ends the run by itself.
   if (headless && app.frames == 0 && options.tournaments == 0) app.frames = kHeadlessFrames;

@@ -2,6 +2,7 @@
 // How the game runs; src/game/main.cpp fills this from its command line.
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,8 @@ struct AppOptions {
   int screenshotEvery = 0;
   // Game seconds per headless frame.
   double frameTime = 1.0 / 60.0;
+  // Where compiled shaders are kept between runs; empty: they are compiled every time.
+  std::filesystem::path shaderCache;
   // Seeds the one random source; none leaves it unseeded.
   std::optional<std::uint64_t> seed;
 };

@@ -49,7 +49,8 @@ void Application::StartWindowed() {
   window_ = Window::Create(options_.windowWidth, options_.windowHeight, options_.fullscreen, error);
   startup::Mark("window and context");
   std::unique_ptr<GlRenderer> gl;
-  if (window_) gl = GlRenderer::Create({.offscreen = false}, error);
+  if (window_)
+    gl = GlRenderer::Create({.offscreen = false, .shaderCache = options_.shaderCache}, error);
   startup::Mark("shaders");
   if (gl && !CheckFrameSize(*gl, window_->DrawableSize(), error)) {
     Log::Error("Cannot open the game window: {} (ask for a smaller --window)", error);
@@ -94,7 +95,8 @@ std::unique_ptr<Renderer> Application::OffscreenRenderer() {
   std::string error;
   offscreen_ = OffscreenContext::Create(GlApi::Desktop, error);
   std::unique_ptr<GlRenderer> renderer;
-  if (offscreen_) renderer = GlRenderer::Create({.offscreen = true}, error);
+  if (offscreen_)
+    renderer = GlRenderer::Create({.offscreen = true, .shaderCache = options_.shaderCache}, error);
   if (!renderer) {
     Log::Error("No screenshot: {}; running headless without rendering", error);
     offscreen_.reset();

@@ -56,21 +56,22 @@ GlRendererOptions Settled(GlRendererOptions options) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::string& error) {
   namespace s = gl::shaders;
-  auto lit = gl::Program::Build("lit", s::kMeshVertex, s::kMeshFragment, error, "#define LIT\n");
-  auto unlit =
-      lit ? gl::Program::Build("unlit", s::kMeshVertex, s::kMeshFragment, error) : std::nullopt;
-  auto shadow = unlit ? gl::Program::Build("shadow", s::kShadowVertex, s::kShadowFragment, error)
-                      : std::nullopt;
-  auto sky = shadow ? gl::Program::Build("sky", s::kFullScreenVertex, s::kSkyFragment, error)
-                    : std::nullopt;
+  gl::ProgramCache cache(options.shaderCache);
+  const auto build = [&](std::string_view name, std::string_view vertex, std::string_view fragment,
+                         std::string_view defines = {}) {
+    return gl::Program::Build(name, vertex, fragment, error, defines, &cache);
+  };
+  auto lit = build("lit", s::kMeshVertex, s::kMeshFragment, "#define LIT\n");
+  auto unlit = lit ? build("unlit", s::kMeshVertex, s::kMeshFragment) : std::nullopt;
+  auto shadow = unlit ? build("shadow", s::kShadowVertex, s::kShadowFragment) : std::nullopt;
+  auto sky = shadow ? build("sky", s::kFullScreenVertex, s::kSkyFragment) : std::nullopt;
   options = Settled(options);
   const bool edgeFilter = options.antialiasing == Antialiasing::EdgeFilter;
-  auto post = sky ? gl::Program::Build("post", s::kFullScreenVertex, s::kPostFragment, error,
-                                       edgeFilter ? "#define EDGE_FILTER\n" : "")
+  auto post = sky ? build("post", s::kFullScreenVertex, s::kPostFragment,
+                          edgeFilter ? "#define EDGE_FILTER\n" : "")
                   : std::nullopt;
-  auto ribbon = post ? gl::Program::Build("ribbon", s::kRibbonVertex, s::kRibbonFragment, error)
-                     : std::nullopt;
-  auto ui = ribbon ? gl::UiPass::Create(error) : std::nullopt;
+  auto ribbon = post ? build("ribbon", s::kRibbonVertex, s::kRibbonFragment) : std::nullopt;
+  auto ui = ribbon ? gl::UiPass::Create(error, cache) : std::nullopt;
   if (!ui) return nullptr;
   Programs programs{std::move(*lit), std::move(*unlit), std::move(*shadow),
                     std::move(*sky), std::move(*post),  std::move(*ribbon)};

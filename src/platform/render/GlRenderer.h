@@ -7,6 +7,7 @@
 // call. The shadow map is kept while its casters and the sun hold
 // still.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,8 @@ struct GlRendererOptions {
   int samples = 4;
   // Made definite by Create, from the renderer and the environment.
   Antialiasing antialiasing = Antialiasing::Auto;
+  // Where linked programs are kept between runs (see GlProgramCache.h); empty: nowhere.
+  std::filesystem::path shaderCache{};
 };
 
 class GlRenderer final : public Renderer {

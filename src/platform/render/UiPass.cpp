@@ -1,5 +1,7 @@
 #include "platform/render/UiPass.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstddef>
 
@@ -38,26 +40,30 @@ TextureName WhiteTexture() {
   return texture;
 }
 
-std::optional<Program> BuildProgram(unsigned features, std::string& error) {
+std::optional<Program> BuildProgram(unsigned features, ProgramCache& cache, std::string& error) {
   std::string defines;
   if (features & kUiShapes) defines += "#define SHAPES\n";
   if (features & kUiGlyphs) defines += "#define GLYPHS\n";
   if (features & kUiFills) defines += "#define FILLS\n";
-  return Program::Build("ui", shaders::kUiVertex, shaders::kUiFragment, error, defines);
+  return Program::Build(fmt::format("ui{}", features), shaders::kUiVertex, shaders::kUiFragment,
+                        error, defines, &cache);
 }
 
 constexpr unsigned kComplete = kUiFeatureCombinations - 1;
 
 }  // namespace
 
-std::optional<UiPass> UiPass::Create(std::string& error) {
-  auto program = BuildProgram(kComplete, error);
+std::optional<UiPass> UiPass::Create(std::string& error, ProgramCache cache) {
+  auto program = BuildProgram(kComplete, cache, error);
   if (!program) return std::nullopt;
-  return UiPass(std::move(*program));
+  return UiPass(std::move(*program), std::move(cache));
 }
 
-UiPass::UiPass(Program complete)
-    : vertexArray_(MakeVertexArray()), instanceBuffer_(MakeBuffer()), white_(WhiteTexture()) {
+UiPass::UiPass(Program complete, ProgramCache cache)
+    : cache_(std::move(cache)),
+      vertexArray_(MakeVertexArray()),
+      instanceBuffer_(MakeBuffer()),
+      white_(WhiteTexture()) {
   programs_[kComplete] = std::move(complete);
   glBindVertexArray(vertexArray_.Id());
   for (GLuint index = 0; index < kAttributes.size(); ++index) {
@@ -107,7 +113,7 @@ Program& UiPass::ProgramFor(unsigned features) {
   std::optional<Program>& program = programs_[features];
   if (!program && !failed_[features]) {
     std::string error;
-    program = BuildProgram(features, error);
+    program = BuildProgram(features, cache_, error);
     // A part of the complete program that does not build alone is a driver's fault; the
     // complete one draws the same, only slower.
     failed_[features] = !program;

@@ -18,20 +18,22 @@ namespace bp::gl {
 class UiPass {
  public:
   // Null, with the compiler's log in `error`, when the shader does not build.
-  static std::optional<UiPass> Create(std::string& error);
+  // Programs are kept in `cache` and read from it.
+  static std::optional<UiPass> Create(std::string& error, ProgramCache cache = ProgramCache());
 
   // Draws into the bound framebuffer of `width` × `height` px; returns the draw calls.
   int Draw(const ui::UiDrawList& list, const text::GlyphAtlas* atlas, int width, int height);
   const UiAtlasTextures& AtlasTextures() const { return atlasTextures_; }
 
  private:
-  explicit UiPass(Program complete);
+  UiPass(Program complete, ProgramCache cache);
   void Upload();
   void BindInstances(std::size_t first);
   void SetState();
   // The program of a run: its own, or the complete one if that cannot be built.
   Program& ProgramFor(unsigned features);
 
+  ProgramCache cache_;
   std::array<std::optional<Program>, kUiFeatureCombinations> programs_;
   std::array<bool, kUiFeatureCombinations> failed_{};
   Program* current_ = nullptr;
