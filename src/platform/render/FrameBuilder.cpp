@@ -78,6 +78,8 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
   batchIndex_.clear();
   shadowIndex_.clear();
   frame.sun = {};
+  // Set without a camera too, so that the map is not made at another size for a frame.
+  frame.sun.mapSize = ShadowMapSize(sceneScale);
   const auto* volume = FirstEnabled<PostProcessVolume>();
   frame.grading = volume && volume->colorAdjustments && volume->colorAdjustments->active
                       ? *volume->colorAdjustments
@@ -90,7 +92,7 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
   frame.view = {camera->ViewMatrix(), camera->ProjectionMatrix(), eye.Position(),
                 camera->clearFlags, camera->backgroundColor};
   const Sun* sun = FirstEnabled<Sun>();
-  const int mapSize = ShadowMapSize(sceneScale);
+  const int mapSize = frame.sun.mapSize;
   frame.sun = SunOf(sun, *camera, mapSize);
   // The shadow filter blurs over 4 x 4 texels, so a caster's outline may be off by two.
   constexpr float kShadowOutlineTexels = 2.0f;
