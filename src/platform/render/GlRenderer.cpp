@@ -70,11 +70,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::s
   auto post = sky ? build("post", s::kFullScreenVertex, s::kPostFragment,
                           edgeFilter ? "#define EDGE_FILTER\n" : "")
                   : std::nullopt;
-  auto ribbon = post ? build("ribbon", s::kRibbonVertex, s::kRibbonFragment) : std::nullopt;
+  auto stretch = post ? build("stretch", s::kFullScreenVertex, s::kStretchFragment) : std::nullopt;
+  auto ribbon = stretch ? build("ribbon", s::kRibbonVertex, s::kRibbonFragment) : std::nullopt;
   auto ui = ribbon ? gl::UiPass::Create(error, cache) : std::nullopt;
   if (!ui) return nullptr;
-  Programs programs{std::move(*lit), std::move(*unlit), std::move(*shadow),
-                    std::move(*sky), std::move(*post),  std::move(*ribbon)};
+  Programs programs{std::move(*lit),  std::move(*unlit),   std::move(*shadow), std::move(*sky),
+                    std::move(*post), std::move(*stretch), std::move(*ribbon)};
   return std::make_unique<GlRenderer>(Passkey{}, options, std::move(programs), std::move(*ui));
 }
 
@@ -116,7 +117,7 @@ void GlRenderer::Draw(const RenderFrame& frame) {
   }
   target_.Resolve();
   DrawPost(frame, scene);
-  target_.Stretch();
+  DrawStretch();
   geometry_.EndFrame();
   stats_.batches = static_cast<int>(frame.batches.size());
 }
@@ -180,9 +181,7 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
   programs_.sky.Set("uTop", frame.environment.skyTop.Rgb());
   programs_.sky.Set("uHorizon", frame.environment.skyHorizon.Rgb());
   programs_.sky.Set("uBottom", frame.environment.skyBottom.Rgb());
-  glBindVertexArray(emptyArray_.Id());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats_.drawCalls;
+  DrawFullScreen();
   glDepthMask(GL_TRUE);
 }
 
@@ -279,6 +278,21 @@ void GlRenderer::DrawPost(const RenderFrame& frame, PixelSize scene) {
                                       1.0f / static_cast<float>(scene.height)});
   glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
   glBindTexture(GL_TEXTURE_2D, target_.SceneTexture());
+  DrawFullScreen();
+}
+
+void GlRenderer::DrawStretch() {
+  if (!target_.Stretched()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.OutputFramebuffer());
+  glViewport(0, 0, target_.Width(), target_.Height());
+  programs_.stretch.Use();
+  programs_.stretch.Set("uPicture", kMainTexUnit);
+  glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
+  glBindTexture(GL_TEXTURE_2D, target_.GradedTexture());
+  DrawFullScreen();
+}
+
+void GlRenderer::DrawFullScreen() {
   glBindVertexArray(emptyArray_.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;

@@ -59,6 +59,7 @@ class GlRenderer final : public Renderer {
     gl::Program shadow;
     gl::Program sky;
     gl::Program post;
+    gl::Program stretch;
     gl::Program ribbon;
   };
 
@@ -83,6 +84,8 @@ class GlRenderer final : public Renderer {
                    bool transparent);
   void DrawRibbons(const RenderFrame& frame);
   void DrawPost(const RenderFrame& frame, PixelSize scene);
+  void DrawStretch();
+  void DrawFullScreen();
   void SetLighting(gl::Program& program, const RenderFrame& frame);
   void DrawBatch(const DrawBatch& batch, std::size_t first);
   GLuint TextureFor(const Texture* texture);

@@ -168,6 +168,15 @@ void main() {
 }
 )";
 
+const std::string_view kStretchFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uPicture;
+layout(location = 0) out vec4 oColor;
+void main() {
+  oColor = texture(uPicture, vNdc * 0.5 + 0.5);
+}
+)";
+
 const std::string_view kRibbonVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColor;

@@ -16,6 +16,8 @@ extern const std::string_view kShadowFragment;
 extern const std::string_view kFullScreenVertex;
 extern const std::string_view kSkyFragment;
 extern const std::string_view kPostFragment;
+// The graded picture, drawn smaller, stretched over the output.
+extern const std::string_view kStretchFragment;
 // Vertex-coloured ribbons of lines and trails.
 extern const std::string_view kRibbonVertex;
 extern const std::string_view kRibbonFragment;

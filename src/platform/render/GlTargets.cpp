@@ -16,6 +16,20 @@ Renderbuffer MakeStorage(GLenum format, int width, int height, int samples) {
   return buffer;
 }
 
+// Linear, for the edge filter's taps between pixels and for stretching; pixel centres read
+// exactly.
+TextureName MakeLinearTexture(PixelSize size) {
+  TextureName texture = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 void CheckComplete(const char* what) {
   BP_ASSERT(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, what);
 }
@@ -59,15 +73,7 @@ bool SceneTarget::Ensure(PixelSize scene, PixelSize output, int samples, bool of
 
 bool SceneTarget::MakeSceneSurfaces() {
   depth_ = MakeStorage(GL_DEPTH_COMPONENT24, scene_.width, scene_.height, samples_);
-  resolveColor_ = MakeTexture();
-  glBindTexture(GL_TEXTURE_2D, resolveColor_.Id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, scene_.width, scene_.height, 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
-  // Linear, for the edge filter's taps between pixels; pixel centres read exactly.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  resolveColor_ = MakeLinearTexture(scene_);
   resolve_ = MakeFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, resolve_.Id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_.Id(),
@@ -89,11 +95,10 @@ bool SceneTarget::MakeGradedSurface() {
   graded_.Reset();
   gradedColor_.Reset();
   if (!Stretched()) return true;
-  gradedColor_ = MakeStorage(GL_RGBA8, scene_.width, scene_.height, 0);
+  gradedColor_ = MakeLinearTexture(scene_);
   graded_ = MakeFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, graded_.Id());
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                            gradedColor_.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gradedColor_.Id(), 0);
   return Complete();
 }
 
@@ -115,14 +120,6 @@ void SceneTarget::Resolve() const {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.Id());
   glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, scene_.width, scene_.height,
                     GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-void SceneTarget::Stretch() const {
-  if (!Stretched()) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, graded_.Id());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, OutputFramebuffer());
-  glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, size_.width, size_.height,
-                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
 ShadowMap::ShadowMap(int size)

@@ -22,8 +22,9 @@ class SceneTarget {
   GLuint SceneTexture() const { return resolveColor_.Id(); }
   // Where the post pass writes: the output, or the scene-sized picture stretched to it.
   GLuint PostFramebuffer() const { return Stretched() ? graded_.Id() : OutputFramebuffer(); }
-  // Stretches the post pass's picture over the output, if it was drawn smaller.
-  void Stretch() const;
+  // Whether the post pass's picture is smaller than the output, and that picture.
+  bool Stretched() const { return scene_.width != size_.width || scene_.height != size_.height; }
+  GLuint GradedTexture() const { return gradedColor_.Id(); }
   // Where the UI goes and screenshots come from: the offscreen output, or the window (0).
   GLuint OutputFramebuffer() const { return output_ ? output_.Id() : 0; }
   PixelSize Scene() const { return scene_; }
@@ -31,7 +32,6 @@ class SceneTarget {
   int Height() const { return size_.height; }
 
  private:
-  bool Stretched() const { return scene_.width != size_.width || scene_.height != size_.height; }
   bool Matches(PixelSize scene, PixelSize output, int samples, bool offscreenOutput) const;
   bool MakeSceneSurfaces();
   bool MakeGradedSurface();
@@ -48,7 +48,7 @@ class SceneTarget {
   Framebuffer resolve_;
   TextureName resolveColor_;
   Framebuffer graded_;
-  Renderbuffer gradedColor_;
+  TextureName gradedColor_;
   Framebuffer output_;
   Renderbuffer outputColor_;
 };
