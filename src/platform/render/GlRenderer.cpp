@@ -62,7 +62,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::s
     return gl::Program::Build(name, vertex, fragment, error, defines, &cache);
   };
   auto lit = build("lit", s::kMeshVertex, s::kMeshFragment, "#define LIT\n");
-  auto unlit = lit ? build("unlit", s::kMeshVertex, s::kMeshFragment) : std::nullopt;
+  auto litScaled = lit ? build("litScaled", s::kMeshVertex, s::kMeshFragment,
+                               "#define LIT\n#define ONE_SHADOW_TAP\n")
+                       : std::nullopt;
+  auto unlit = litScaled ? build("unlit", s::kMeshVertex, s::kMeshFragment) : std::nullopt;
   auto shadow = unlit ? build("shadow", s::kShadowVertex, s::kShadowFragment) : std::nullopt;
   auto sky = shadow ? build("sky", s::kFullScreenVertex, s::kSkyFragment) : std::nullopt;
   options = Settled(options);
@@ -74,8 +77,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::s
   auto ribbon = stretch ? build("ribbon", s::kRibbonVertex, s::kRibbonFragment) : std::nullopt;
   auto ui = ribbon ? gl::UiPass::Create(error, cache) : std::nullopt;
   if (!ui) return nullptr;
-  Programs programs{std::move(*lit),  std::move(*unlit),   std::move(*shadow), std::move(*sky),
-                    std::move(*post), std::move(*stretch), std::move(*ribbon)};
+  Programs programs{std::move(*lit),     std::move(*litScaled), std::move(*unlit),
+                    std::move(*shadow),  std::move(*sky),       std::move(*post),
+                    std::move(*stretch), std::move(*ribbon)};
   return std::make_unique<GlRenderer>(Passkey{}, options, std::move(programs), std::move(*ui));
 }
 
@@ -217,10 +221,11 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const std::vector<std::si
   }
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
   glBindTexture(GL_TEXTURE_2D, shadowMap_->DepthTexture());
-  for (gl::Program* program : {&programs_.lit, &programs_.unlit}) {
+  gl::Program& lit = frame.sceneScale < 1.0f ? programs_.litScaled : programs_.lit;
+  for (gl::Program* program : {&lit, &programs_.unlit}) {
     program->Use();
     SetLighting(*program, frame);
-    const ShaderKind kind = program == &programs_.lit ? ShaderKind::Lit : ShaderKind::Unlit;
+    const ShaderKind kind = program == &lit ? ShaderKind::Lit : ShaderKind::Unlit;
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
       const auto& batch = frame.batches[i];
       if (batch.shader != kind || batch.transparent != transparent) continue;

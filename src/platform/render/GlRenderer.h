@@ -55,6 +55,7 @@ class GlRenderer final : public Renderer {
   };
   struct Programs {
     gl::Program lit;
+    gl::Program litScaled;  // for a scene drawn smaller: one shadow tap
     gl::Program unlit;
     gl::Program shadow;
     gl::Program sky;

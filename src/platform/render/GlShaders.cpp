@@ -56,6 +56,10 @@ float SunVisibility(float facing) {
   vec3 c = vShadow.xyz / vShadow.w;
   if (c.z >= 1.0 || c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0) return 1.0;
   float bias = mix(0.0025, 0.0006, clamp(facing, 0.0, 1.0));
+#ifdef ONE_SHADOW_TAP
+  // A scene drawn smaller, then stretched, softens the edge itself.
+  return texture(uShadowMap, vec3(c.xy, c.z - bias));
+#endif
   vec2 d = vec2(uShadowTexel);
   float sum = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z - bias));
   sum += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z - bias));

@@ -6,7 +6,8 @@
 
 namespace bp::gl::shaders {
 
-// Instanced meshes; the fragment stage lights with the sun when LIT is defined.
+// Instanced meshes; the fragment stage lights with the sun when LIT is defined, and reads
+// the shadow map once instead of four times when ONE_SHADOW_TAP is.
 extern const std::string_view kMeshVertex;
 extern const std::string_view kMeshFragment;
 // Depth only, into the shadow map.
