@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,7 +86,8 @@ void AddOutsideServices(content::scenes::GameSceneOptions& scenes, const game::G
 // The scenes' data and wiring; a bad data file throws content::DataError.
 content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
                                                const bp::DataFolder& folder, bool hasFolder,
-                                               bp::SettingsStore& store, bool headless) {
+                                               bp::SettingsStore& store, bool headless,
+                                               std::future<bp::SoundBank> sounds) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
   bp::startup::Mark("game data");
@@ -96,7 +98,7 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
     scenes.social =
         std::make_shared<bp::sdk::LocalSocialSdk>(folder.Path() / "social.jsonl", consent);
   }
-  scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
+  scenes.sounds = std::make_shared<const bp::SoundBank>(sounds.get());
   bp::startup::Mark("sounds");
   AddOutsideServices(scenes, options, hasFolder ? folder.Path() : std::filesystem::path(), store,
                      !headless);
@@ -124,11 +126,13 @@ int Run(const game::GameOptions& options) {
   const bool headless = options.headless || !bp::HasDisplay();
   // A count of tournaments ends the run by itself.
   if (headless && app.frames == 0 && options.tournaments == 0) app.frames = kHeadlessFrames;
+  // The synth needs nothing of the engine: it runs while the window and its context open.
+  auto sounds = std::async(std::launch::async, bp::SynthesizeSoundBank);
   bp::Application application(app);
   if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
   bp::startup::Mark("audio, input and UI services");
-  auto scenes = SceneOptions(options, folder, hasFolder, *store, headless);
+  auto scenes = SceneOptions(options, folder, hasFolder, *store, headless, std::move(sounds));
   if (headless || options.autoplay) {
     scenes.addToBoot = autoplay::BotForBoot(
         {options.tournaments, [&application] { application.RequestQuit(); }, stdout});
