@@ -1,6 +1,7 @@
 #include "platform/render/GlProgramCache.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -137,8 +138,9 @@ bool ProgramCache::Store(std::string_view name, std::string_view sources, GLuint
   std::error_code error;
   std::filesystem::create_directories(folder_, error);
   const std::filesystem::path file = FileFor(name, sources);
+  // Two games on one data folder each write a file of their own, then the last rename wins.
   std::filesystem::path partial = file;
-  partial += ".partial";
+  partial += fmt::format(".{}.partial", getpid());
   {
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
