@@ -1,7 +1,8 @@
 // A frame of the game as a player sees it in the default 540 × 1170 window: the round's
 // ten characters running on the course, drawn by the GL renderer into an offscreen context
 // (on a machine without a GPU, Mesa's software renderer, which smooths edges with the post
-// pass's edge filter; BP_ANTIALIASING=msaa measures 4× multisampling instead).
+// pass's edge filter; BP_ANTIALIASING=msaa measures 4× multisampling instead), with the 3D
+// scene at the window's size and at half of it, stretched, as a software renderer may draw it.
 // `bench_frame --screenshot=PATH` writes one such frame instead of measuring.
 
 #include <benchmark/benchmark.h>
@@ -80,6 +81,7 @@ void BM_WindowFrameTenRunners(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
+  round.service->SetSceneScale(static_cast<float>(state.range(0)) / 100.0f);
   FrameTally tally;
   for (auto _ : state) {
     round.game->Step();
@@ -105,7 +107,12 @@ void BM_WindowFrameTenRunners(benchmark::State& state) {
   state.counters["draw_calls_max"] = tally.mostDrawCalls;
   state.SetLabel(std::to_string(LevelDataManager::characterCount) + " characters");
 }
-BENCHMARK(BM_WindowFrameTenRunners)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrameTenRunners)
+    ->ArgName("scene_percent")
+    ->Arg(100)
+    ->Arg(50)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 int WriteScreenshot(const std::string& path) {
   DrawnRound round;

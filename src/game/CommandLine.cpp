@@ -67,6 +67,14 @@ const std::vector<OptionSpec>& Specs() {
       {"--fullscreen", nullptr, "fill the screen",
        [](GameOptions& o, const std::string& v) { return ParseSwitch(v, o.fullscreen); }},
       {"--window", "WxH", "window size in pixels (default 540x1170)", ParseWindowSize},
+      {"--scene-scale", "WAY",
+       "full, scaled (the 3D scene drawn smaller to hold the display's rate) or auto "
+       "(scaled on a software renderer, the default; or set BP_SCENE_SCALE)",
+       [](GameOptions& o, const std::string& v) {
+         const auto scaling = bp::ParseSceneScaling(v);
+         if (scaling) o.sceneScaling = *scaling;
+         return scaling.has_value();
+       }},
       {"--frames", "N", "quit after N frames",
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.frames) && o.frames >= 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "autoplay/BotSkill.h"
+#include "platform/render/SceneScale.h"
 
 namespace game {
 
@@ -23,8 +24,9 @@ struct GameOptions {
   std::string dataDir;         // settings store and logs; empty = the XDG data folder
   std::string screenshotPath;  // with frames: write the last frame there and quit
   int screenshotEvery = 0;     // with a screenshot: also every n-th frame beside it
-  std::string remoteConfig;    // server variables file or http(s) address; empty: none
-  std::string adsConfig;       // ad network settings; empty: the data folder's, if any
+  bp::SceneScaling sceneScaling = bp::SceneScaling::Auto;  // windowed 3D scene resolution
+  std::string remoteConfig;  // server variables file or http(s) address; empty: none
+  std::string adsConfig;     // ad network settings; empty: the data folder's, if any
 };
 
 struct ParseResult {

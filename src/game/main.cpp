@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "game/PlatformServices.h"
 #include "game/RunSummary.h"
 #include "platform/app/Application.h"
+#include "platform/app/StartupTimes.h"
 #include "platform/app/Window.h"
 #include "platform/audio/SoundEffects.h"
 #include "platform/engine/Engine.h"
@@ -84,9 +86,11 @@ void AddOutsideServices(content::scenes::GameSceneOptions& scenes, const game::G
 // The scenes' data and wiring; a bad data file throws content::DataError.
 content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
                                                const bp::DataFolder& folder, bool hasFolder,
-                                               bp::SettingsStore& store, bool headless) {
+                                               bp::SettingsStore& store, bool headless,
+                                               std::future<bp::SoundBank> sounds) {
   content::scenes::GameSceneOptions scenes;
   scenes.data = content::scenes::LoadGameData();
+  bp::startup::Mark("game data");
   const auto consent = [] { return EventsAndAnalytics::consentToAnalytics; };
   if (hasFolder) {
     scenes.analytics = std::make_shared<bp::sdk::LocalAnalyticsService>(
@@ -94,7 +98,8 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
     scenes.social =
         std::make_shared<bp::sdk::LocalSocialSdk>(folder.Path() / "social.jsonl", consent);
   }
-  scenes.sounds = std::make_shared<const bp::SoundBank>(bp::SynthesizeSoundBank());
+  scenes.sounds = std::make_shared<const bp::SoundBank>(sounds.get());
+  bp::startup::Mark("sounds");
   AddOutsideServices(scenes, options, hasFolder ? folder.Path() : std::filesystem::path(), store,
                      !headless);
   return scenes;
@@ -104,24 +109,30 @@ int Run(const game::GameOptions& options) {
   const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
   bool hasFolder = false;
   const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder, hasFolder);
+  bp::startup::Mark("saved game");
   GameDataX::SetStore(store.get());
   bp::AppOptions app;
   app.headless = options.headless;
   app.fullscreen = options.fullscreen;
   app.windowWidth = options.windowWidth;
   app.windowHeight = options.windowHeight;
+  app.sceneScaling = options.sceneScaling;
   app.frames = options.frames;
   app.screenshotPath = options.screenshotPath;
   app.screenshotEvery = options.screenshotEvery;
   app.frameTime = kHeadlessFrameTime;
   app.seed = options.seed;
+  if (hasFolder) app.shaderCache = folder.Path() / "shaders";
   const bool headless = options.headless || !bp::HasDisplay();
   // A count of tournaments ends the run by itself.
   if (headless && app.frames == 0 && options.tournaments == 0) app.frames = kHeadlessFrames;
+  // The synth needs nothing of the engine: it runs while the window and its context open.
+  auto sounds = std::async(std::launch::async, bp::SynthesizeSoundBank);
   bp::Application application(app);
   if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);
-  auto scenes = SceneOptions(options, folder, hasFolder, *store, headless);
+  bp::startup::Mark("audio, input and UI services");
+  auto scenes = SceneOptions(options, folder, hasFolder, *store, headless, std::move(sounds));
   if (headless || options.autoplay) {
     scenes.addToBoot =
         autoplay::BotForBoot({options.tournaments, [&application] { application.RequestQuit(); },
@@ -154,6 +165,7 @@ int RunReportingFailures(const game::GameOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bp::startup::Begin();
   bp::Log::AddSink(std::make_shared<bp::StderrLogSink>(bp::LogLevel::Warning));
   const game::ParseResult parsed =
       game::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,10 +1,14 @@
 #include "platform/app/Application.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <cstdlib>
 
 #include "platform/app/FramePacer.h"
 #include "platform/app/FrameSizeCheck.h"
 #include "platform/app/Screenshots.h"
+#include "platform/app/StartupTimes.h"
 #include "platform/app/Window.h"
 #include "platform/engine/Log.h"
 #include "platform/render/CameraBrain.h"
@@ -43,12 +47,16 @@ Application::~Application() {
 void Application::StartWindowed() {
   std::string error;
   window_ = Window::Create(options_.windowWidth, options_.windowHeight, options_.fullscreen, error);
+  startup::Mark("window and context");
   std::unique_ptr<GlRenderer> gl;
-  if (window_) gl = GlRenderer::Create({.offscreen = false}, error);
+  if (window_)
+    gl = GlRenderer::Create({.offscreen = false, .shaderCache = options_.shaderCache}, error);
+  startup::Mark("shaders");
   if (gl && !CheckFrameSize(*gl, window_->DrawableSize(), error)) {
     Log::Error("Cannot open the game window: {} (ask for a smaller --window)", error);
     canRun_ = false;
   }
+  if (gl) StartSceneScale(gl->IsSoftware());
   std::unique_ptr<Renderer> renderer = std::move(gl);
   if (!renderer) {
     Log::Error("Cannot open the game window: {}. Run with --headless to play without one.", error);
@@ -60,6 +68,18 @@ void Application::StartWindowed() {
   const PixelSize size =
       window_ ? window_->DrawableSize() : PixelSize{options_.windowWidth, options_.windowHeight};
   render_ = &engine_->AddService<RenderService>(std::move(renderer), size);
+  startup::Mark("engine and text layouter");
+}
+
+void Application::StartSceneScale(bool softwareRenderer) {
+  const char* forced = std::getenv(kSceneScalingVariable);
+  const bool scales = ScalesScene(options_.sceneScaling, forced ? forced : "", softwareRenderer);
+  sceneScale_ = SceneScaleController(scales, window_->RefreshRate());
+  if (scales)
+    Log::Info(
+        "The 3D scene is drawn at the resolution that holds {} Hz, at least half the "
+        "window's ({}=full keeps it whole)",
+        window_->RefreshRate(), kSceneScalingVariable);
 }
 
 void Application::StartHeadless() {
@@ -75,7 +95,8 @@ std::unique_ptr<Renderer> Application::OffscreenRenderer() {
   std::string error;
   offscreen_ = OffscreenContext::Create(GlApi::Desktop, error);
   std::unique_ptr<GlRenderer> renderer;
-  if (offscreen_) renderer = GlRenderer::Create({.offscreen = true}, error);
+  if (offscreen_)
+    renderer = GlRenderer::Create({.offscreen = true, .shaderCache = options_.shaderCache}, error);
   if (!renderer) {
     Log::Error("No screenshot: {}; running headless without rendering", error);
     offscreen_.reset();
@@ -141,6 +162,7 @@ void Application::RunHeadless() {
 void Application::RunWindowed() {
   const int frames = FramesToRun();
   FramePacer pacer(window_->HasVsync() ? 0 : window_->RefreshRate());
+  auto last = std::chrono::steady_clock::now();
   while (!quitRequested_ && (frames == 0 || framesRun_ < frames)) {
     PollEvents();
     if (quitRequested_) break;
@@ -148,13 +170,40 @@ void Application::RunWindowed() {
       SDL_WaitEventTimeout(nullptr, 100);
       continue;
     }
+    const auto start = std::chrono::steady_clock::now();
     render_->SetFrameSize(window_->DrawableSize());
+    render_->SetSceneScale(sceneScale_.Scale());
     PrepareFrame(framesRun_);
     engine_->Frame();
-    window_->Swap();
+    const double work = Present(start);
+    if (!menuShown_) MarkStartupFrame();
     pacer.Wait();
+    const auto now = std::chrono::steady_clock::now();
+    sceneScale_.AddFrame(work, std::chrono::duration<double>(now - last).count());
+    last = now;
     ++framesRun_;
   }
+}
+
+void Application::MarkStartupFrame() {
+  startup::Mark(fmt::format("frame {}", framesRun_ + 1));
+  menuShown_ = render_->LastFrame().hasCamera;
+  if (menuShown_) startup::Mark(startup::kMenuShown);
+}
+
+double Application::Present(std::chrono::steady_clock::time_point start) {
+  const auto since = [start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  // A swap that waits for the display would count the wait as work.
+  if (!sceneScale_.Scales() || !window_->HasVsync()) {
+    window_->Swap();
+    return since();
+  }
+  render_->Backend().Finish();
+  const double work = since();
+  window_->Swap();
+  return work;
 }
 
 void Application::PollEvents() {

@@ -7,6 +7,7 @@
 // context when a screenshot is wanted. Either way SDL's quit (the window closing, Ctrl-C)
 // ends the run, and components hear OnApplicationQuit.
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/app/SdlEventHandler.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/RenderService.h"
+#include "platform/render/SceneScale.h"
 
 union SDL_Event;
 
@@ -51,12 +53,17 @@ class Application {
 
  private:
   void StartWindowed();
+  void StartSceneScale(bool softwareRenderer);
   void StartHeadless();
   std::unique_ptr<Renderer> OffscreenRenderer();
   void PollEvents();
   void HandleWindowEvent(const SDL_Event& event);
   void SetPaused(bool minimised, bool focused);
   void RunWindowed();
+  // Shows the drawn frame; what drawing and showing it cost, in seconds since `start`.
+  double Present(std::chrono::steady_clock::time_point start);
+  // Times the frames of start-up, until the first that shows a scene.
+  void MarkStartupFrame();
   void RunHeadless();
   // The frame's screenshot, if one is due, and whether the UI builds its draw list.
   void PrepareFrame(int frameIndex);
@@ -68,6 +75,7 @@ class Application {
   AppOptions options_;
   bool sdlEvents_ = false;
   std::unique_ptr<Window> window_;
+  SceneScaleController sceneScale_{false, 60};
   std::unique_ptr<OffscreenContext> offscreen_;
   std::unique_ptr<Engine> engine_;
   RenderService* render_ = nullptr;
@@ -77,6 +85,7 @@ class Application {
   bool quitRequested_ = false;
   bool minimised_ = false;
   bool focused_ = true;
+  bool menuShown_ = false;
 };
 
 }  // namespace bp

@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveDetail.h"
 #include "platform/render/Ribbon.h"
+#include "platform/render/SceneScale.h"
 #include "platform/render/Sun.h"
 #include "platform/render/TrailRenderer.h"
 
@@ -28,8 +29,9 @@ T* FirstEnabled() {
   return nullptr;
 }
 
-FrameSun SunOf(const Sun* sun, const Camera& camera) {
+FrameSun SunOf(const Sun* sun, const Camera& camera, int mapSize) {
   FrameSun out;
+  out.mapSize = mapSize;
   if (!sun) return out;
   out.enabled = true;
   out.direction = glm::normalize(sun->GetTransform().Forward());
@@ -37,13 +39,16 @@ FrameSun SunOf(const Sun* sun, const Camera& camera) {
   out.intensity = sun->intensity;
   out.shadowStrength = Clamp01(sun->shadowStrength);
   const Transform& eye = camera.GetTransform();
-  out.shadowViewProjection =
-      ShadowViewProjection(out.direction, eye.Position(), eye.Forward(), sun->shadowDistance,
-                           FrameBuilder::kShadowMapSize);
+  out.shadowViewProjection = ShadowViewProjection(out.direction, eye.Position(), eye.Forward(),
+                                                  sun->shadowDistance, mapSize);
   return out;
 }
 
 }  // namespace
+
+int FrameBuilder::ShadowMapSize(float sceneScale) {
+  return sceneScale > 0.75f ? kShadowMapSize : kShadowMapSize / 2;
+}
 
 Mat4 ShadowViewProjection(Vec3 lightDirection, Vec3 cameraPosition, Vec3 cameraForward,
                           float distance, int mapSize) {
@@ -61,9 +66,11 @@ Mat4 ShadowViewProjection(Vec3 lightDirection, Vec3 cameraPosition, Vec3 cameraF
   return OrthographicProjection(radius, radius, 0.1f, depthRange + 80.0f) * view;
 }
 
-bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, PixelSize size) {
+bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, PixelSize size,
+                         float sceneScale) {
   frame.width = size.width;
   frame.height = size.height;
+  frame.sceneScale = sceneScale;
   frame.environment = settings;
   frame.batches.clear();
   frame.shadowBatches.clear();
@@ -71,6 +78,8 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
   batchIndex_.clear();
   shadowIndex_.clear();
   frame.sun = {};
+  // Set without a camera too, so that the map is not made at another size for a frame.
+  frame.sun.mapSize = ShadowMapSize(sceneScale);
   const auto* volume = FirstEnabled<PostProcessVolume>();
   frame.grading = volume && volume->colorAdjustments && volume->colorAdjustments->active
                       ? *volume->colorAdjustments
@@ -83,12 +92,14 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
   frame.view = {camera->ViewMatrix(), camera->ProjectionMatrix(), eye.Position(),
                 camera->clearFlags, camera->backgroundColor};
   const Sun* sun = FirstEnabled<Sun>();
-  frame.sun = SunOf(sun, *camera);
+  const int mapSize = frame.sun.mapSize;
+  frame.sun = SunOf(sun, *camera, mapSize);
   // The shadow filter blurs over 4 x 4 texels, so a caster's outline may be off by two.
   constexpr float kShadowOutlineTexels = 2.0f;
   AddMeshes(
       frame, *camera,
-      sun ? kShadowMapSize / std::max(sun->shadowDistance, 1.0f) / kShadowOutlineTexels : 0.0f);
+      sun ? static_cast<float>(mapSize) / std::max(sun->shadowDistance, 1.0f) / kShadowOutlineTexels
+          : 0.0f);
   AddParticles(frame, *camera);
   AddRibbons(frame, *camera);
   SortTransparent(frame);
@@ -126,12 +137,13 @@ void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera, float sha
   const Frustum view(frame.view.projection * frame.view.view);
   const Frustum sun(frame.sun.shadowViewProjection);
   const bool shadows = frame.sun.enabled && frame.sun.shadowStrength > 0.0f;
+  const int sceneHeight = ScaledSize({frame.width, frame.height}, frame.sceneScale).height;
   const SegmentPixels inView = [&](Vec3 from, Vec3 to) {
     const auto seen = view.Clip(from, to);
     if (!seen) return 0.0f;
     const float depth = std::min((frame.view.view * Vec4(seen->first, 1.0f)).z,
                                  (frame.view.view * Vec4(seen->second, 1.0f)).z);
-    return PixelsPerUnit(frame.view.projection, depth, frame.height);
+    return PixelsPerUnit(frame.view.projection, depth, sceneHeight);
   };
   const SegmentPixels inShadowMap = [&](Vec3, Vec3) { return shadowTexelsPerUnit; };
   for (const MeshRenderer* renderer : FindAll<MeshRenderer>()) {
@@ -141,7 +153,7 @@ void FrameBuilder::AddMeshes(RenderFrame& frame, const Camera& camera, float sha
     const BoundingSphere bounds = WorldSphere(renderer->GetMesh()->LocalBounds(), model);
     if (view.Intersects(bounds)) {
       const float depth = (frame.view.view * Vec4(bounds.center, 1.0f)).z;
-      const float pixels = PixelsPerUnit(frame.view.projection, depth, frame.height);
+      const float pixels = PixelsPerUnit(frame.view.projection, depth, sceneHeight);
       const TexturePtr texture = material->MainTexture();
       BatchFor(frame, MeshFor(*renderer, model, pixels, inView),
                texture ? &texture->Source() : nullptr, material->Shader(),

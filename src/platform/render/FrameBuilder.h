@@ -21,10 +21,15 @@ class Sun;
 
 class FrameBuilder {
  public:
-  static constexpr int kShadowMapSize = 2048;
+  static constexpr int kShadowMapSize = kShadowMapTexels;
+  // A scene drawn at three quarters of the frame or less gets a map of half the texels a
+  // side, which keeps them about as large as its pixels.
+  static int ShadowMapSize(float sceneScale);
 
-  // False when the scene has no camera (the frame then holds only the clear).
-  bool Build(RenderFrame& frame, const RenderSettings& settings, PixelSize size);
+  // False when the scene has no camera (the frame then holds only the clear). Round shapes
+  // get the detail the scene's pixels need: fewer when it is drawn at `sceneScale`.
+  bool Build(RenderFrame& frame, const RenderSettings& settings, PixelSize size,
+             float sceneScale = 1.0f);
 
  private:
   using BatchKey = std::tuple<std::uint64_t, std::uint64_t, ShaderKind, bool>;

@@ -33,9 +33,11 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return {log.data()};
 }
 
-ShaderName Compile(GLenum stage, std::string_view body, std::string_view defines,
-                   std::string& error) {
-  const std::string source = VersionHeader(stage) + std::string(defines) + std::string(body);
+std::string Source(GLenum stage, std::string_view body, std::string_view defines) {
+  return VersionHeader(stage) + std::string(defines) + std::string(body);
+}
+
+ShaderName Compile(GLenum stage, const std::string& source, std::string& error) {
   ShaderName shader(glCreateShader(stage));
   const char* text = source.c_str();
   glShaderSource(shader.Id(), 1, &text, nullptr);
@@ -57,14 +59,20 @@ bool IsDesktopContext() {
 
 std::optional<Program> Program::Build(std::string_view name, std::string_view vertexBody,
                                       std::string_view fragmentBody, std::string& error,
-                                      std::string_view defines) {
+                                      std::string_view defines, ProgramCache* cache) {
+  const std::string vertexSource = Source(GL_VERTEX_SHADER, vertexBody, defines);
+  const std::string fragmentSource = Source(GL_FRAGMENT_SHADER, fragmentBody, defines);
+  const std::string sources = vertexSource + '\0' + fragmentSource;
+  if (cache) {
+    if (ProgramName kept = cache->Load(name, sources)) return Program(std::move(kept));
+  }
   std::string log;
-  const ShaderName vertex = Compile(GL_VERTEX_SHADER, vertexBody, defines, log);
+  const ShaderName vertex = Compile(GL_VERTEX_SHADER, vertexSource, log);
   if (!vertex) {
     error = fmt::format("{} vertex shader: {}", name, log);
     return std::nullopt;
   }
-  const ShaderName fragment = Compile(GL_FRAGMENT_SHADER, fragmentBody, defines, log);
+  const ShaderName fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource, log);
   if (!fragment) {
     error = fmt::format("{} fragment shader: {}", name, log);
     return std::nullopt;
@@ -72,6 +80,8 @@ std::optional<Program> Program::Build(std::string_view name, std::string_view ve
   ProgramName program(glCreateProgram());
   glAttachShader(program.Id(), vertex.Id());
   glAttachShader(program.Id(), fragment.Id());
+  if (cache && cache->Enabled())
+    glProgramParameteri(program.Id(), GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
   glLinkProgram(program.Id());
   GLint ok = GL_FALSE;
   glGetProgramiv(program.Id(), GL_LINK_STATUS, &ok);
@@ -79,6 +89,7 @@ std::optional<Program> Program::Build(std::string_view name, std::string_view ve
     error = fmt::format("{} program: {}", name, InfoLog(program.Id(), true));
     return std::nullopt;
   }
+  if (cache) cache->Store(name, sources, program.Id());
   return Program(std::move(program));
 }
 

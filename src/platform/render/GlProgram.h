@@ -10,6 +10,7 @@
 
 #include "platform/math/Math.h"
 #include "platform/render/GlHandle.h"
+#include "platform/render/GlProgramCache.h"
 
 namespace bp::gl {
 
@@ -19,10 +20,11 @@ bool IsDesktopContext();
 class Program {
  public:
   // Null, with the compiler's log in `error`, when a stage fails to compile or link.
-  // `defines` are added as "#define NAME" lines after the version.
+  // `defines` are added as "#define NAME" lines after the version. With a cache, a kept
+  // binary is used when it is good, and a compiled program is kept.
   static std::optional<Program> Build(std::string_view name, std::string_view vertexBody,
                                       std::string_view fragmentBody, std::string& error,
-                                      std::string_view defines = {});
+                                      std::string_view defines = {}, ProgramCache* cache = nullptr);
 
   void Use() const { glUseProgram(name_.Id()); }
   GLint Uniform(const char* uniform);

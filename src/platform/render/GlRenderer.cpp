@@ -6,6 +6,7 @@
 
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/GlShaders.h"
+#include "platform/render/SceneScale.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace bp {
@@ -55,32 +56,38 @@ GlRendererOptions Settled(GlRendererOptions options) {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlRendererOptions options, std::string& error) {
   namespace s = gl::shaders;
-  auto lit = gl::Program::Build("lit", s::kMeshVertex, s::kMeshFragment, error, "#define LIT\n");
-  auto unlit =
-      lit ? gl::Program::Build("unlit", s::kMeshVertex, s::kMeshFragment, error) : std::nullopt;
-  auto shadow = unlit ? gl::Program::Build("shadow", s::kShadowVertex, s::kShadowFragment, error)
-                      : std::nullopt;
-  auto sky = shadow ? gl::Program::Build("sky", s::kFullScreenVertex, s::kSkyFragment, error)
-                    : std::nullopt;
+  gl::ProgramCache cache(options.shaderCache);
+  const auto build = [&](std::string_view name, std::string_view vertex, std::string_view fragment,
+                         std::string_view defines = {}) {
+    return gl::Program::Build(name, vertex, fragment, error, defines, &cache);
+  };
+  auto lit = build("lit", s::kMeshVertex, s::kMeshFragment, "#define LIT\n");
+  auto litScaled = lit ? build("litScaled", s::kMeshVertex, s::kMeshFragment,
+                               "#define LIT\n#define ONE_SHADOW_TAP\n")
+                       : std::nullopt;
+  auto unlit = litScaled ? build("unlit", s::kMeshVertex, s::kMeshFragment) : std::nullopt;
+  auto shadow = unlit ? build("shadow", s::kShadowVertex, s::kShadowFragment) : std::nullopt;
+  auto sky = shadow ? build("sky", s::kFullScreenVertex, s::kSkyFragment) : std::nullopt;
   options = Settled(options);
   const bool edgeFilter = options.antialiasing == Antialiasing::EdgeFilter;
-  auto post = sky ? gl::Program::Build("post", s::kFullScreenVertex, s::kPostFragment, error,
-                                       edgeFilter ? "#define EDGE_FILTER\n" : "")
+  auto post = sky ? build("post", s::kFullScreenVertex, s::kPostFragment,
+                          edgeFilter ? "#define EDGE_FILTER\n" : "")
                   : std::nullopt;
-  auto ribbon = post ? gl::Program::Build("ribbon", s::kRibbonVertex, s::kRibbonFragment, error)
-                     : std::nullopt;
-  auto ui = ribbon ? gl::UiPass::Create(error) : std::nullopt;
+  auto stretch = post ? build("stretch", s::kFullScreenVertex, s::kStretchFragment) : std::nullopt;
+  auto ribbon = stretch ? build("ribbon", s::kRibbonVertex, s::kRibbonFragment) : std::nullopt;
+  auto ui = ribbon ? gl::UiPass::Create(error, cache) : std::nullopt;
   if (!ui) return nullptr;
-  Programs programs{std::move(*lit), std::move(*unlit), std::move(*shadow),
-                    std::move(*sky), std::move(*post),  std::move(*ribbon)};
+  Programs programs{std::move(*lit),     std::move(*litScaled), std::move(*unlit),
+                    std::move(*shadow),  std::move(*sky),       std::move(*post),
+                    std::move(*stretch), std::move(*ribbon)};
   return std::make_unique<GlRenderer>(Passkey{}, options, std::move(programs), std::move(*ui));
 }
 
 GlRenderer::GlRenderer(Passkey /*key*/, GlRendererOptions options, Programs programs, gl::UiPass ui)
     : options_(options),
+      software_(IsSoftwareRenderer(RendererName())),
       programs_(std::move(programs)),
       ui_(std::move(ui)),
-      shadowMap_(FrameBuilder::kShadowMapSize),
       emptyArray_(gl::MakeVertexArray()) {
   constexpr std::array<std::uint8_t, 4> kWhite = {255, 255, 255, 255};
   white_ = Upload(1, 1, kWhite.data(), TextureFilter::Point);
@@ -90,18 +97,21 @@ void GlRenderer::Draw(const RenderFrame& frame) {
   stats_ = {};
   if (frame.width <= 0 || frame.height <= 0) return;
   // A frame the GPU cannot hold is skipped; the app refuses such sizes before the first one.
-  drewFrame_ = CanDraw({frame.width, frame.height});
+  const PixelSize output{frame.width, frame.height};
+  const PixelSize scene = ScaledSize(output, frame.sceneScale);
+  drewFrame_ = target_.Ensure(scene, output, options_.samples, options_.offscreen);
   if (!drewFrame_) return;
   const std::vector<std::size_t> firsts =
       geometry_.UploadInstances(frame.batches, frame.shadowBatches);
+  const bool newMap = EnsureShadowMap(frame.sun.mapSize);
   const bool shadows = frame.hasCamera && frame.sun.enabled && frame.sun.shadowStrength > 0.0f;
-  if (shadows && shadowCache_.NeedsRedraw(frame)) {
+  if (shadows && (shadowCache_.NeedsRedraw(frame) || newMap)) {
     DrawShadows(frame, firsts);
     stats_.shadowMapDrawn = true;
   }
 
   glBindFramebuffer(GL_FRAMEBUFFER, target_.DrawFramebuffer());
-  glViewport(0, 0, frame.width, frame.height);
+  glViewport(0, 0, scene.width, scene.height);
   Clear(frame);
   if (frame.hasCamera) {
     DrawBatches(frame, firsts, false);
@@ -110,13 +120,14 @@ void GlRenderer::Draw(const RenderFrame& frame) {
     DrawRibbons(frame);
   }
   target_.Resolve();
-  DrawPost(frame);
+  DrawPost(frame, scene);
+  DrawStretch();
   geometry_.EndFrame();
   stats_.batches = static_cast<int>(frame.batches.size());
 }
 
 bool GlRenderer::CanDraw(PixelSize size) {
-  return target_.Ensure(size.width, size.height, options_.samples, options_.offscreen);
+  return target_.Ensure(size, size, options_.samples, options_.offscreen);
 }
 
 void GlRenderer::DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) {
@@ -127,9 +138,15 @@ void GlRenderer::DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atla
   stats_.uiQuads = static_cast<int>(list.quads.size());
 }
 
+bool GlRenderer::EnsureShadowMap(int size) {
+  if (shadowMap_ && shadowMap_->Size() == size) return false;
+  shadowMap_.emplace(size);
+  return true;
+}
+
 void GlRenderer::DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts) {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_.Framebuffer());
-  glViewport(0, 0, shadowMap_.Size(), shadowMap_.Size());
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowMap_->Framebuffer());
+  glViewport(0, 0, shadowMap_->Size(), shadowMap_->Size());
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -168,9 +185,7 @@ void GlRenderer::DrawSky(const RenderFrame& frame) {
   programs_.sky.Set("uTop", frame.environment.skyTop.Rgb());
   programs_.sky.Set("uHorizon", frame.environment.skyHorizon.Rgb());
   programs_.sky.Set("uBottom", frame.environment.skyBottom.Rgb());
-  glBindVertexArray(emptyArray_.Id());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  ++stats_.drawCalls;
+  DrawFullScreen();
   glDepthMask(GL_TRUE);
 }
 
@@ -183,7 +198,7 @@ void GlRenderer::SetLighting(gl::Program& program, const RenderFrame& frame) {
   program.Set("uSunColor",
               frame.sun.enabled ? frame.sun.color.Rgb() * frame.sun.intensity : Vec3{0.0f});
   program.Set("uShadowStrength", shadows ? frame.sun.shadowStrength : 0.0f);
-  program.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_.Size()));
+  program.Set("uShadowTexel", 1.0f / static_cast<float>(shadowMap_->Size()));
   program.Set("uAmbientSky", env.ambientSky.Rgb());
   program.Set("uAmbientGround", env.ambientGround.Rgb());
   program.Set("uFogColor", env.skyHorizon.Rgb());
@@ -205,11 +220,12 @@ void GlRenderer::DrawBatches(const RenderFrame& frame, const std::vector<std::si
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
   glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_.DepthTexture());
-  for (gl::Program* program : {&programs_.lit, &programs_.unlit}) {
+  glBindTexture(GL_TEXTURE_2D, shadowMap_->DepthTexture());
+  gl::Program& lit = frame.sceneScale < 1.0f ? programs_.litScaled : programs_.lit;
+  for (gl::Program* program : {&lit, &programs_.unlit}) {
     program->Use();
     SetLighting(*program, frame);
-    const ShaderKind kind = program == &programs_.lit ? ShaderKind::Lit : ShaderKind::Unlit;
+    const ShaderKind kind = program == &lit ? ShaderKind::Lit : ShaderKind::Unlit;
     for (std::size_t i = 0; i < frame.batches.size(); ++i) {
       const auto& batch = frame.batches[i];
       if (batch.shader != kind || batch.transparent != transparent) continue;
@@ -250,9 +266,9 @@ void GlRenderer::DrawRibbons(const RenderFrame& frame) {
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawPost(const RenderFrame& frame) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target_.OutputFramebuffer());
-  glViewport(0, 0, frame.width, frame.height);
+void GlRenderer::DrawPost(const RenderFrame& frame, PixelSize scene) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.PostFramebuffer());
+  glViewport(0, 0, scene.width, scene.height);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   programs_.post.Use();
@@ -263,10 +279,25 @@ void GlRenderer::DrawPost(const RenderFrame& frame) {
   programs_.post.Set("uExposure", grading.postExposure);
   programs_.post.Set("uFilter", grading.colorFilter.Rgb());
   if (options_.antialiasing == Antialiasing::EdgeFilter)
-    programs_.post.Set("uTexel", Vec2{1.0f / static_cast<float>(frame.width),
-                                      1.0f / static_cast<float>(frame.height)});
+    programs_.post.Set("uTexel", Vec2{1.0f / static_cast<float>(scene.width),
+                                      1.0f / static_cast<float>(scene.height)});
   glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
   glBindTexture(GL_TEXTURE_2D, target_.SceneTexture());
+  DrawFullScreen();
+}
+
+void GlRenderer::DrawStretch() {
+  if (!target_.Stretched()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, target_.OutputFramebuffer());
+  glViewport(0, 0, target_.Width(), target_.Height());
+  programs_.stretch.Use();
+  programs_.stretch.Set("uPicture", kMainTexUnit);
+  glActiveTexture(GL_TEXTURE0 + kMainTexUnit);
+  glBindTexture(GL_TEXTURE_2D, target_.GradedTexture());
+  DrawFullScreen();
+}
+
+void GlRenderer::DrawFullScreen() {
   glBindVertexArray(emptyArray_.Id());
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;

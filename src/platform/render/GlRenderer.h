@@ -2,10 +2,12 @@
 // The GL 3.3 core / GLES 3.0 backend. It draws with whatever context is current when it
 // is made and used (an SDL window's, or an offscreen EGL one), in passes: the sun's shadow
 // map, the clear colour, opaque batches, the sky behind them, transparent batches, ribbons, then
-// the colour-grading pass into the window or the offscreen output, and last the UI over it. Each
-// batch is one instanced draw call. The shadow map is kept while its casters and the sun hold
+// the colour-grading pass into the window or the offscreen output (at the frame's scene scale,
+// then stretched to it), and last the UI over it at full size. Each batch is one instanced draw
+// call. The shadow map is kept while its casters and the sun hold
 // still.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +31,8 @@ struct GlRendererOptions {
   int samples = 4;
   // Made definite by Create, from the renderer and the environment.
   Antialiasing antialiasing = Antialiasing::Auto;
+  // Where linked programs are kept between runs (see GlProgramCache.h); empty: nowhere.
+  std::filesystem::path shaderCache{};
 };
 
 class GlRenderer final : public Renderer {
@@ -42,6 +46,7 @@ class GlRenderer final : public Renderer {
   void DrawUi(const ui::UiDrawList& list, const text::GlyphAtlas* atlas) override;
   RenderStats LastStats() const override { return stats_; }
   bool ReadPixels(Image& image) override;
+  void Finish() override { glFinish(); }
 
  private:
   // Only Create makes one.
@@ -50,10 +55,12 @@ class GlRenderer final : public Renderer {
   };
   struct Programs {
     gl::Program lit;
+    gl::Program litScaled;  // for a scene drawn smaller: one shadow tap
     gl::Program unlit;
     gl::Program shadow;
     gl::Program sky;
     gl::Program post;
+    gl::Program stretch;
     gl::Program ribbon;
   };
 
@@ -63,27 +70,34 @@ class GlRenderer final : public Renderer {
   bool CanDraw(PixelSize size);
   // How this renderer smooths edges: never Auto.
   Antialiasing Smoothing() const { return options_.antialiasing; }
+  // Whether the context is one of Mesa's CPU rasterisers.
+  bool IsSoftware() const { return software_; }
   // Glyph-atlas pages sent to the GPU so far.
   int UiAtlasUploads() const { return ui_.AtlasTextures().Uploads(); }
 
  private:
+  // Whether the map was made anew for the frame's size.
+  bool EnsureShadowMap(int size);
   void DrawShadows(const RenderFrame& frame, const std::vector<std::size_t>& firsts);
   void Clear(const RenderFrame& frame);
   void DrawSky(const RenderFrame& frame);
   void DrawBatches(const RenderFrame& frame, const std::vector<std::size_t>& firsts,
                    bool transparent);
   void DrawRibbons(const RenderFrame& frame);
-  void DrawPost(const RenderFrame& frame);
+  void DrawPost(const RenderFrame& frame, PixelSize scene);
+  void DrawStretch();
+  void DrawFullScreen();
   void SetLighting(gl::Program& program, const RenderFrame& frame);
   void DrawBatch(const DrawBatch& batch, std::size_t first);
   GLuint TextureFor(const Texture* texture);
 
   GlRendererOptions options_;
+  bool software_;
   Programs programs_;
   gl::UiPass ui_;
   gl::Geometry geometry_;
   gl::SceneTarget target_;
-  gl::ShadowMap shadowMap_;
+  std::optional<gl::ShadowMap> shadowMap_;
   ShadowCache shadowCache_;
   gl::VertexArray emptyArray_;
   gl::TextureName white_;

@@ -56,6 +56,10 @@ float SunVisibility(float facing) {
   vec3 c = vShadow.xyz / vShadow.w;
   if (c.z >= 1.0 || c.x <= 0.0 || c.y <= 0.0 || c.x >= 1.0 || c.y >= 1.0) return 1.0;
   float bias = mix(0.0025, 0.0006, clamp(facing, 0.0, 1.0));
+#ifdef ONE_SHADOW_TAP
+  // A scene drawn smaller, then stretched, softens the edge itself.
+  return texture(uShadowMap, vec3(c.xy, c.z - bias));
+#endif
   vec2 d = vec2(uShadowTexel);
   float sum = texture(uShadowMap, vec3(c.xy + vec2(-d.x, -d.y), c.z - bias));
   sum += texture(uShadowMap, vec3(c.xy + vec2(d.x, -d.y), c.z - bias));
@@ -165,6 +169,15 @@ void main() {
   float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
   c = mix(vec3(luma), c, 1.0 + uSaturation / 100.0);
   oColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+
+const std::string_view kStretchFragment = R"(
+in vec2 vNdc;
+uniform sampler2D uPicture;
+layout(location = 0) out vec4 oColor;
+void main() {
+  oColor = texture(uPicture, vNdc * 0.5 + 0.5);
 }
 )";
 

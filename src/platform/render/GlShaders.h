@@ -6,7 +6,8 @@
 
 namespace bp::gl::shaders {
 
-// Instanced meshes; the fragment stage lights with the sun when LIT is defined.
+// Instanced meshes; the fragment stage lights with the sun when LIT is defined, and reads
+// the shadow map once instead of four times when ONE_SHADOW_TAP is.
 extern const std::string_view kMeshVertex;
 extern const std::string_view kMeshFragment;
 // Depth only, into the shadow map.
@@ -16,6 +17,8 @@ extern const std::string_view kShadowFragment;
 extern const std::string_view kFullScreenVertex;
 extern const std::string_view kSkyFragment;
 extern const std::string_view kPostFragment;
+// The graded picture, drawn smaller, stretched over the output.
+extern const std::string_view kStretchFragment;
 // Vertex-coloured ribbons of lines and trails.
 extern const std::string_view kRibbonVertex;
 extern const std::string_view kRibbonFragment;

@@ -16,6 +16,20 @@ Renderbuffer MakeStorage(GLenum format, int width, int height, int samples) {
   return buffer;
 }
 
+// Linear, for the edge filter's taps between pixels and for stretching; pixel centres read
+// exactly.
+TextureName MakeLinearTexture(PixelSize size) {
+  TextureName texture = MakeTexture();
+  glBindTexture(GL_TEXTURE_2D, texture.Id());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
 void CheckComplete(const char* what) {
   BP_ASSERT(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE, what);
 }
@@ -35,61 +49,77 @@ bool Complete() {
 
 }  // namespace
 
-bool SceneTarget::Ensure(int width, int height, int samples, bool offscreenOutput) {
-  if (complete_ && width == width_ && height == height_ && samples == samples_ &&
-      offscreenOutput == offscreen_)
-    return true;
+bool SceneTarget::Matches(PixelSize scene, PixelSize output, int samples,
+                          bool offscreenOutput) const {
+  return scene.width == scene_.width && scene.height == scene_.height &&
+         output.width == size_.width && output.height == size_.height && samples == samples_ &&
+         offscreenOutput == offscreen_;
+}
+
+bool SceneTarget::Ensure(PixelSize scene, PixelSize output, int samples, bool offscreenOutput) {
+  if (complete_ && Matches(scene, output, samples, offscreenOutput)) return true;
   // Only errors of the allocations below count.
   DrainErrors();
-  width_ = width;
-  height_ = height;
+  scene_ = scene;
+  size_ = output;
   samples_ = samples;
   offscreen_ = offscreenOutput;
+  complete_ = MakeSceneSurfaces();
+  complete_ = MakeGradedSurface() && complete_;
+  complete_ = MakeOutput() && complete_;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete_;
+}
 
-  depth_ = MakeStorage(GL_DEPTH_COMPONENT24, width, height, samples);
-  resolveColor_ = MakeTexture();
-  glBindTexture(GL_TEXTURE_2D, resolveColor_.Id());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  // Linear, for the edge filter's taps between pixels; pixel centres read exactly.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+bool SceneTarget::MakeSceneSurfaces() {
+  depth_ = MakeStorage(GL_DEPTH_COMPONENT24, scene_.width, scene_.height, samples_);
+  resolveColor_ = MakeLinearTexture(scene_);
   resolve_ = MakeFramebuffer();
   glBindFramebuffer(GL_FRAMEBUFFER, resolve_.Id());
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, resolveColor_.Id(),
                          0);
   msaa_.Reset();
   msaaColor_.Reset();
-  if (samples > 1) {
-    msaaColor_ = MakeStorage(GL_RGBA8, width, height, samples);
+  if (samples_ > 1) {
+    msaaColor_ = MakeStorage(GL_RGBA8, scene_.width, scene_.height, samples_);
     msaa_ = MakeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, msaa_.Id());
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
                               msaaColor_.Id());
   }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_.Id());
-  complete_ = Complete();
+  return Complete();
+}
 
+bool SceneTarget::MakeGradedSurface() {
+  graded_.Reset();
+  gradedColor_.Reset();
+  if (!Stretched()) return true;
+  gradedColor_ = MakeLinearTexture(scene_);
+  graded_ = MakeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, graded_.Id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gradedColor_.Id(), 0);
+  return Complete();
+}
+
+bool SceneTarget::MakeOutput() {
   output_.Reset();
   outputColor_.Reset();
-  if (offscreenOutput) {
-    outputColor_ = MakeStorage(GL_RGBA8, width, height, 0);
-    output_ = MakeFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, output_.Id());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                              outputColor_.Id());
-    complete_ = complete_ && Complete();
-  }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return complete_;
+  if (!offscreen_) return true;
+  outputColor_ = MakeStorage(GL_RGBA8, size_.width, size_.height, 0);
+  output_ = MakeFramebuffer();
+  glBindFramebuffer(GL_FRAMEBUFFER, output_.Id());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                            outputColor_.Id());
+  return Complete();
 }
 
 void SceneTarget::Resolve() const {
   if (samples_ <= 1) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, msaa_.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.Id());
-  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, scene_.width, scene_.height, 0, 0, scene_.width, scene_.height,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 ShadowMap::ShadowMap(int size)

@@ -55,6 +55,9 @@ struct FrameView {
   Color background = Color::Black();
 };
 
+// Texels a side of the sun's shadow map at full scale.
+inline constexpr int kShadowMapTexels = 2048;
+
 struct FrameSun {
   bool enabled = false;
   Vec3 direction{0.0f, -1.0f, 0.0f};  // the way the light travels
@@ -62,11 +65,14 @@ struct FrameSun {
   float intensity = 1.0f;
   float shadowStrength = 0.0f;
   Mat4 shadowViewProjection{1.0f};
+  int mapSize = kShadowMapTexels;  // of this frame
 };
 
 struct RenderFrame {
   int width = 0;
   int height = 0;
+  // The 3D scene's share of the width and height; the UI always has the whole.
+  float sceneScale = 1.0f;
   bool hasCamera = false;
   FrameView view;
   FrameSun sun;

@@ -52,7 +52,7 @@ void RenderService::Render() {
     stats_ = renderer_->LastStats();
     return;
   }
-  if (builder_.Build(frame_, settings_, size_)) {
+  if (builder_.Build(frame_, settings_, size_, sceneScale_)) {
     framesWithoutCamera_ = 0;
   } else if (++framesWithoutCamera_ == kFramesBeforeNoCameraWarning) {
     Log::Warning("Nothing to render: no active camera for {} frames", framesWithoutCamera_);

@@ -26,6 +26,8 @@ class RenderService final : public EngineService {
   void SetFrameSize(PixelSize size);
   PixelSize FrameSize() const { return size_; }
   RenderSettings& Settings() { return settings_; }
+  // The 3D scene's share of the frame's width and height, from 0.5 to 1 (see SceneScale.h).
+  void SetSceneScale(float scale) { sceneScale_ = scale; }
 
   // Writes the next drawn frame to a PNG at `path`.
   void RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -56,6 +58,7 @@ class RenderService final : public EngineService {
   FrameBuilder builder_;
   RenderFrame frame_;
   RenderStats stats_;
+  float sceneScale_ = 1.0f;
   std::optional<std::string> screenshotPath_;
   bool lastScreenshotWritten_ = false;
   // A scene loading behind a start-up scene has no camera for a frame or two: only a

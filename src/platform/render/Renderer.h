@@ -41,6 +41,8 @@ class Renderer {
   virtual RenderStats LastStats() const = 0;
   // The last drawn frame; false when there is none to read.
   virtual bool ReadPixels(Image& image) = 0;
+  // Waits until the frame's drawing is done, to time it.
+  virtual void Finish() {}
 };
 
 class NullRenderer final : public Renderer {

@@ -6,6 +6,7 @@ namespace bp {
 
 void ShadowCache::Gather(const RenderFrame& frame, Casters& into) {
   into.viewProjection = frame.sun.shadowViewProjection;
+  into.mapSize = frame.sun.mapSize;
   into.meshes.clear();
   into.models.clear();
   for (const DrawBatch& batch : frame.shadowBatches) {

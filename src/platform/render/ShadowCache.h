@@ -19,6 +19,7 @@ class ShadowCache {
  private:
   struct Casters {
     Mat4 viewProjection{1.0f};
+    int mapSize = kShadowMapTexels;
     std::vector<std::uint64_t> meshes;  // id and instance count of each batch
     std::vector<Mat4> models;
 

@@ -22,20 +22,48 @@ UiInstance InstanceOf(const ui::UiQuad& quad, UiTexelMode mode) {
   return instance;
 }
 
-// Extends the last run when it can sample `page` (-1: nothing), else starts a new one.
-void Append(std::vector<UiBatch>& batches, std::size_t index, int page) {
+float Area(const ui::UiQuad& quad) {
+  const auto& c = quad.corners;
+  return glm::length(c[1] - c[0]) * glm::length(c[3] - c[0]);
+}
+
+bool SamplesAlike(const UiBatch& run, int page) {
+  return page < 0 || run.atlasPage < 0 || run.atlasPage == page;
+}
+
+// Whether a quad with `features` can join `run` without a large quad paying for shading
+// it does not need.
+bool ShadesAlike(const UiBatch& run, unsigned features, bool large) {
+  if (features == run.features) return true;
+  const unsigned both = features | run.features;
+  return large ? !run.large && both == features : both == run.features || !run.large;
+}
+
+// Extends the last run when it can take the quad, else starts a new one.
+void Append(std::vector<UiBatch>& batches, std::size_t index, int page, unsigned features,
+            bool large) {
   if (!batches.empty()) {
     UiBatch& last = batches.back();
-    if (page < 0 || last.atlasPage < 0 || last.atlasPage == page) {
+    if (SamplesAlike(last, page) && ShadesAlike(last, features, large)) {
       if (last.atlasPage < 0) last.atlasPage = page;
+      last.features |= features;
+      last.large = last.large || large;
       ++last.count;
       return;
     }
   }
-  batches.push_back({index, 1, page});
+  batches.push_back({index, 1, page, features, large});
 }
 
 }  // namespace
+
+unsigned UiFeaturesOf(const ui::UiQuad& quad) {
+  unsigned features = 0;
+  if (quad.shape != ui::UiShape::Rectangle) features |= kUiShapes;
+  if (quad.texture.kind == ui::UiTextureKind::GlyphAtlas) features |= kUiGlyphs;
+  if (quad.fill.method != ui::FillMethod::None && quad.fill.amount < 1.0f) features |= kUiFills;
+  return features;
+}
 
 void BuildUiBatches(const ui::UiDrawList& list, int pageCount, std::vector<UiInstance>& instances,
                     std::vector<UiBatch>& batches) {
@@ -46,7 +74,7 @@ void BuildUiBatches(const ui::UiDrawList& list, int pageCount, std::vector<UiIns
     const bool glyph = quad.texture.kind == ui::UiTextureKind::GlyphAtlas;
     if (glyph && quad.texture.id >= static_cast<std::uint32_t>(pageCount)) continue;
     const int page = glyph ? static_cast<int>(quad.texture.id) : -1;
-    Append(batches, instances.size(), page);
+    Append(batches, instances.size(), page, UiFeaturesOf(quad), Area(quad) >= kUiSmallQuadPixels);
     instances.push_back(InstanceOf(quad, glyph ? UiTexelMode::DistanceField : UiTexelMode::Flat));
   }
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The UI draw list turned into GPU instances (one per quad, in drawing order) and the
-// runs of them that share one texture. A flat quad samples nothing, so it joins any run:
-// a screen of shapes and text from one atlas page is a single draw call.
+// runs of them that share one texture and one shading program. A flat quad samples
+// nothing, so it joins any run's texture. A run's program handles what its quads need
+// (see UiShaders.h); small quads ride along in a run that shades more than they need, as a
+// draw call costs more than a few pixels shaded the long way, while a large one starts a
+// run of its own rather than make a run's big quads pay for its shading, or pay for theirs.
 
 #include <cstddef>
 #include <vector>
@@ -26,10 +29,24 @@ struct UiInstance {
   Vec2 look{0.0f};   // UiTexelMode, distance-field edge
 };
 
+// What a quad's shading needs, as bits: a program is built for each combination.
+enum UiFeature : unsigned {
+  kUiShapes = 1,  // rounded corners and circles
+  kUiGlyphs = 2,  // distance-field texels
+  kUiFills = 4,   // partial fills, straight or radial
+};
+inline constexpr unsigned kUiFeatureCombinations = 8;
+// Quads of fewer pixels join a run whatever it shades.
+inline constexpr float kUiSmallQuadPixels = 8192.0f;
+
+unsigned UiFeaturesOf(const ui::UiQuad& quad);
+
 struct UiBatch {
   std::size_t first = 0;
   std::size_t count = 0;
-  int atlasPage = -1;  // the glyph page sampled; -1 when the run samples nothing
+  int atlasPage = -1;     // the glyph page sampled; -1 when the run samples nothing
+  unsigned features = 0;  // UiFeature bits of its program
+  bool large = false;     // whether a quad of it is not small
 };
 
 // Clears and fills both. Glyph quads whose page `pageCount` does not reach are dropped

@@ -1,8 +1,11 @@
 #include "platform/render/UiPass.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <cstddef>
 
+#include "platform/engine/Log.h"
 #include "platform/render/UiShaders.h"
 #include "platform/text/GlyphAtlas.h"
 
@@ -37,19 +40,31 @@ TextureName WhiteTexture() {
   return texture;
 }
 
-}  // namespace
-
-std::optional<UiPass> UiPass::Create(std::string& error) {
-  auto program = Program::Build("ui", shaders::kUiVertex, shaders::kUiFragment, error);
-  if (!program) return std::nullopt;
-  return UiPass(std::move(*program));
+std::optional<Program> BuildProgram(unsigned features, ProgramCache& cache, std::string& error) {
+  std::string defines;
+  if (features & kUiShapes) defines += "#define SHAPES\n";
+  if (features & kUiGlyphs) defines += "#define GLYPHS\n";
+  if (features & kUiFills) defines += "#define FILLS\n";
+  return Program::Build(fmt::format("ui{}", features), shaders::kUiVertex, shaders::kUiFragment,
+                        error, defines, &cache);
 }
 
-UiPass::UiPass(Program program)
-    : program_(std::move(program)),
+constexpr unsigned kComplete = kUiFeatureCombinations - 1;
+
+}  // namespace
+
+std::optional<UiPass> UiPass::Create(std::string& error, ProgramCache cache) {
+  auto program = BuildProgram(kComplete, cache, error);
+  if (!program) return std::nullopt;
+  return UiPass(std::move(*program), std::move(cache));
+}
+
+UiPass::UiPass(Program complete, ProgramCache cache)
+    : cache_(std::move(cache)),
       vertexArray_(MakeVertexArray()),
       instanceBuffer_(MakeBuffer()),
       white_(WhiteTexture()) {
+  programs_[kComplete] = std::move(complete);
   glBindVertexArray(vertexArray_.Id());
   for (GLuint index = 0; index < kAttributes.size(); ++index) {
     glEnableVertexAttribArray(index);
@@ -63,9 +78,17 @@ int UiPass::Draw(const ui::UiDrawList& list, const text::GlyphAtlas* atlas, int 
   if (atlas) atlasTextures_.Sync(*atlas);
   BuildUiBatches(list, atlas ? atlas->PageCount() : 0, instances_, batches_);
   if (instances_.empty()) return 0;
-  SetState(width, height);
+  SetState();
   Upload();
+  current_ = nullptr;
   for (const UiBatch& batch : batches_) {
+    Program& program = ProgramFor(batch.features);
+    if (&program != current_) {
+      current_ = &program;
+      program.Use();
+      program.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
+      program.Set("uTexture", kTextureUnit);
+    }
     const GLuint texture =
         batch.atlasPage >= 0 ? atlasTextures_.Page(batch.atlasPage) : white_.Id();
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -77,16 +100,26 @@ int UiPass::Draw(const ui::UiDrawList& list, const text::GlyphAtlas* atlas, int 
   return static_cast<int>(batches_.size());
 }
 
-void UiPass::SetState(int width, int height) {
+void UiPass::SetState() {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   // Alpha accumulates as coverage, so the picture stays opaque for screenshots.
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.Use();
-  program_.Set("uScreen", Vec2(static_cast<float>(width), static_cast<float>(height)));
-  program_.Set("uTexture", kTextureUnit);
   glBindVertexArray(vertexArray_.Id());
+}
+
+Program& UiPass::ProgramFor(unsigned features) {
+  std::optional<Program>& program = programs_[features];
+  if (!program && !failed_[features]) {
+    std::string error;
+    program = BuildProgram(features, cache_, error);
+    // A part of the complete program that does not build alone is a driver's fault; the
+    // complete one draws the same, only slower.
+    failed_[features] = !program;
+    if (!program) Log::Warning("UI shading program {} did not build: {}", features, error);
+  }
+  return program ? *program : *programs_[kComplete];
 }
 
 void UiPass::Upload() {

@@ -94,25 +94,35 @@ bool Filled(vec2 t, vec4 fill) {
 }
 
 void main() {
+  bool clipped = any(lessThan(gl_FragCoord.xy, vClip.xy)) || any(greaterThan(gl_FragCoord.xy, vClip.zw));
+  vec4 color = vColor;
   // Derivatives first: they must not sit behind the branches below.
+#ifdef SHAPES
   vec2 local = vAcross * vShape.xy;
   float pixel = max(length(fwidth(local)) * 0.70710678, 1e-5);
+#endif
+#ifdef GLYPHS
   vec4 texel = texture(uTexture, vUv);
   float distanceStep = fwidth(texel.r);
-
-  bool clipped = any(lessThan(gl_FragCoord.xy, vClip.xy)) || any(greaterThan(gl_FragCoord.xy, vClip.zw));
-  if (clipped || !Filled(vAcross, vFill)) discard;
-  vec4 color = vColor;
+#endif
+#ifdef FILLS
+  clipped = clipped || !Filled(vAcross, vFill);
+#endif
+  if (clipped) discard;
+#ifdef SHAPES
   int shape = int(vShape.w + 0.5);
   if (shape != 0) {
     float distanceToEdge = ShapeDistance(local, vShape.xy, vShape.z, shape);
     color.a *= clamp(0.5 - distanceToEdge / pixel, 0.0, 1.0);
   }
+#endif
+#ifdef GLYPHS
   if (int(vLook.x + 0.5) == 1) {
     // About one pixel of soft edge at any size.
     float width = max(distanceStep * 0.6, 0.002);
     color.a *= smoothstep(vLook.y - width, vLook.y + width, texel.r);
   }
+#endif
   if (color.a <= 0.0) discard;
   oColor = color;
 }

@@ -107,13 +107,13 @@ TEST_F(UiPassTest, TheAtlasIsUploadedOnlyWhenNewGlyphsChangeIt) {
   EXPECT_GT(renderer.UiAtlasUploads(), first);
 }
 
-// Shapes, fills, clips and text of one atlas page share a single draw call.
+// Small shapes, fills, clips and text of one atlas page share a single draw call.
 TEST_F(UiPassTest, AScreenOfShapesAndTextIsOneDrawCall) {
   Draw();
   const int withoutUi = service->LastStats().drawCalls;
   GameObject& panel = Element(*canvas, {10, 10}, {160, 300});
   panel.AddComponent<ui::RectMask>();
-  Img(panel, {0, 0}, {160, 300}, {0.2f, 0.3f, 0.9f, 1.0f}).SetShape(ui::UiShape::Circle);
+  Img(panel, {0, 0}, {80, 80}, {0.2f, 0.3f, 0.9f, 1.0f}).SetShape(ui::UiShape::Circle);
   ui::Text& text = Element(panel, {10, 10}, {140, 100}).AddComponent<ui::Text>();
   text.SetText("Play <b>now</b>");
   ui::Image& bar = Img(panel, {10, 200}, {140, 20}, kRed);
