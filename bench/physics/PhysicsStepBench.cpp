@@ -1,10 +1,12 @@
 // One fixed step of a busy round: 10 walking character controllers, one ragdoll falling
 // and 100 fast spheres (continuous collision) flying about, on a ground slab. The same
 // world is built twice, once through our layer and once directly in Bullet, so the two
-// costs compare in one run.
+// costs compare in one run. The walkers either teleport, or sweep and slide as our
+// controller does (the direct run then makes the same Bullet sweeps by hand).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,10 @@ constexpr float kStep = 0.02f;
 constexpr int kControllers = 10;
 constexpr int kSpheres = 100;
 constexpr int kRelaunchEvery = 25;  // steps; keeps the spheres flying
+// The controller's defaults: skin, slope limit, sweeps per move.
+constexpr float kSkin = 0.02f;
+constexpr float kWalkable = 0.70710678f;  // cos 45°
+constexpr int kSlides = 4;
 
 Vec3 SphereStart(int i) {
   return {static_cast<float>(i % 10) - 4.5f, 1.0f + static_cast<float>(i / 10) * 0.3f, -6.0f};
@@ -34,6 +40,10 @@ Vec3 SphereVelocity(int i) {
 }
 Vec3 ControllerStart(int i) {
   return {static_cast<float>(i) - 4.5f, 1.05f, 0.0f};
+}
+// This step's walk: a little forward and down onto the ground, back to the start every 100.
+Vec3 WalkerMove(int step) {
+  return {0.0f, -0.01f, step % 100 == 0 ? -2.97f : 0.03f};
 }
 
 struct LayerWorld {
@@ -80,7 +90,7 @@ struct LayerWorld {
     for (int i = 0; i < kControllers; ++i) {
       CharacterController& controller = *controllers[static_cast<std::size_t>(i)];
       if (sweepControllers) {
-        controller.Move({0.0f, -0.01f, step % 100 == 0 ? -2.97f : 0.03f});
+        controller.Move(WalkerMove(step));
       } else {
         controller.GetTransform().SetPosition(ControllerStart(i) + Vec3(0.0f, 0.0f, along));
       }
@@ -88,6 +98,23 @@ struct LayerWorld {
     engine->Service<PhysicsWorld>()->FixedStep(kStep);
   }
 };
+
+// The closest hit of a sweep that is not the swept object itself.
+class SweepPast final : public btCollisionWorld::ClosestConvexResultCallback {
+ public:
+  SweepPast(const btCollisionObject& self, const btVector3& from, const btVector3& to)
+      : ClosestConvexResultCallback(from, to), self_(self) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return proxy->m_clientObject != &self_ && ClosestConvexResultCallback::needsCollision(proxy);
+  }
+
+ private:
+  const btCollisionObject& self_;
+};
+
+btTransform At(const btVector3& position) {
+  return btTransform(btQuaternion::getIdentity(), position);
+}
 
 struct BulletWorld {
   btDefaultCollisionConfiguration configuration;
@@ -180,7 +207,35 @@ struct BulletWorld {
     for (auto& object : objects) world.removeCollisionObject(object.get());
   }
 
-  void Step(int step) {
+  // A walker's move as our controller makes it: sweep and slide, then probe for ground.
+  void Walk(btCollisionObject& walker, const btVector3& displacement) {
+    const auto& shape = static_cast<const btConvexShape&>(*walker.getCollisionShape());
+    btVector3 position = walker.getWorldTransform().getOrigin();
+    btVector3 remaining = displacement;
+    for (int i = 0; i < kSlides && remaining.length() > 1e-5f; ++i) {
+      SweepPast sweep(walker, position, position + remaining);
+      world.convexSweepTest(&shape, At(position), At(position + remaining), sweep);
+      if (!sweep.hasHit()) {
+        position += remaining;
+        break;
+      }
+      const btVector3 direction = remaining.normalized();
+      const float advance = std::max(0.0f, remaining.length() * sweep.m_closestHitFraction - kSkin);
+      position += direction * advance;
+      btVector3 left = remaining - direction * advance;
+      const btVector3 normal = sweep.m_hitNormalWorld.normalized();
+      if (normal.y() >= kWalkable && left.y() < 0.0f) left.setY(0.0f);
+      remaining = left - normal * std::min(0.0f, left.dot(normal));
+    }
+    const btVector3 below = position - btVector3(0.0f, 2.0f * kSkin, 0.0f);
+    SweepPast probe(walker, position, below);
+    world.convexSweepTest(&shape, At(position), At(below), probe);
+    benchmark::DoNotOptimize(probe.hasHit() && probe.m_hitNormalWorld.y() >= kWalkable);
+    walker.setWorldTransform(At(position));
+    world.updateSingleAabb(&walker);
+  }
+
+  void Step(int step, bool sweepControllers) {
     if (step % kRelaunchEvery == 0) {
       for (int i = 0; i < kSpheres; ++i) {
         const Vec3 at = SphereStart(i);
@@ -193,9 +248,14 @@ struct BulletWorld {
     }
     const float along = static_cast<float>(step % 100) * 0.03f;
     for (int i = 0; i < kControllers; ++i) {
-      const Vec3 at = ControllerStart(i) + Vec3(0.0f, 0.0f, along);
-      controllers[static_cast<std::size_t>(i)]->setWorldTransform(
-          btTransform(btQuaternion::getIdentity(), {at.x, at.y, at.z}));
+      btCollisionObject& walker = *controllers[static_cast<std::size_t>(i)];
+      if (sweepControllers) {
+        const Vec3 move = WalkerMove(step);
+        Walk(walker, {move.x, move.y, move.z});
+      } else {
+        const Vec3 at = ControllerStart(i) + Vec3(0.0f, 0.0f, along);
+        walker.setWorldTransform(At({at.x, at.y, at.z}));
+      }
     }
     world.stepSimulation(kStep, 0);
   }
@@ -220,9 +280,17 @@ BENCHMARK(BM_LayerStepWithControllerMoves)->Unit(benchmark::kMicrosecond);
 void BM_BulletStep(benchmark::State& state) {
   BulletWorld world;
   int step = 0;
-  for (auto _ : state) world.Step(step++);
+  for (auto _ : state) world.Step(step++, false);
 }
 BENCHMARK(BM_BulletStep)->Unit(benchmark::kMicrosecond);
+
+// Directly in Bullet with the same sweeps per walker as our controller makes.
+void BM_BulletStepWithControllerSweeps(benchmark::State& state) {
+  BulletWorld world;
+  int step = 0;
+  for (auto _ : state) world.Step(step++, true);
+}
+BENCHMARK(BM_BulletStepWithControllerSweeps)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

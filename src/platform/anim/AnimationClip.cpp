@@ -18,6 +18,7 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
 
 AnimationClip& AnimationClip::Rotate(rig::Part part, int channel, AnimationCurve curve) {
   tracks_.push_back({part, std::clamp(channel, 0, 2), std::move(curve)});
+  turned_[rig::IndexOf(part)] = true;
   return *this;
 }
 
@@ -38,8 +39,11 @@ Pose AnimationClip::Sample(float time) const {
   for (const Track& track : tracks_) {
     angles[rig::IndexOf(track.part)][track.channel] += track.curve.Evaluate(time);
   }
+  // A part no track turns keeps the identity, which is what its zero angles would give.
   Pose pose;
-  for (std::size_t i = 0; i < rig::kPartCount; ++i) pose.rotation[i] = Euler(angles[i]);
+  for (std::size_t i = 0; i < rig::kPartCount; ++i) {
+    if (turned_[i]) pose.rotation[i] = Euler(angles[i]);
+  }
   for (int axisIndex = 0; axisIndex < 3; ++axisIndex) {
     pose.hipsOffset[axisIndex] = hips_[static_cast<std::size_t>(axisIndex)].Evaluate(time);
   }

@@ -54,6 +54,7 @@ class AnimationClip {
   float length_;
   bool loop_;
   std::vector<Track> tracks_;
+  std::array<bool, rig::kPartCount> turned_{};  // parts some track rotates
   std::array<AnimationCurve, 3> hips_;
   std::vector<AnimationEvent> events_;
 };

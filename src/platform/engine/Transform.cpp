@@ -22,12 +22,14 @@ Vec3 Transform::LossyScale() const {
 
 void Transform::SetPosition(Vec3 position) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  Touch();
 }
 
 void Transform::SetRotation(Quat rotation) {
   const Quat normalised = glm::normalize(rotation);
   localRotation_ =
       parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * normalised) : normalised;
+  Touch();
 }
 
 void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
@@ -88,12 +90,14 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     const Vec3 parentScale = parent_ ? parent_->LossyScale() : Vec3(1.0f);
     localScale_ = scale / glm::max(parentScale, Vec3(1e-6f));
   }
+  Touch();
 }
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
   std::erase(parent_->children_, this);
   parent_ = nullptr;
+  Touch();
 }
 
 Transform* Transform::Find(std::string_view childName) const {

@@ -3,6 +3,7 @@
 // lives inside its GameObject; parent and children are non-owning links that the object
 // model keeps consistent (objects are owned by their scene).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@ class GameObject;
 
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
+  explicit Transform(GameObject& owner) : owner_(owner) { Touch(); }
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
@@ -25,9 +26,18 @@ class Transform {
   Quat LocalRotation() const { return localRotation_; }
   Vec3 LocalScale() const { return localScale_; }
   Vec3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
-  void SetLocalPosition(Vec3 position) { localPosition_ = position; }
-  void SetLocalRotation(Quat rotation) { localRotation_ = glm::normalize(rotation); }
-  void SetLocalScale(Vec3 scale) { localScale_ = scale; }
+  void SetLocalPosition(Vec3 position) {
+    localPosition_ = position;
+    Touch();
+  }
+  void SetLocalRotation(Quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    Touch();
+  }
+  void SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Touch();
+  }
   void SetLocalEulerAngles(Vec3 angles) { SetLocalRotation(Euler(angles)); }
 
   // World values.
@@ -70,17 +80,32 @@ class Transform {
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
 
+  // Every change of local values or parent takes the next tick of one process-wide clock,
+  // so a reader that keeps the tick of its last read can tell, without recomputing the
+  // pose, whether the world pose may have moved since: this transform or an ancestor
+  // changed after `tick`.
+  static std::uint64_t Now() { return clock_; }
+  bool ChangedSince(std::uint64_t tick) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+      if (t->changedAt_ > tick) return true;
+    }
+    return false;
+  }
+
  private:
   friend class GameObject;
   friend class DestroyQueue;
   void DetachFromParent();
+  void Touch() { changedAt_ = ++clock_; }
 
+  static inline std::uint64_t clock_ = 0;
   GameObject& owner_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = IdentityRotation();
   Vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t changedAt_ = 0;
 };
 
 }  // namespace bp

@@ -16,6 +16,13 @@ float Wrap360(float degrees) {
   return wrapped >= 360.0f ? 0.0f : wrapped;
 }
 
+// AngleAxis about a unit axis, without measuring it. An angle of exactly +0 gives the
+// identity without its sine and cosine, bit for bit what they would give (-0 would not).
+Quat TurnAbout(float degrees, Vec3 unitAxis) {
+  if (degrees == 0.0f && !std::signbit(degrees)) return IdentityRotation();
+  return glm::angleAxis(degrees * kDegToRad, unitAxis);
+}
+
 }  // namespace
 
 Quat AngleAxis(float degrees, Vec3 axisOfRotation) {
@@ -25,7 +32,7 @@ Quat AngleAxis(float degrees, Vec3 axisOfRotation) {
 }
 
 Quat Euler(float pitch, float yaw, float roll) {
-  return AngleAxis(yaw, axis::Up) * AngleAxis(pitch, axis::Right) * AngleAxis(roll, axis::Forward);
+  return TurnAbout(yaw, axis::Up) * TurnAbout(pitch, axis::Right) * TurnAbout(roll, axis::Forward);
 }
 
 Vec3 EulerAngles(Quat rotation) {

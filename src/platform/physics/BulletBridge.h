@@ -42,12 +42,25 @@ struct Pose {
   Vec3 scale{1.0f};
 
   bool NearlyEquals(const Pose& other) const;
+  bool IsFinite() const;
 };
 
 // The pose of a transform, and of a collider (upright when it asks to be).
 Pose ReadPose(const Transform& transform);
 Pose ReadPose(const Collider& collider);
+
+// The last pose read of one transform and the clock's tick when it was read: an unmoved
+// transform gives the same pose back without walking its parents' maths again.
+struct ReadCache {
+  Pose pose;
+  bool finite = true;
+  std::uint64_t readAt = 0;  // no transform changed at tick 0: the first read always reads
+};
+const Pose& ReadPose(const Transform& transform, ReadCache& cache);
+const Pose& ReadPose(const Collider& collider, ReadCache& cache);
+
 // Where a collider's shape sits in the world: its pose moved by the scaled centre.
+btTransform ShapeWorldTransform(const Collider& collider, const Pose& pose);
 btTransform ShapeWorldTransform(const Collider& collider);
 
 // What one Bullet collision object stands for. Its index is the object's user index, so
@@ -64,6 +77,7 @@ struct ColliderState {
   std::unique_ptr<btCollisionObject> object;  // when not part of a body's compound
   Ref<Rigidbody> body;                        // the body it belongs to, if any
   Pose pose;                                  // last pose pushed to Bullet
+  ReadCache read;
   int slot = -1;
   bool registered = false;
   // When it joined this world, counting from 1; names its contact pairs and orders them.
@@ -75,6 +89,7 @@ struct RigidbodyState {
   std::unique_ptr<btRigidBody> body;
   std::vector<Ref<Collider>> children;  // in compound child order
   Pose written;                         // last pose written to the transform
+  ReadCache read;
   Vec3 lastKinematicPosition{0.0f};
   Vec3 velocityBeforeStep{0.0f};  // contacts report how fast things met, not the rebound
   int slot = -1;

@@ -76,19 +76,20 @@ bool CharacterController::Move(Vec3 displacement) {
     GetTransform().SetPosition(start + displacement);
     return grounded_;
   }
-  PhysicsWorld::Instance().SyncTransforms(SweepFilterFor(*this).mask);
-  Vec3 position = Slide(start, displacement);
-  grounded_ = ProbeGround(position);
+  const physics_internal::QueryFilter filter = SweepFilterFor(*this);
+  PhysicsWorld::Instance().SyncTransforms(filter.mask);
+  Vec3 position = Slide(start, displacement, filter);
+  grounded_ = ProbeGround(position, filter);
   PlaceAt(position);
   const float delta = Time::Delta();
   velocity_ = delta > 0.0f ? (position - start) / delta : Vec3(0.0f);
   return grounded_;
 }
 
-Vec3 CharacterController::Slide(Vec3 from, Vec3 displacement) {
+Vec3 CharacterController::Slide(Vec3 from, Vec3 displacement,
+                                const physics_internal::QueryFilter& filter) {
   PhysicsWorld& world = PhysicsWorld::Instance();
   const auto& shape = static_cast<const btConvexShape&>(*State().shape);
-  const physics_internal::QueryFilter filter = SweepFilterFor(*this);
   const Vec3 offset = Center() * GetTransform().LossyScale();
   const float walkable = std::cos(slopeLimit_ * kDegToRad);
   Vec3 position = from;
@@ -115,10 +116,9 @@ Vec3 CharacterController::Slide(Vec3 from, Vec3 displacement) {
   return position;
 }
 
-bool CharacterController::ProbeGround(Vec3 at) {
+bool CharacterController::ProbeGround(Vec3 at, const physics_internal::QueryFilter& filter) {
   PhysicsWorld& world = PhysicsWorld::Instance();
   const auto& shape = static_cast<const btConvexShape&>(*State().shape);
-  const physics_internal::QueryFilter filter = SweepFilterFor(*this);
   const Vec3 centre = at + Center() * GetTransform().LossyScale();
   const Vec3 below = centre - Vec3(0.0f, skinWidth_ * 2.0f, 0.0f);
   const auto hit =
@@ -130,9 +130,9 @@ bool CharacterController::ProbeGround(Vec3 at) {
 void CharacterController::PlaceAt(Vec3 position) {
   GetTransform().SetPosition(position);
   auto& state = State();
-  state.pose = physics_internal::ReadPose(*this);
+  state.pose = physics_internal::ReadPose(*this, state.read);
   if (state.object) {
-    state.object->setWorldTransform(physics_internal::ShapeWorldTransform(*this));
+    state.object->setWorldTransform(physics_internal::ShapeWorldTransform(*this, state.pose));
     PhysicsWorld::Instance().State().world.updateSingleAabb(state.object.get());
   }
 }

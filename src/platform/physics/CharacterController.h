@@ -11,6 +11,10 @@
 
 namespace bp {
 
+namespace physics_internal {
+struct QueryFilter;
+}
+
 class CharacterController final : public Collider {
  public:
   float Radius() const { return radius_; }
@@ -39,8 +43,8 @@ class CharacterController final : public Collider {
 
  private:
   // One sweep-and-slide pass; returns the position reached.
-  Vec3 Slide(Vec3 from, Vec3 displacement);
-  bool ProbeGround(Vec3 at);
+  Vec3 Slide(Vec3 from, Vec3 displacement, const physics_internal::QueryFilter& filter);
+  bool ProbeGround(Vec3 at, const physics_internal::QueryFilter& filter);
   void PlaceAt(Vec3 position);
 
   float radius_ = 0.5f;

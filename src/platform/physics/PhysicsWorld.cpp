@@ -173,7 +173,7 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
   state.slot = state_->NewSlot(ObjectSlot{nullptr, &body, true, true});
   state.body->setUserIndex(state.slot);
   state.depth = DepthOf(transform);
-  state.written = physics_internal::ReadPose(transform);
+  state.written = physics_internal::ReadPose(transform, state.read);
   state.lastKinematicPosition = transform.Position();
   body.ApplySettings();
   state_->world.addRigidBody(state.body.get(), -1, -1);

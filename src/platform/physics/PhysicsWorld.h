@@ -67,6 +67,8 @@ class PhysicsWorld final : public EngineService {
 
  private:
   void SyncColliders(LayerMask mask);
+  // Pushes one standalone collider's move; true when it had to be rebuilt.
+  bool SyncCollider(Collider& collider);
   void SyncBodiesIn(float step, LayerMask mask);
   void SyncBodiesOut();
   void RebuildJoints();

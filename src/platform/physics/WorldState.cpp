@@ -19,6 +19,10 @@ bool Pose::NearlyEquals(const Pose& other) const {
          std::abs(glm::dot(rotation, other.rotation)) > 1.0f - kEpsilon;
 }
 
+bool Pose::IsFinite() const {
+  return bp::IsFinite(position) && bp::IsFinite(rotation) && bp::IsFinite(scale);
+}
+
 // One walk up the hierarchy gives all three (the transform's accessors walk once each);
 // each parent applies its scale, rotation and offset, as its matrix would.
 Pose ReadPose(const Transform& transform) {
@@ -38,9 +42,34 @@ Pose ReadPose(const Collider& collider) {
   return pose;
 }
 
-btTransform ShapeWorldTransform(const Collider& collider) {
-  const Pose pose = ReadPose(collider);
+namespace {
+
+template <typename Source>
+const Pose& ReadThrough(const Source& source, const Transform& transform, ReadCache& cache) {
+  if (transform.ChangedSince(cache.readAt)) {
+    cache.pose = ReadPose(source);
+    cache.finite = cache.pose.IsFinite();
+    cache.readAt = Transform::Now();
+  }
+  return cache.pose;
+}
+
+}  // namespace
+
+const Pose& ReadPose(const Transform& transform, ReadCache& cache) {
+  return ReadThrough(transform, transform, cache);
+}
+
+const Pose& ReadPose(const Collider& collider, ReadCache& cache) {
+  return ReadThrough(collider, collider.GetTransform(), cache);
+}
+
+btTransform ShapeWorldTransform(const Collider& collider, const Pose& pose) {
   return ToBt(pose.position + pose.rotation * (collider.Center() * pose.scale), pose.rotation);
+}
+
+btTransform ShapeWorldTransform(const Collider& collider) {
+  return ShapeWorldTransform(collider, ReadPose(collider));
 }
 
 bool AcceptFinite(Vec3 value, std::string_view what, std::string_view objectName) {

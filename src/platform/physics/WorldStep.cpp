@@ -24,10 +24,6 @@ namespace {
 // solver acts on them: any manifold point (Bullet keeps them within its breaking
 // threshold), and every swept contact, made only for a body that reaches it this step.
 
-bool IsFinite(const Pose& pose) {
-  return bp::IsFinite(pose.position) && bp::IsFinite(pose.rotation) && bp::IsFinite(pose.scale);
-}
-
 bool IsDynamic(const Collider& collider) {
   const Rigidbody* body = collider.AttachedRigidbody();
   return body && !body->IsKinematic();
@@ -77,34 +73,46 @@ void PhysicsWorld::SyncTransforms(LayerMask mask) {
 }
 
 void PhysicsWorld::SyncColliders(LayerMask mask) {
-  // A copy: a changed scale rebuilds the collider, which edits the list.
-  const std::vector<Collider*> standalone = state_->standalone;
-  for (Collider* collider : standalone) {
-    if (!mask.Contains(collider->Owner().Layer())) continue;
-    auto& state = collider->State();
-    const Pose pose = ReadPose(*collider);
-    if (pose.NearlyEquals(state.pose)) continue;
-    if (!IsFinite(pose)) {
-      RestoreTransform(collider->GetTransform(), state.object->getWorldTransform());
-      continue;
-    }
-    if (glm::any(glm::greaterThan(glm::abs(pose.scale - state.pose.scale), Vec3(1e-5f)))) {
-      RefreshCollider(*collider);
-      continue;
-    }
-    state.pose = pose;
-    state.object->setWorldTransform(physics_internal::ShapeWorldTransform(*collider));
-    state_->world.updateSingleAabb(state.object.get());
+  // A changed scale rebuilds the collider, which takes it out of the list and puts it back
+  // last: the next one then stands at the same index, and the rebuilt one comes round
+  // again at the end with nothing left to push.
+  const auto& standalone = state_->standalone;
+  std::size_t i = 0;
+  while (i < standalone.size()) {
+    Collider& collider = *standalone[i];
+    const bool rebuilt = mask.Contains(collider.Owner().Layer()) && SyncCollider(collider);
+    if (!rebuilt || i >= standalone.size() || standalone[i] == &collider) ++i;
   }
+}
+
+bool PhysicsWorld::SyncCollider(Collider& collider) {
+  auto& state = collider.State();
+  const Pose& pose = ReadPose(collider, state.read);
+  if (pose.NearlyEquals(state.pose)) return false;
+  if (!state.read.finite) {
+    RestoreTransform(collider.GetTransform(), state.object->getWorldTransform());
+    return false;
+  }
+  if (glm::any(glm::greaterThan(glm::abs(pose.scale - state.pose.scale), Vec3(1e-5f)))) {
+    RefreshCollider(collider);
+    return true;
+  }
+  state.pose = pose;
+  state.object->setWorldTransform(physics_internal::ShapeWorldTransform(collider, pose));
+  state_->world.updateSingleAabb(state.object.get());
+  return false;
 }
 
 void PhysicsWorld::SyncBodiesIn(float step, LayerMask mask) {
   for (Rigidbody* body : state_->bodies) {
-    if (!SeenThrough(*body, mask)) continue;
     auto& state = body->State();
     Transform& transform = body->GetTransform();
-    const Pose pose = ReadPose(transform);
-    if (!IsFinite(pose)) {
+    // Between steps only moves matter, and an unmoved body is where Bullet has it: every
+    // read of it ended with Bullet taking the pose read, or holding one near enough.
+    if (step == 0.0f && !transform.ChangedSince(state.read.readAt)) continue;
+    if (!SeenThrough(*body, mask)) continue;
+    const Pose& pose = ReadPose(transform, state.read);
+    if (!state.read.finite) {
       RestoreTransform(transform, state.body->getWorldTransform());
       continue;
     }
@@ -139,7 +147,7 @@ void PhysicsWorld::SyncBodiesOut() {
     const btTransform& world = state.body->getWorldTransform();
     Transform& transform = body->GetTransform();
     transform.SetPositionAndRotation(FromBt(world.getOrigin()), FromBt(world.getRotation()));
-    state.written = ReadPose(transform);
+    state.written = ReadPose(transform, state.read);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/anim/Animator.h"
 
+#include <cstring>
+
 #include "platform/anim/CharacterClips.h"
 #include "platform/anim/Rig.h"
 #include "platform/engine/Time.h"
@@ -139,6 +141,39 @@ TEST_F(AnimatorTest, UnknownOrMistypedParameterWarnsAndChangesNothing) {
   EXPECT_FALSE(animator->GetBool("isRunning"));
   EXPECT_EQ(log->Count(LogLevel::Warning, "no parameter named 'isFlying'"), 1);
   EXPECT_EQ(log->Count(LogLevel::Warning, "'isRunning' is a bool, not a float"), 1);
+}
+
+// Sampling keeps the very bits of Euler over the summed channels: poses go on to the
+// ragdoll's bodies, and seeded games must not change with the speed of the sampling.
+TEST(AnimationClipTest, SampleIsBitForBitEulerOfTheSummedChannels) {
+  struct Channel {
+    rig::Part part;
+    int channel;
+    AnimationCurve curve;
+  };
+  const std::vector<Channel> channels = {
+      {rig::Part::Spine, 0, AnimationCurve::Smooth({{0, 10}, {0.5f, -20}, {1, 10}})},
+      {rig::Part::Head, 1, AnimationCurve::Linear(0, -30, 1, 45)},
+      {rig::Part::Head, 2, AnimationCurve::Linear(0, 5, 1, -5)},
+      {rig::Part::UpperArmL, 0, AnimationCurve::Linear(0, -80, 1, -60)},
+      {rig::Part::UpperArmL, 0, AnimationCurve::Smooth({{0, 3}, {0.3f, 7}, {1, 1}})},
+      {rig::Part::UpperArmL, 1, AnimationCurve::Linear(0, 30, 1, 30)},
+      {rig::Part::Hips, 1, AnimationCurve::Linear(0, 0, 1, -0.0f)},
+  };
+  AnimationClip clip("Test", 1.0f, true);
+  for (const Channel& c : channels) clip.Rotate(c.part, c.channel, c.curve);
+  for (const float time : {0.0f, 0.13f, 0.5f, 0.77f, 1.0f}) {
+    std::array<Vec3, rig::kPartCount> angles{};
+    for (const Channel& c : channels) {
+      angles[rig::IndexOf(c.part)][c.channel] += c.curve.Evaluate(time);
+    }
+    const Pose pose = clip.Sample(time);
+    for (std::size_t i = 0; i < rig::kPartCount; ++i) {
+      const Quat expected = Euler(angles[i]);
+      EXPECT_EQ(std::memcmp(&pose.rotation[i], &expected, sizeof(Quat)), 0)
+          << rig::kPartNames[i] << " at " << time;
+    }
+  }
 }
 
 TEST_F(AnimatorTest, EveryCharacterClipMovesTheRig) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/EngineFixture.h"
 
 namespace bp::test {
@@ -64,6 +66,54 @@ TEST_F(TransformTest, LookAtAndRotateAround) {
   t.RotateAround({0, 0, 0}, axis::Up, 90);
   ExpectNear(t.Position(), {1, 0, 0});
   ExpectNear(t.Forward(), {0, 0, -1});
+}
+
+TEST_F(TransformTest, ChangedSinceSeesChangesOfItselfItsAncestorsAndItsParentOnly) {
+  Transform& root = Create("root").GetTransform();
+  Transform& middle = scene->CreateObject("middle", &root).GetTransform();
+  Transform& leaf = scene->CreateObject("leaf", &middle).GetTransform();
+  Transform& sibling = scene->CreateObject("sibling", &middle).GetTransform();
+  Transform& elsewhere = Create("elsewhere").GetTransform();
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    bool leafMoves;
+  };
+  const Case cases[] = {
+      {"leaf position",
+       [&] {
+         leaf.SetLocalPosition({1, 0, 0});
+       },
+       true},
+      {"leaf rotation", [&] { leaf.SetRotation(Euler(0, 30, 0)); }, true},
+      {"leaf scale", [&] { leaf.SetLocalScale(Vec3(2.0f)); }, true},
+      {"middle world position",
+       [&] {
+         middle.SetPosition({0, 3, 0});
+       },
+       true},
+      {"root rotation", [&] { root.SetLocalRotation(Euler(10, 0, 0)); }, true},
+      {"leaf reparented", [&] { leaf.SetParent(&elsewhere, false); }, true},
+      {"leaf back, keeping its pose", [&] { leaf.SetParent(&middle); }, true},
+      {"sibling moved",
+       [&] {
+         sibling.SetLocalPosition({0, 0, 9});
+       },
+       false},
+      {"an unrelated root moved",
+       [&] {
+         elsewhere.SetPosition({5, 5, 5});
+       },
+       false},
+      {"sibling order", [&] { leaf.SetSiblingIndex(1); }, false},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t before = Transform::Now();
+    EXPECT_FALSE(leaf.ChangedSince(before)) << c.change;
+    c.apply();
+    EXPECT_EQ(leaf.ChangedSince(before), c.leafMoves) << c.change;
+    EXPECT_FALSE(leaf.ChangedSince(Transform::Now())) << c.change;
+  }
 }
 
 }  // namespace

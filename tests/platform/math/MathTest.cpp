@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace bp {
 namespace {
 
@@ -27,6 +29,22 @@ TEST(MathTest, EulerAppliesRollThenPitchThenYaw) {
   ExpectNear(Euler(30, 90, 90) * axis::Up, axis::Forward);
   // Pitch 90 takes forward to down; yaw does not move down.
   ExpectNear(Euler(90, 45, 0) * axis::Forward, -axis::Up);
+}
+
+// Animation and physics feed Euler's results onwards, so a faster Euler must give the
+// very bits of the three turns it stands for.
+TEST(MathTest, EulerIsBitForBitItsThreeTurns) {
+  const Vec3 cases[] = {{0, 0, 0},      {-0.0f, 0, 0},    {0, -0.0f, -0.0f}, {1e-30f, 0, 0},
+                        {0, 1e-7f, 0},  {-37.5f, 0, 0},   {0, 90, 0},        {0, 0, 180},
+                        {12, -200, 77}, {720, 0, -359.9f}};
+  for (const Vec3& a : cases) {
+    const Quat expected =
+        AngleAxis(a.y, axis::Up) * AngleAxis(a.x, axis::Right) * AngleAxis(a.z, axis::Forward);
+    const Quat actual = Euler(a);
+    EXPECT_EQ(std::memcmp(&actual, &expected, sizeof(Quat)), 0)
+        << a.x << ", " << a.y << ", " << a.z << ": " << actual.w << " " << actual.x << " "
+        << actual.y << " " << actual.z;
+  }
 }
 
 TEST(MathTest, EulerAnglesRoundTrip) {
