@@ -34,7 +34,7 @@ CharacterControllerNavigator::Lane CharacterControllerNavigator::LaneOf(int inde
   Lane lane;
   lane.x = index <= half ? 1.5f * k : -1.5f * k;
   lane.forward = index <= half ? 0.25f : 0.0f;
-  lane.stopByBack = static_cast<float>((index + 1) % 2 + 1);
+  lane.stopByAhead = 2.0f * static_cast<float>((index + 1) % 2 + 1) + 2.0f;
   return lane;
 }
 
@@ -88,7 +88,7 @@ bp::Routine CharacterControllerNavigator::Run(Action onFinish) {
   SetRunningFlag(true);
   if (bp::GameObject* tool = PrankToolSpawner::tool.Get()) {
     const bp::Vec3 at = tool->GetTransform().Position();
-    co_await ApproachStopBy({at.x + lane.x, height, at.z - lane.stopByBack}, target);
+    co_await ApproachStopBy({at.x + lane.x, height, at.z + lane.stopByAhead}, target);
   }
   while (std::abs(FinishPosition().z - GetTransform().Position().z) > kStraightRunZ) {
     directionRoutine = StartRoutine(

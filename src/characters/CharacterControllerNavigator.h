@@ -22,11 +22,12 @@ class CharacterControllerNavigator final : public bp::Component {
   using Action = std::function<void()>;
 
   // Where seat `index` of a field of `characterCount` runs: beside the finish line by
-  // `x`, past it by `forward`, and `stopByBack` short of the prank tool on the way.
+  // `x`, past it by `forward`, and on the way by a point `stopByAhead` beyond the prank tool,
+  // so that the field spreads out in front of the shooter instead of gathering at his side.
   struct Lane {
     float x = 0.0f;
     float forward = 0.0f;
-    float stopByBack = 0.0f;
+    float stopByAhead = 0.0f;
   };
   static Lane LaneOf(int index, int characterCount);
 

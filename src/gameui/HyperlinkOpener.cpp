@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "platform/engine/Log.h"
+#include "platform/text/RichText.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -89,9 +90,18 @@ void HyperlinkOpener::OnPointerClick(bp::ui::PointerEvent& event) {
   std::string id;
   if (!label || label->LinkAt(event.position, &id) < 0 || id.empty()) return;
   bp::Log::Info("Open link {}", id);
-  if (device) device->OpenUrl(id);
+  OpenOrShow(device.get(), id, fallback.Get());
 }
 
 void OpenURL::Open(const std::string& URL) {
-  if (device) device->OpenUrl(URL);
+  OpenOrShow(device.get(), URL, fallback.Get());
+}
+
+std::string UnopenedAddressText(const std::string& address) {
+  return "No browser opened. The address:\n" + bp::text::EscapeRichText(address);
+}
+
+void OpenOrShow(bp::sdk::Device* device, const std::string& address, bp::ui::Text* fallback) {
+  const bool opened = device && device->OpenUrl(address);
+  if (fallback) fallback->SetText(opened ? "" : UnopenedAddressText(address));
 }

@@ -19,12 +19,20 @@ class Text;
 std::string LinkifyAddresses(std::string_view text);
 std::string ShortenedAddress(const std::string& address);
 
+// "No browser opened. The address:" and the address, as plain text in markup.
+std::string UnopenedAddressText(const std::string& address);
+
+// Opens `address` through `device`; where no browser can, `fallback` shows the address so
+// the player can type it elsewhere.
+void OpenOrShow(bp::sdk::Device* device, const std::string& address, bp::ui::Text* fallback);
+
 class HyperlinkOpener final : public bp::Component, public bp::ui::IPointerClickHandler {
  public:
   void OnCreate() override;
   void OnPointerClick(bp::ui::PointerEvent& event) override;
 
   bp::Ref<bp::ui::Text> text;
+  bp::Ref<bp::ui::Text> fallback;
   std::shared_ptr<bp::sdk::Device> device;
 };
 
@@ -32,5 +40,6 @@ class OpenURL final : public bp::Component {
  public:
   void Open(const std::string& URL);
 
+  bp::Ref<bp::ui::Text> fallback;
   std::shared_ptr<bp::sdk::Device> device;
 };

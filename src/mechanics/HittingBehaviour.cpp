@@ -157,6 +157,7 @@ bp::Routine HittingBehaviour::WalkToTheSpot(std::function<void()> onFinish,
       tool ? tool->GetTransform().Position() + positionOffset : GetTransform().Position();
   if (auto* controller = characterController.Get()) controller->SetEnabled(true);
   if (auto* stage = Stage()) stage->ShowHittingView(HittingView::FollowCam);
+  co_await bp::WaitSeconds(kRunnersHeadStart);
   if (body) body->SetBool(kRunningBool, true);
   bp::Transform& self = GetTransform();
   for (;;) {

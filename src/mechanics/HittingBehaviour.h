@@ -33,6 +33,9 @@ class HittingBehaviour : public bp::Component {
   static constexpr float kMaxRotationPerFrame = 20.0f;
   // The arrow keys turn the aim this fast, in degrees per second.
   static constexpr float kKeyTurnSpeed = 30.0f;
+  // Seconds the runners have before the shooter sets off for his tool: when he takes aim
+  // they are spread out ahead of him, not streaming past his scope.
+  static constexpr float kRunnersHeadStart = 2.0f;
   // Squared metres from the spot that count as there.
   static constexpr float kArrivalDistanceSquared = 0.01f;
 

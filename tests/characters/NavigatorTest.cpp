@@ -20,7 +20,7 @@ struct LaneCase {
   int characterCount;
   float x;
   float forward;
-  float stopByBack;
+  float stopByAhead;
 };
 
 class LaneTest : public ::testing::TestWithParam<LaneCase> {};
@@ -30,18 +30,18 @@ TEST_P(LaneTest, SeatsSpreadOverFourLanes) {
   const auto lane = CharacterControllerNavigator::LaneOf(c.index, c.characterCount);
   EXPECT_FLOAT_EQ(lane.x, c.x);
   EXPECT_FLOAT_EQ(lane.forward, c.forward);
-  EXPECT_FLOAT_EQ(lane.stopByBack, c.stopByBack);
+  EXPECT_FLOAT_EQ(lane.stopByAhead, c.stopByAhead);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, LaneTest,
-    ::testing::Values(LaneCase{"five_seat1_far_right", 1, 5, 3.0f, 0.25f, 1.0f},
-                      LaneCase{"five_seat2_near_right", 2, 5, 1.5f, 0.25f, 2.0f},
-                      LaneCase{"five_seat3_far_left", 3, 5, -3.0f, 0.0f, 1.0f},
-                      LaneCase{"five_seat4_near_left", 4, 5, -1.5f, 0.0f, 2.0f},
-                      LaneCase{"ten_seat5_last_on_the_right", 5, 10, 3.0f, 0.25f, 1.0f},
-                      LaneCase{"ten_seat6_first_on_the_left", 6, 10, -1.5f, 0.0f, 2.0f},
-                      LaneCase{"ten_seat9_far_left", 9, 10, -3.0f, 0.0f, 1.0f}),
+    ::testing::Values(LaneCase{"five_seat1_far_right", 1, 5, 3.0f, 0.25f, 4.0f},
+                      LaneCase{"five_seat2_near_right", 2, 5, 1.5f, 0.25f, 6.0f},
+                      LaneCase{"five_seat3_far_left", 3, 5, -3.0f, 0.0f, 4.0f},
+                      LaneCase{"five_seat4_near_left", 4, 5, -1.5f, 0.0f, 6.0f},
+                      LaneCase{"ten_seat5_last_on_the_right", 5, 10, 3.0f, 0.25f, 4.0f},
+                      LaneCase{"ten_seat6_first_on_the_left", 6, 10, -1.5f, 0.0f, 6.0f},
+                      LaneCase{"ten_seat9_far_left", 9, 10, -3.0f, 0.0f, 4.0f}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // A character on open ground with the finish line 20 m ahead (+Z) of the origin.
@@ -156,13 +156,13 @@ TEST_F(NavigatorTest, FarFromTheFinishTheRunnerZigZags) {
   EXPECT_GT(highest - lowest, 2.0f) << "the heading changed on its way";
 }
 
-TEST_F(NavigatorTest, TheRunnerCallsAtTheStopByBesideTheToolFirst) {
+TEST_F(NavigatorTest, TheRunnerCallsAtTheStopByAheadOfTheToolFirst) {
   GameObject& tool = Create("Tool");
   tool.GetTransform().SetPosition({0.0f, 1.0f, 6.0f});
   PrankToolSpawner::tool = &tool;
   navigator->StartNavigating({});
   const auto lane = CharacterControllerNavigator::LaneOf(1, 5);
-  const Vec3 stopBy{lane.x, 0.0f, 6.0f - lane.stopByBack};
+  const Vec3 stopBy{lane.x, 0.0f, 6.0f + lane.stopByAhead};
   float closest = 1e9f;
   for (int frame = 0; frame < 60 * 3; ++frame) {
     Step();

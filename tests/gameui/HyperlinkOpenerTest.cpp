@@ -4,6 +4,11 @@
 
 #include "gameui/HyperlinkOpener.h"
 
+#include "platform/engine/Scene.h"
+#include "platform/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "support/RecordingServices.h"
+
 namespace {
 
 TEST(HyperlinkTest, AddressesBecomeLinksShortenedPastTwentyEightCharacters) {
@@ -30,3 +35,25 @@ TEST(HyperlinkTest, AddressesBecomeLinksShortenedPastTwentyEightCharacters) {
 }
 
 }  // namespace
+
+class OpenOrShowTest : public bp::test::EngineFixture {};
+
+TEST_F(OpenOrShowTest, AnAddressNoBrowserCouldOpenIsShownAsPlainText) {
+  auto& fallback = scene->CreateObject("Fallback").AddComponent<bp::ui::Text>();
+  fallback.SetText("stale");
+  bp::test::RecordingDevice device;
+  device.opens = false;
+  const std::string address = "https://bottleparty.example/a<b>";
+  OpenOrShow(&device, address, &fallback);
+  EXPECT_EQ(device.opened, std::vector<std::string>{address});
+  EXPECT_EQ(fallback.GetText(), UnopenedAddressText(address));
+  EXPECT_NE(fallback.GetText().find("a&lt;b>"), std::string::npos)
+      << "markup in the address is shown, not read: " << fallback.GetText();
+  device.opens = true;
+  OpenOrShow(&device, address, &fallback);
+  EXPECT_EQ(fallback.GetText(), "") << "a browser took it";
+  // A device that may not start a browser (headless) shows the address too.
+  bp::sdk::LocalDevice headless(/*launchBrowser=*/false);
+  OpenOrShow(&headless, "https://bottleparty.example/privacy", &fallback);
+  EXPECT_EQ(fallback.GetText(), UnopenedAddressText("https://bottleparty.example/privacy"));
+}

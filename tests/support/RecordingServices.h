@@ -47,7 +47,11 @@ class RecordingSocial final : public sdk::SocialSdk {
 class RecordingDevice final : public sdk::Device {
  public:
   bool IsOnline() const override { return true; }
-  void OpenUrl(const std::string& address) override { opened.push_back(address); }
+  bool OpenUrl(const std::string& address) override {
+    opened.push_back(address);
+    return opens;
+  }
+  bool opens = true;
   std::vector<std::string> opened;
 };
 

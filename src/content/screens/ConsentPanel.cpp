@@ -33,13 +33,14 @@ const bp::ui::Color kLink = bp::ui::Rgba8(0x3A, 0x4C, 0xC9);
 constexpr float kCardHeight = 1300.0f;
 
 struct Sheet {
-  bp::GameObject& screen;  // a full-screen dim that takes every tap
+  bp::GameObject& screen;  // full-screen and clear, it takes every tap
   bp::GameObject& card;
 };
 
+// The panel's one dim: the screens stack on it, so a second one must not darken further.
 Sheet MakeSheet(ScreenBuilder& b, bp::GameObject& parent, const std::string& name, float height) {
   bp::GameObject& screen = b.Stretched(parent, name);
-  screen.AddComponent<bp::ui::Image>().SetColor(kDim);
+  screen.AddComponent<bp::ui::Image>().SetColor(bp::ui::Color(0.0f));
   auto& card = b.Card(screen, {kMiddle, 1218.0f}, {980.0f, height}, kPaper, "Card");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 56.0f);
   return {screen, card.Owner()};
@@ -75,6 +76,8 @@ void PolicyLink(ScreenBuilder& b, bp::GameObject& card, bp::Vec2 centre,
   link.button.SetTransition(bp::ui::Selectable::Transition::Scale);
   auto& opener = link.button.Owner().AddComponent<OpenURL>();
   opener.device = device;
+  // Empty until a browser cannot be opened; then the address, to type in elsewhere.
+  opener.fallback = &b.Label(card, centre - bp::Vec2(0.0f, 115.0f), {820.0f, 110.0f}, "", 36.0f);
   link.button.onClick.AddListener([&opener] { opener.Open(kPrivacyPolicyAddress); });
 }
 
@@ -162,6 +165,7 @@ GDPRController& BuildConsentPanel(bp::Scene& scene,
   ReminderBanner(b, canvas, device);
   // The controller waits on the canvas, which stays active while the panel is hidden.
   bp::GameObject& panel = b.Stretched(canvas, "ConsentPanel");
+  panel.AddComponent<bp::ui::Image>().SetColor(kDim);
   auto& consent = canvas.AddComponent<GDPRController>();
   consent.attribution = std::move(attribution);
   FirstScreen(b, panel, consent, device);

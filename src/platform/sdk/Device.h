@@ -11,7 +11,9 @@ class Device {
  public:
   virtual ~Device() = default;
   virtual bool IsOnline() const = 0;
-  virtual void OpenUrl(const std::string& address) = 0;
+  // True once a browser was given the address; false when none could be (the caller shows
+  // the address instead).
+  virtual bool OpenUrl(const std::string& address) = 0;
 };
 
 class LocalDevice final : public Device {
@@ -21,7 +23,7 @@ class LocalDevice final : public Device {
       : launchBrowser_(launchBrowser), online_(online) {}
 
   bool IsOnline() const override { return online_; }
-  void OpenUrl(const std::string& address) override;
+  bool OpenUrl(const std::string& address) override;
 
   // http:// or https:// followed by printable characters without blanks or quotes.
   static bool IsOpenableAddress(const std::string& address);

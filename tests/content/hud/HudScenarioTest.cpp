@@ -167,9 +167,13 @@ TEST_F(HudScenarioTest, TheRoundEndPlateStaysCentredAndHoldsItsLongestLine) {
 TEST_F(HudScenarioTest, SHOOTGrowsNoWiderThanTheScreenInsideItsMargins) {
   bp::ui::Ui().SetTextLayouter(std::make_shared<bp::ui::SdfTextLayouter>());
   StartGame();
-  ASSERT_TRUE(StepUntil([] { return Shown(Group::Shooting); }, 400.0));
+  const auto shoot = [] {
+    const auto* ui = UIManager::Instance();
+    const bp::ui::Text* word = ui && ui->warner ? ui->warner->text.Get() : nullptr;
+    return word && word->GetText() == "<b>SHOOT!</b>";
+  };
+  ASSERT_TRUE(StepUntil(shoot, 400.0));
   bp::ui::Text& word = *UIManager::Instance()->warner->text;
-  ASSERT_EQ(word.GetText(), "<b>SHOOT!</b>");
   Step(40);  // grown, not yet shrinking
   const auto* box = word.Owner().GetComponent<bp::ui::RectTransform>();
   const bp::ui::UiRect laidOut = word.CurrentLayout().bounds;

@@ -34,7 +34,7 @@ namespace bp::test {
 namespace {
 
 // Game seconds of each autoplayed run: several rounds, rifle rounds among them.
-constexpr int kFrames = 60 * 75;
+constexpr int kFrames = 60 * 110;
 
 struct Played {
   std::vector<std::string> botLines;

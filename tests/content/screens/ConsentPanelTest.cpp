@@ -15,6 +15,7 @@
 #include "platform/sdk/Device.h"
 #include "platform/store/MemorySettingsStore.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
@@ -87,6 +88,22 @@ TEST_F(ConsentPanelTest, ATapOnThePolicyLinkOpensTheWholeAddressFromEitherScreen
         << c.screen;
     consent->ShowPanel(false);
   }
+}
+
+// Dark enough to set the card off once: the choices screen, stacked on the first, shows the
+// round through the same dim.
+TEST_F(ConsentPanelTest, TheScreensShareOneDim) {
+  consent->ShowPanel(true);
+  consent->Show3rdScreen();
+  Step();
+  int dims = 0;
+  for (const bp::ui::Image* image : bp::FindAll<bp::ui::Image>()) {
+    const bp::ui::UiRect bounds =
+        image->GetComponent<bp::ui::RectTransform>()->Frame().ScreenBounds();
+    const bool fullScreen = bounds.Size().x >= 1080.0f && bounds.Size().y >= 2340.0f;
+    if (fullScreen && image->Owner().ActiveInHierarchy() && image->GetColor().a > 0.0f) ++dims;
+  }
+  EXPECT_EQ(dims, 1);
 }
 
 // Mid-round it would lie over the HUD; at the menu it has its place.
