@@ -11,6 +11,7 @@
 
 #include "autoplay/BotForBoot.h"
 #include "content/scenes/GameScenes.h"
+#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
 #include "game/RunSummary.h"
@@ -45,7 +46,8 @@ std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder, b
     bp::Log::AddSink(
         std::make_shared<bp::FileLogSink>((folder.Path() / "bottle-party.log").string()));
   }
-  bp::Log::Info("{} starting; saved game in {}", game::VersionText(), folder.Path().string());
+  bp::Log::Info("{} starting; saved game in {}, game data from {}", game::VersionText(),
+                folder.Path().string(), content::AssetsFolder().string());
   return hasFolder ? bp::OpenSettingsStore(folder) : bp::MemoryFallbackStore();
 }
 
