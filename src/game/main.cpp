@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "autoplay/BotForBoot.h"
 #include "content/scenes/GameScenes.h"
 #include "core/DataFile.h"
@@ -171,5 +175,10 @@ int main(int argc, char** argv) {
     case game::ParseResult::Action::Run:
       break;
   }
-  return RunReportingFailures(parsed.options);
+  const int code = RunReportingFailures(parsed.options);
+#ifdef __EMSCRIPTEN__
+  // The page learns that the game has ended, even while the browser holds its callbacks.
+  emscripten_force_exit(code);
+#endif
+  return code;
 }

@@ -1,14 +1,8 @@
 #include "platform/sdk/Device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <thread>
 
 #include "platform/engine/Log.h"
-
-extern char** environ;
 
 namespace bp::sdk {
 
@@ -27,20 +21,7 @@ void LocalDevice::OpenUrl(const std::string& address) {
   }
   Log::Info("Opening {}", address);
   if (!launchBrowser_) return;
-  // No shell: the address reaches the opener as one argument, whatever it holds.
-  const char* opener = "xdg-open";
-  std::string argument = address;
-  char* const argv[] = {const_cast<char*>(opener), argument.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawnp(&child, opener, nullptr, nullptr, argv, environ) != 0) {
-    Log::Warning("No browser could be started for {}", address);
-    return;
-  }
-  // Reaped aside, so that no zombie stays behind and the frame does not wait for it.
-  std::thread([child] {
-    int status = 0;
-    waitpid(child, &status, 0);
-  }).detach();
+  if (!LaunchBrowser(address)) Log::Warning("No browser could be started for {}", address);
 }
 
 }  // namespace bp::sdk

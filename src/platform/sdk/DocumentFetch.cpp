@@ -3,22 +3,13 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
-#include <fstream>
 #include <mutex>
-#include <sstream>
 
-#include "platform/sdk/MainThreadDispatcher.h"
+#include "platform/sdk/DocumentFetchShared.h"
 
 namespace bp::sdk {
 
 namespace {
-
-// Larger answers are refused: the variables document is a few hundred bytes.
-constexpr std::size_t kMaxDocumentBytes = 1 << 20;
-
-bool IsAddress(const std::string& source) {
-  return source.starts_with("http://") || source.starts_with("https://");
-}
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
   auto& text = *static_cast<std::string*>(target);
@@ -51,26 +42,11 @@ FetchResult FetchAddress(const std::string& address, std::chrono::milliseconds t
   return {std::move(body), {}};
 }
 
-FetchResult FetchFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return {std::nullopt, "the file cannot be opened"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (text.str().size() > kMaxDocumentBytes) return {std::nullopt, "the file is too large"};
-  return {text.str(), {}};
-}
-
 }  // namespace
 
 FetchResult FetchDocument(const std::string& source, std::chrono::milliseconds timeout) {
-  return IsAddress(source) ? FetchAddress(source, timeout) : FetchFile(source);
+  return IsDocumentAddress(source) ? FetchAddress(source, timeout) : FetchDocumentFile(source);
 }
-
-struct DocumentFetch::Shared {
-  std::mutex mutex;
-  std::optional<FetchResult> result;
-  std::function<void(FetchResult)> done;
-};
 
 DocumentFetch::DocumentFetch(std::string source, std::chrono::milliseconds timeout,
                              std::function<void(FetchResult)> done)
@@ -82,23 +58,6 @@ DocumentFetch::DocumentFetch(std::string source, std::chrono::milliseconds timeo
     shared->result = std::move(result);
   });
   PollEachFrame(shared_);
-}
-
-void DocumentFetch::PollEachFrame(std::weak_ptr<Shared> weak) {
-  MainThreadDispatcher::Get().Post([weak] {
-    auto shared = weak.lock();
-    if (!shared) return;
-    std::optional<FetchResult> result;
-    {
-      std::scoped_lock lock(shared->mutex);
-      result.swap(shared->result);
-    }
-    if (result) {
-      shared->done(std::move(*result));
-    } else {
-      PollEachFrame(weak);
-    }
-  });
 }
 
 DocumentFetch::~DocumentFetch() {
