@@ -52,11 +52,26 @@ function offerDownloads() {
   });
 }
 
-// window.bottlePartyStored tells the test that the last store has reached IndexedDB.
+// The game asks for this after each write of its saved game, and at its end. One copy
+// runs at a time; writes during it are copied by one more. window.bottlePartyStored tells
+// the test that the last write has reached IndexedDB.
+let storing = false;
+let storeAgain = false;
 function persist() {
   window.bottlePartyStored = false;
+  if (storing) {
+    storeAgain = true;
+    return;
+  }
+  storing = true;
   Module.FS.syncfs(false, (error) => {
+    storing = false;
     if (error) console.warn("bottle-party: the saved game could not be stored", error);
+    if (storeAgain) {
+      storeAgain = false;
+      persist();
+      return;
+    }
     window.bottlePartyStored = !error;
   });
 }

@@ -1,6 +1,7 @@
 #include "platform/store/SqliteSettingsStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/store/KeepWritten.h"
 #include "platform/store/SettingsSchema.h"
 
 #include <bit>
@@ -107,6 +108,7 @@ bool SqliteSettingsStore::Save(std::string_view key, StoredValue value) {
   }
   if (code == SQLITE_DONE) {
     pending_.Forget(key);
+    KeepWritten();
     return true;
   }
   ReportWriteFailure(key, code);
@@ -118,6 +120,7 @@ bool SqliteSettingsStore::Remove(std::string_view key) {
   const int code = statements_.remove.Use().Bind(1, key).Step();
   if (code == SQLITE_DONE) {
     pending_.Forget(key);
+    KeepWritten();
     return true;
   }
   ReportWriteFailure(key, code);
@@ -129,6 +132,7 @@ bool SqliteSettingsStore::RemoveAll() {
   const int code = statements_.removeAll.Use().Step();
   if (code == SQLITE_DONE) {
     pending_.Clear();
+    KeepWritten();
     return true;
   }
   ReportWriteFailure("(all keys)", code);
