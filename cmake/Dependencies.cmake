@@ -1,4 +1,9 @@
-# Every library comes from Debian packages installed by scripts/setup.
+# Every library comes from Debian packages installed by scripts/setup; the browser build's
+# are built from Debian's sources by scripts/web.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(fmt CONFIG REQUIRED)

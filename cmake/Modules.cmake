@@ -3,17 +3,33 @@ add_library(bp_warnings INTERFACE)
 target_compile_options(bp_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
 
 add_library(bp_options INTERFACE)
+if(EMSCRIPTEN)
+  # emscripten 3.1.6's C++ library predates parts of C++20 that the game uses.
+  target_include_directories(bp_options SYSTEM INTERFACE ${PROJECT_SOURCE_DIR}/web/shim)
+  target_compile_options(bp_options INTERFACE -include ${PROJECT_SOURCE_DIR}/web/shim/Cxx20Polyfill.h
+                                              -Wno-deprecated-experimental-coroutine)
+  # Bad data and unusable answers are reported by exceptions, which the page must catch too.
+  target_compile_options(bp_options INTERFACE -fexceptions)
+  target_link_options(bp_options INTERFACE -fexceptions)
+endif()
 if(BP_SANITIZE)
   target_compile_options(bp_options INTERFACE -fsanitize=address,undefined
                                               -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(bp_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# bp_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...])
-# One static library per source folder, from every .cpp in it; target bp_<NAME>.
+# bp_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...] [NATIVE_ONLY files...])
+# One static library per source folder, from every .cpp in it; target bp_<NAME>. A file
+# named *Web.cpp is the browser build's backend and stands in there for the NATIVE_ONLY ones.
 function(bp_module name)
-  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS;NATIVE_ONLY" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(EMSCRIPTEN)
+    list(TRANSFORM M_NATIVE_ONLY PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    list(REMOVE_ITEM sources ${M_NATIVE_ONLY})
+  else()
+    list(FILTER sources EXCLUDE REGEX "Web\\.cpp$")
+  endif()
   add_library(bp_${name} STATIC ${sources})
   target_include_directories(bp_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(bp_${name} PUBLIC bp_options ${M_DEPS} PRIVATE bp_warnings ${M_PRIVATE_DEPS})

@@ -5,6 +5,8 @@
 
 #include "platform/engine/SmallFile.h"
 
+#include "platform/engine/ExecutableFolder.h"
+
 namespace content {
 namespace {
 
@@ -146,10 +148,22 @@ std::string LoadTextFile(const std::filesystem::path& path) {
   return std::move(*file.text);
 }
 
+std::filesystem::path ResolveAssetsFolder(const AssetsLocations& locations) {
+  if (!locations.overridden.empty()) return locations.overridden;
+  if (!locations.executableFolder.empty()) {
+    const std::filesystem::path installed =
+        (locations.executableFolder / locations.installedRelative).lexically_normal();
+    // The data folder tells an installed copy from a build tree's program.
+    std::error_code missing;
+    if (std::filesystem::is_directory(installed / "data", missing)) return installed;
+  }
+  return locations.sourceTree;
+}
+
 std::filesystem::path AssetsFolder() {
-  if (const char* overridden = std::getenv("BOTTLE_PARTY_ASSETS"); overridden && *overridden)
-    return overridden;
-  return BOTTLE_PARTY_ASSETS_DIR;
+  const char* overridden = std::getenv("BOTTLE_PARTY_ASSETS");
+  return ResolveAssetsFolder({overridden ? overridden : "", bp::ExecutableFolder(),
+                              BOTTLE_PARTY_INSTALLED_ASSETS, BOTTLE_PARTY_ASSETS_DIR});
 }
 
 }  // namespace content

@@ -83,7 +83,18 @@ class DataFile {
 // naming the file when it is missing, is not a regular file or cannot be read.
 std::string LoadTextFile(const std::filesystem::path& path);
 
-// The assets folder: $BOTTLE_PARTY_ASSETS, else the one installed beside the source tree.
+// Where the assets are looked for, first match wins: an override (the developer's
+// $BOTTLE_PARTY_ASSETS; empty when unset), the installed folder at installedRelative from the
+// program's own folder (a packaged copy, wherever its prefix), else the source tree's.
+struct AssetsLocations {
+  std::string overridden;
+  std::filesystem::path executableFolder;
+  std::filesystem::path installedRelative;
+  std::filesystem::path sourceTree;
+};
+std::filesystem::path ResolveAssetsFolder(const AssetsLocations& locations);
+
+// The assets folder of this process: the locations above from its environment and build.
 std::filesystem::path AssetsFolder();
 
 }  // namespace content

@@ -10,8 +10,13 @@
 #include <string>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "autoplay/BotForBoot.h"
 #include "content/scenes/GameScenes.h"
+#include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
 #include "game/RunSummary.h"
@@ -47,7 +52,8 @@ std::unique_ptr<bp::SettingsStore> OpenSavedGame(const bp::DataFolder& folder, b
     bp::Log::AddSink(
         std::make_shared<bp::FileLogSink>((folder.Path() / "bottle-party.log").string()));
   }
-  bp::Log::Info("{} starting; saved game in {}", game::VersionText(), folder.Path().string());
+  bp::Log::Info("{} starting; saved game in {}, game data from {}", game::VersionText(),
+                folder.Path().string(), content::AssetsFolder().string());
   return hasFolder ? bp::OpenSettingsStore(folder) : bp::MemoryFallbackStore();
 }
 
@@ -182,5 +188,10 @@ int main(int argc, char** argv) {
     case game::ParseResult::Action::Run:
       break;
   }
-  return RunReportingFailures(parsed.options);
+  const int code = RunReportingFailures(parsed.options);
+#ifdef __EMSCRIPTEN__
+  // The page learns that the game has ended, even while the browser holds its callbacks.
+  emscripten_force_exit(code);
+#endif
+  return code;
 }

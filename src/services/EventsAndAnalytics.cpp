@@ -27,8 +27,10 @@ void AddStatistics(Parameters& p, const Values& v) {
 
 std::string DebugText(const std::string& name, const Parameters& parameters) {
   std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
-  for (const auto& [key, value] : parameters) {
-    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", key, v); }, value);
+  // A plain loop variable: the browser build's clang 14 cannot capture structured bindings.
+  for (const auto& parameter : parameters) {
+    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", parameter.name, v); },
+               parameter.value);
   }
   return text;
 }

@@ -9,14 +9,27 @@
 namespace bp {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page's canvas: WebGL 2, which is OpenGL ES 3.0.
+constexpr int kLeastGlVersion = 30;
+constexpr const char* kGlName = "WebGL 2";
+constexpr int kGlMinor = 0;
+constexpr int kGlProfile = SDL_GL_CONTEXT_PROFILE_ES;
+#else
+constexpr int kLeastGlVersion = 33;
+constexpr const char* kGlName = "OpenGL 3.3 core";
+constexpr int kGlMinor = 3;
+constexpr int kGlProfile = SDL_GL_CONTEXT_PROFILE_CORE;
+
 bool NonEmpty(const char* value) {
   return value != nullptr && *value != '\0';
 }
+#endif
 
 void RequestCoreContext() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kGlMinor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kGlProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   // The scene draws into its own framebuffers; the window needs colour only.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -30,7 +43,11 @@ bool EnableVsync() {
 }  // namespace
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page
+#else
   return NonEmpty(std::getenv("DISPLAY")) || NonEmpty(std::getenv("WAYLAND_DISPLAY"));
+#endif
 }
 
 std::unique_ptr<Window> Window::Create(int width, int height, bool fullscreen, std::string& error) {
@@ -45,12 +62,12 @@ std::unique_ptr<Window> Window::Create(int width, int height, bool fullscreen, s
       SDL_CreateWindow("Bottle Party", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                        std::max(width, 1), std::max(height, 1), flags);
   if (!window) {
-    error = fmt::format("OpenGL 3.3 is not available: {}", SDL_GetError());
+    error = fmt::format("{} is not available: {}", kGlName, SDL_GetError());
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
-  if (!context || epoxy_gl_version() < 33) {
-    error = fmt::format("OpenGL 3.3 core is not available on this display ({})",
+  if (!context || epoxy_gl_version() < kLeastGlVersion) {
+    error = fmt::format("{} is not available on this display ({})", kGlName,
                         context ? "the driver offers an older version" : SDL_GetError());
     if (context) SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);

@@ -41,8 +41,24 @@ Sources& CurrentSources() {
 
 }  // namespace
 
+// libstdc++'s uniform_int_distribution over a 64-bit engine (Lemire's multiply and reject),
+// written out: the standard libraries draw differently, and the browser build's libc++
+// must play the seed as the native game does.
 int SeededRandomSource::Int(int min, int maxExclusive) {
-  return std::uniform_int_distribution<int>(min, maxExclusive - 1)(engine_);
+  __extension__ using Wide = unsigned __int128;
+  const std::uint64_t range =
+      static_cast<std::uint64_t>(maxExclusive - 1) - static_cast<std::uint64_t>(min) + 1;
+  Wide product = Wide(engine_()) * range;
+  auto low = static_cast<std::uint64_t>(product);
+  if (low < range) {
+    const std::uint64_t threshold = -range % range;
+    while (low < threshold) {
+      product = Wide(engine_()) * range;
+      low = static_cast<std::uint64_t>(product);
+    }
+  }
+  return static_cast<int>(static_cast<std::uint64_t>(product >> 64) +
+                          static_cast<std::uint64_t>(min));
 }
 
 float SeededRandomSource::Unit() {

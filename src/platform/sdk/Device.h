@@ -16,6 +16,10 @@ class Device {
   virtual bool OpenUrl(const std::string& address) = 0;
 };
 
+// Hands a checked address to the desktop's opener (the browser build: a new tab); false
+// when none could be started.
+bool LaunchBrowser(const std::string& address);
+
 class LocalDevice final : public Device {
  public:
   // `launchBrowser`: hand addresses to xdg-open (a windowed run); else only log them.

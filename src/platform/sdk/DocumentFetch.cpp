@@ -5,19 +5,11 @@
 
 #include <mutex>
 
-#include "platform/engine/SmallFile.h"
-#include "platform/sdk/MainThreadDispatcher.h"
+#include "platform/sdk/DocumentFetchShared.h"
 
 namespace bp::sdk {
 
 namespace {
-
-// Larger answers are refused: the variables document is a few hundred bytes.
-constexpr std::size_t kMaxDocumentBytes = 1 << 20;
-
-bool IsAddress(const std::string& source) {
-  return source.starts_with("http://") || source.starts_with("https://");
-}
 
 std::size_t Collect(char* data, std::size_t size, std::size_t count, void* target) {
   auto& text = *static_cast<std::string*>(target);
@@ -50,23 +42,11 @@ FetchResult FetchAddress(const std::string& address, std::chrono::milliseconds t
   return {std::move(body), {}};
 }
 
-FetchResult FetchFile(const std::string& path) {
-  SmallFileText file = ReadSmallFile(path, kMaxDocumentBytes);
-  if (!file.text) return {std::nullopt, "the file cannot be read (" + file.error + ")"};
-  return {std::move(file.text), {}};
-}
-
 }  // namespace
 
 FetchResult FetchDocument(const std::string& source, std::chrono::milliseconds timeout) {
-  return IsAddress(source) ? FetchAddress(source, timeout) : FetchFile(source);
+  return IsDocumentAddress(source) ? FetchAddress(source, timeout) : FetchDocumentFile(source);
 }
-
-struct DocumentFetch::Shared {
-  std::mutex mutex;
-  std::optional<FetchResult> result;
-  std::function<void(FetchResult)> done;
-};
 
 DocumentFetch::DocumentFetch(std::string source, std::chrono::milliseconds timeout,
                              std::function<void(FetchResult)> done)
@@ -78,23 +58,6 @@ DocumentFetch::DocumentFetch(std::string source, std::chrono::milliseconds timeo
     shared->result = std::move(result);
   });
   PollEachFrame(shared_);
-}
-
-void DocumentFetch::PollEachFrame(std::weak_ptr<Shared> weak) {
-  MainThreadDispatcher::Get().Post([weak] {
-    auto shared = weak.lock();
-    if (!shared) return;
-    std::optional<FetchResult> result;
-    {
-      std::scoped_lock lock(shared->mutex);
-      result.swap(shared->result);
-    }
-    if (result) {
-      shared->done(std::move(*result));
-    } else {
-      PollEachFrame(weak);
-    }
-  });
 }
 
 DocumentFetch::~DocumentFetch() {

@@ -1,6 +1,7 @@
 #include "platform/store/SqliteSettingsStore.h"
 
 #include "platform/engine/Log.h"
+#include "platform/store/KeepWritten.h"
 #include "platform/store/SettingsSchema.h"
 
 #include <bit>
@@ -160,6 +161,7 @@ bool SqliteSettingsStore::Save(std::string_view key, StoredValue value) {
   const bool saved = code == SQLITE_DONE;
   if (saved) {
     pending_.Forget(key);
+    KeepWritten();
   } else {
     ReportWriteFailure(key, code);
     pending_.KeepValue(key, value);
@@ -173,6 +175,7 @@ bool SqliteSettingsStore::Remove(std::string_view key) {
   const bool saved = code == SQLITE_DONE;
   if (saved) {
     pending_.Forget(key);
+    KeepWritten();
   } else {
     ReportWriteFailure(key, code);
     pending_.KeepDeleted(key);
@@ -186,6 +189,7 @@ bool SqliteSettingsStore::RemoveAll() {
   const bool saved = code == SQLITE_DONE;
   if (saved) {
     pending_.Clear();
+    KeepWritten();
   } else {
     ReportWriteFailure("(all keys)", code);
     std::vector<std::string> keys;

@@ -72,17 +72,4 @@ std::optional<FontSource> FindSystemFont(FontScript script) {
   return FontSource{reinterpret_cast<const char*>(file), index};
 }
 
-std::vector<FontId> AddSystemFonts(FontSet& fonts) {
-  std::vector<FontId> chain;
-  for (const auto& query : kQueries) {
-    const auto source = FindSystemFont(query.script);
-    if (!source) continue;
-    const auto font = fonts.AddFont(*source);
-    if (font && std::find(chain.begin(), chain.end(), *font) == chain.end()) {
-      chain.push_back(*font);
-    }
-  }
-  return chain;
-}
-
 }  // namespace bp::text

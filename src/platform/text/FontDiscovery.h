@@ -1,16 +1,19 @@
 #pragma once
-// Finds the system's fonts for each script the game writes in, through fontconfig.
-// What it finds depends on the fonts installed: tests that compare glyph output name
-// their font files directly instead.
+// Finds the system's fonts for each script the game writes in, through fontconfig (the
+// browser build: among the fonts it ships). What it finds depends on the fonts installed:
+// tests that compare glyph output name their font files directly instead.
 
 #include "platform/text/FontSet.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace bp::text {
 
 enum class FontScript { Latin, Cyrillic, Japanese, ChineseKorean };
+inline constexpr std::array kFontScripts{FontScript::Latin, FontScript::Cyrillic,
+                                         FontScript::Japanese, FontScript::ChineseKorean};
 
 // The preferred sans-serif face for the script, checked to cover it; empty, with a
 // logged warning, when no installed font does.

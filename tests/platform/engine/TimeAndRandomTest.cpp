@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -67,6 +68,26 @@ TEST(RandomTest, IntegerRangesExcludeTheMaximumAndReachEveryValue) {
   EXPECT_EQ(counts.size(), 3u);
   for (const auto& [value, count] : counts) EXPECT_NEAR(count, 1000, 120) << value;
   EXPECT_EQ(Random::Range(5, 5), 5) << "an empty range gives its minimum";
+}
+
+// The draws are written out so that every standard library gives them; natively (gcc's
+// library) they must stay those of its uniform_int_distribution, which the seeds were made on.
+TEST(RandomTest, IntegerDrawsAreThoseOfTheNativeDistribution) {
+  struct Range {
+    int min;
+    int maxExclusive;
+  };
+  const Range ranges[] = {
+      {0, 2}, {0, 3}, {0, 10}, {-5, 7}, {1, 1000}, {0, 1 << 30}, {-2147483647, 2147483647}};
+  for (const Range& range : ranges) {
+    SeededRandomSource ours(99);
+    std::mt19937_64 engine(99);
+    std::uniform_int_distribution<int> theirs(range.min, range.maxExclusive - 1);
+    for (int draw = 0; draw < 200; ++draw) {
+      ASSERT_EQ(ours.Int(range.min, range.maxExclusive), theirs(engine))
+          << "[" << range.min << ", " << range.maxExclusive << ") draw " << draw;
+    }
+  }
 }
 
 TEST(RandomTest, FloatRangesAreClosedAndSeedsRepeat) {
