@@ -20,14 +20,12 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::SetReferenceResolution(Vec2 pixels) {
-  LayoutChanged();
-  reference_ = IsFinite(pixels.x) && IsFinite(pixels.y) ? glm::max(pixels, Vec2(1.0f))
-                                                        : kReferenceResolution;
+  SetLayoutValue(reference_, IsFinite(pixels.x) && IsFinite(pixels.y) ? glm::max(pixels, Vec2(1.0f))
+                                                                      : kReferenceResolution);
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
-  LayoutChanged();
-  match_ = IsFinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f;
+  SetLayoutValue(match_, IsFinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f);
 }
 
 float Canvas::ScaleFactor() const {

@@ -9,23 +9,19 @@
 namespace bp::ui {
 
 void CanvasGroup::SetAlpha(float alpha) {
-  if (IsFinite(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
-  LayoutChanged();
+  if (IsFinite(alpha)) SetLayoutValue(alpha_, std::clamp(alpha, 0.0f, 1.0f));
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
-  interactable_ = interactable;
-  LayoutChanged();
+  SetLayoutValue(interactable_, interactable);
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
-  blocksRaycasts_ = blocks;
-  LayoutChanged();
+  SetLayoutValue(blocksRaycasts_, blocks);
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
-  ignoreParents_ = ignore;
-  LayoutChanged();
+  SetLayoutValue(ignoreParents_, ignore);
 }
 
 GroupState CanvasGroup::Combine(const GroupState& above) const {
