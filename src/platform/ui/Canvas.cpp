@@ -85,8 +85,8 @@ std::optional<Vec2> Canvas::AnchorOnScreen() const {
 }
 
 bool Canvas::IsRoot() const {
-  for (const Transform* t = Owner().GetTransform().Parent(); t; t = t->Parent()) {
-    if (t->Object().GetComponent<Canvas>()) return false;
+  for (const Canvas* canvas : canvasesAbove_.Of(Owner())) {
+    if (&canvas->Owner() != &Owner()) return false;
   }
   return true;
 }
