@@ -11,10 +11,6 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/UiTypes.h"
 
-namespace bp::text {
-class GlyphAtlas;
-}
-
 namespace bp::ui {
 
 enum class HorizontalAlign { Left, Center, Right };
