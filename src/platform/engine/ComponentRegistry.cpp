@@ -111,11 +111,13 @@ void ComponentRegistry::RunStarts() {
       continue;
     }
     component->started_ = true;
+    ++changes_;
     component->OnStart();
   }
 }
 
 void ComponentRegistry::PassesChanged() {
+  ++changes_;
   for (Pass& pass : passes_) pass.dirty = true;
 }
 
@@ -132,8 +134,31 @@ const std::vector<Component*>& ComponentRegistry::PassOf(FrameHook hook) {
       if (!component->LeavesHook(hook)) pass.members.push_back(component);
     }
     pass.dirty = false;
+    pass.awakeKept = false;
   }
   return pass.members;
+}
+
+std::uint64_t ComponentRegistry::AwakeVersion() const {
+  // Generations are unique across engines and grow: their sum with the count of changes
+  // moves whenever either does.
+  return Engine::Get().Lookups().Generation() + changes_;
+}
+
+const ComponentRegistry::Pass& ComponentRegistry::AwakeOf(FrameHook hook) {
+  const std::vector<Component*>& members = PassOf(hook);
+  Pass& pass = passes_[static_cast<std::size_t>(hook)];
+  if (pass.awakeKept && pass.awakeSince == AwakeVersion()) return pass;
+  pass.awake.clear();
+  pass.awakeAt.clear();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    if (!members[i]->started_ || !members[i]->IsActiveAndEnabled()) continue;
+    pass.awake.push_back(members[i]);
+    pass.awakeAt.push_back(i);
+  }
+  pass.awakeSince = AwakeVersion();
+  pass.awakeKept = true;
+  return pass;
 }
 
 void ComponentRegistry::Dispatch(FrameHook hook) {
@@ -144,9 +169,18 @@ void ComponentRegistry::Dispatch(FrameHook hook) {
   static constexpr std::array<Call, kFrameHookCount> kCalls = {
       &Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
   const auto call = kCalls[static_cast<std::size_t>(hook)];
-  for (Component* component : PassOf(hook)) {
-    if (!component->started_ || !component->IsActiveAndEnabled()) continue;
-    (component->*call)();
+  const auto callIfAwake = [call](Component* component) {
+    if (component->started_ && component->IsActiveAndEnabled()) (component->*call)();
+  };
+  const Pass& pass = AwakeOf(hook);
+  for (std::size_t i = 0; i < pass.awake.size(); ++i) {
+    callIfAwake(pass.awake[i]);
+    if (pass.awakeSince == AwakeVersion()) continue;
+    // A callback may have woken a member further on: the rest of the pass looks at each
+    // member, as if none had been left out.
+    for (std::size_t m = pass.awakeAt[i] + 1; m < pass.members.size(); ++m)
+      callIfAwake(pass.members[m]);
+    return;
   }
 }
 

@@ -56,8 +56,19 @@ class ComponentRegistry {
   struct Pass {
     std::vector<Component*> members;
     bool dirty = true;
+    // Most members sleep (inactive screens and props, disabled or not started yet): the
+    // awake ones and their places in `members`, kept while nothing can have woken one.
+    std::vector<Component*> awake;
+    std::vector<std::size_t> awakeAt;
+    std::uint64_t awakeSince = 0;  // AwakeVersion() when they were picked
+    bool awakeKept = false;
   };
+  // Moves with everything that wakes or sends to sleep a component: activation, enabling,
+  // destruction (the lookup generation), creation and starts.
+  std::uint64_t AwakeVersion() const;
+  const Pass& AwakeOf(FrameHook hook);
   std::array<Pass, kFrameHookCount> passes_;
+  std::uint64_t changes_ = 0;  // creations and starts
   void PassesChanged();
 };
 

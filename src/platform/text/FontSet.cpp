@@ -38,31 +38,32 @@ struct FontSet::Impl {
   }
 
   // Positions the field's box from its bitmap and packs it into the atlas.
-  void Place(Glyph& glyph, const SdfBitmap& bitmap) {
+  GlyphInk Place(const SdfBitmap& bitmap) {
     const auto size = static_cast<float>(options.renderSize);
-    glyph.left = static_cast<float>(bitmap.left) / size;
-    glyph.top = static_cast<float>(bitmap.top) / size;
-    glyph.width = static_cast<float>(bitmap.width) / size;
-    glyph.height = static_cast<float>(bitmap.height) / size;
+    GlyphInk ink;
+    ink.left = static_cast<float>(bitmap.left) / size;
+    ink.top = static_cast<float>(bitmap.top) / size;
+    ink.width = static_cast<float>(bitmap.width) / size;
+    ink.height = static_cast<float>(bitmap.height) / size;
     if (auto region = AddToAtlas(bitmap)) {
-      glyph.region = *region;
-      glyph.visible = true;
+      ink.region = *region;
+      ink.visible = true;
     }
+    return ink;
   }
 
-  Glyph Render(FontId font, std::uint32_t index) {
-    const FreeTypeFace& face = *faces[static_cast<size_t>(font)];
-    Glyph glyph;
-    glyph.font = font;
-    glyph.index = index;
-    glyph.advance = face.AdvanceEm(index);
-    if (const auto bitmap = face.RenderSdf(index)) Place(glyph, *bitmap);
-    return glyph;
+  Glyph Measure(FontId font, std::uint32_t index) const {
+    return {font, index, faces[static_cast<size_t>(font)]->AdvanceEm(index)};
+  }
+
+  GlyphInk Render(const Glyph& glyph) {
+    const auto bitmap = faces[static_cast<size_t>(glyph.font)]->RenderSdf(glyph.index);
+    return bitmap ? Place(*bitmap) : GlyphInk{};
   }
 
   void MakeFixedGlyphs() {
     placeholder.advance = kPlaceholderAdvance;
-    Place(placeholder, RenderPlaceholderBox(options.renderSize, options.sdfSpread));
+    placeholderInk = Place(RenderPlaceholderBox(options.renderSize, options.sdfSpread));
     std::array<std::uint8_t, kSolidPatchSize * kSolidPatchSize> inside{};
     inside.fill(255);
     solid = atlas.Add(kSolidPatchSize, kSolidPatchSize, inside, kSolidPatchSize).value();
@@ -75,7 +76,15 @@ struct FontSet::Impl {
   std::vector<std::unique_ptr<FreeTypeFace>> faces;
   GlyphAtlas atlas;
   std::unordered_map<std::uint64_t, Glyph> glyphs;
+  std::unordered_map<std::uint64_t, GlyphInk> inks;
+  // Fields go into the atlas in the order their glyphs were first measured, however late
+  // they are drawn: the atlas, and so every picture, is the one that rendering each glyph
+  // at its first layout made.
+  std::vector<Glyph> measured;
+  std::size_t inkedUpTo = 0;
   Glyph placeholder;
+  GlyphInk placeholderInk;
+  GlyphInk noInk;
   AtlasRegion solid;
   bool atlasFullReported = false;
 };
@@ -143,7 +152,25 @@ const Glyph& FontSet::GlyphFor(char32_t character, std::span<const FontId> chain
   if (const auto found = impl_->glyphs.find(key); found != impl_->glyphs.end()) {
     return found->second;
   }
-  return impl_->glyphs.emplace(key, impl_->Render(*font, index)).first->second;
+  const Glyph& glyph = impl_->glyphs.emplace(key, impl_->Measure(*font, index)).first->second;
+  impl_->measured.push_back(glyph);
+  return glyph;
+}
+
+const GlyphInk& FontSet::InkOf(const Glyph& glyph) {
+  if (glyph.font == kPlaceholderFont) return impl_->placeholderInk;
+  if (glyph.font < 0 || glyph.font >= FontCount()) return impl_->noInk;
+  const std::uint64_t key = GlyphKey(glyph.font, glyph.index);
+  if (const auto found = impl_->inks.find(key); found != impl_->inks.end()) return found->second;
+  while (impl_->inkedUpTo < impl_->measured.size()) {
+    const Glyph& next = impl_->measured[impl_->inkedUpTo++];
+    const std::uint64_t nextKey = GlyphKey(next.font, next.index);
+    const auto [ink, fresh] = impl_->inks.try_emplace(nextKey);
+    if (fresh) ink->second = impl_->Render(next);
+    if (nextKey == key) return ink->second;
+  }
+  // A glyph this set never measured (it came from another set).
+  return impl_->inks.emplace(key, impl_->Render(glyph)).first->second;
 }
 
 float FontSet::Kerning(const Glyph& left, const Glyph& right) const {

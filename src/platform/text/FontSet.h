@@ -1,8 +1,10 @@
 #pragma once
 // The fonts a text can draw with, and the glyphs rendered from them so far.
 //
-// Glyphs are rendered once, at `renderSize` px, as signed-distance fields into a shared
-// atlas; a renderer scales them to any size from 0 to a few hundred px and stays sharp.
+// A glyph's metrics come from its font alone; its ink is rendered once, when it is first
+// drawn, at `renderSize` px as a signed-distance field into a shared atlas, so a text that
+// is only measured (a headless run) never rasterises. A renderer scales fields to any size
+// from 0 to a few hundred px and they stay sharp.
 // Each character takes the first font of a fallback chain that has it; a character that
 // no font has becomes a visible placeholder box. Metrics are in em (1 = the font size).
 // Not thread-safe: one set belongs to the main thread, which lays out and uploads.
@@ -35,11 +37,16 @@ struct FontMetrics {
   float underlineThickness = 0.05f;  // em
 };
 
+// What layout needs of a glyph.
 struct Glyph {
   FontId font = kPlaceholderFont;
   std::uint32_t index = 0;  // in its font
   float advance = 0.0f;     // em
-  // The distance-field box around the pen on the baseline, in em, y up.
+};
+
+// What drawing needs of a glyph: its distance field.
+struct GlyphInk {
+  // The field's box around the pen on the baseline, in em, y up.
   float left = 0.0f;
   float top = 0.0f;
   float width = 0.0f;
@@ -72,8 +79,11 @@ class FontSet {
   // The first font of `chain` (every font in the order added, when empty) that has the
   // character, or none.
   std::optional<FontId> FontFor(char32_t character, std::span<const FontId> chain = {}) const;
-  // The glyph, rendered into the atlas on first use; the placeholder when no font has it.
+  // The glyph's metrics (the placeholder's when no font has it); nothing is rendered.
   const Glyph& GlyphFor(char32_t character, std::span<const FontId> chain = {});
+  // Its distance field, rendered into the atlas the first time it is asked for. A glyph of
+  // a font this set does not have has no ink.
+  const GlyphInk& InkOf(const Glyph& glyph);
   // Advance change, em, for `right` following `left` (zero across different fonts).
   float Kerning(const Glyph& left, const Glyph& right) const;
 

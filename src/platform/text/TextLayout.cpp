@@ -107,16 +107,16 @@ class Builder {
   const ShapedGlyph& At(size_t indexInLine) const { return glyphs_[lineBegin_ + indexInLine]; }
 
   void EmitGlyph(const ShapedGlyph& shaped, float pen, float baseline, TextLayout& layout) {
-    const Glyph& glyph = *shaped.glyph;
     const float size = shaped.style->size;
-    if (!glyph.visible || size <= 0.0f) return;
-    const float left = pen + glyph.left * size +
-                       (shaped.style->bold ? fonts_.BoldExtraAdvance() * size / 2.0f : 0.0f);
-    const float top = baseline + glyph.top * size;
-    const Rect position{left, top - glyph.height * size, left + glyph.width * size, top};
-    const AtlasPatch texture{glyph.region.page, fonts_.Atlas().Uv(glyph.region)};
-    layout.quads.push_back(
-        {position, texture, shaped.style->color, fonts_.EdgeValue(shaped.style->bold)});
+    if (size <= 0.0f) return;
+    TextPiece piece;
+    piece.glyph = *shaped.glyph;
+    piece.pen = {pen, baseline};
+    piece.size = size;
+    piece.boldShift = shaped.style->bold ? fonts_.BoldExtraAdvance() * size / 2.0f : 0.0f;
+    piece.color = shaped.style->color;
+    piece.edge = fonts_.EdgeValue(shaped.style->bold);
+    layout.pieces.push_back(piece);
   }
 
   // Left and right edges of the glyphs first..last of the current line.
@@ -135,10 +135,11 @@ class Builder {
       const float size = At(first).style->size;
       const float centre = baseline - metrics_.underlineOffset * size;
       const float half = metrics_.underlineThickness * size / 2.0f;
-      layout.quads.push_back({{left, centre - half, right, centre + half},
-                              fonts_.SolidPatch(),
-                              At(first).style->color,
-                              fonts_.EdgeValue(false)});
+      TextPiece piece;
+      piece.solid = {left, centre - half, right, centre + half};
+      piece.color = At(first).style->color;
+      piece.edge = fonts_.EdgeValue(false);
+      layout.pieces.push_back(piece);
     });
   }
 
@@ -211,6 +212,25 @@ TextLayout LayoutAutoSized(FontSet& fonts, std::string_view markup, const TextBl
 }
 
 }  // namespace
+
+std::vector<TextQuad> InkQuads(FontSet& fonts, std::span<const TextPiece> pieces) {
+  std::vector<TextQuad> quads;
+  quads.reserve(pieces.size());
+  for (const TextPiece& piece : pieces) {
+    if (!piece.glyph) {
+      quads.push_back({piece.solid, fonts.SolidPatch(), piece.color, piece.edge});
+      continue;
+    }
+    const GlyphInk& ink = fonts.InkOf(*piece.glyph);
+    if (!ink.visible) continue;
+    const float left = piece.pen.x + ink.left * piece.size + piece.boldShift;
+    const float top = piece.pen.y + ink.top * piece.size;
+    const Rect position{left, top - ink.height * piece.size, left + ink.width * piece.size, top};
+    const AtlasPatch texture{ink.region.page, fonts.Atlas().Uv(ink.region)};
+    quads.push_back({position, texture, piece.color, piece.edge});
+  }
+  return quads;
+}
 
 int TextLayout::LinkAt(Vec2 point) const {
   for (const LinkArea& area : linkAreas) {

@@ -1,6 +1,8 @@
 #pragma once
-// Lays rich text out in a block: lines broken to the block's width, aligned, and turned
-// into textured quads for a renderer, plus the areas of links for hit-testing.
+// Lays rich text out in a block: lines broken to the block's width, aligned, and the
+// pieces to draw placed on them (glyphs and underlines), plus the areas of links for
+// hit-testing. Layout needs only metrics; InkQuads turns the pieces into textured quads
+// when the text is drawn, rendering glyphs that are drawn for the first time.
 //
 // Coordinates are px in the block's own frame: origin at its bottom-left corner, y up,
 // like screen points. Quads sample the font set's atlas; a renderer draws each as a
@@ -11,6 +13,7 @@
 #include "platform/text/RichText.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +60,17 @@ struct TextQuad {
   float edge = 0.5f;  // distance value of the outline, 0 to 1
 };
 
+// One thing to draw: a glyph at its pen, or a solid quad (an underline) at `solid`.
+struct TextPiece {
+  std::optional<Glyph> glyph;  // none for a solid quad
+  Vec2 pen{0.0f};              // the glyph's origin on the baseline
+  float size = 0.0f;           // px
+  float boldShift = 0.0f;      // px to the right: bold grows both ways from the advance's centre
+  Rect solid;
+  Rgba color;
+  float edge = 0.5f;
+};
+
 struct LinkArea {
   int link = -1;  // index into TextLayout::links
   Rect area;      // one line's part of the link, full line height
@@ -76,7 +90,7 @@ struct TextLine {
 };
 
 struct TextLayout {
-  std::vector<TextQuad> quads;  // glyphs and underlines, in drawing order
+  std::vector<TextPiece> pieces;  // glyphs and underlines, in drawing order
   std::vector<TextLine> lines;
   // One per code-point boundary of the plain text, 0 to its length: a boundary where a
   // line wraps belongs to the line it starts; spaces hanging past a line's end move it on.
@@ -91,5 +105,8 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(FontSet& fonts, std::string_view markup, const TextBlock& block);
+
+// The quads of the pieces, in drawing order; glyphs without ink (spaces) give none.
+std::vector<TextQuad> InkQuads(FontSet& fonts, std::span<const TextPiece> pieces);
 
 }  // namespace bp::text

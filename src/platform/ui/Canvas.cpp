@@ -20,14 +20,12 @@ void Canvas::OnDisable() {
 }
 
 void Canvas::SetReferenceResolution(Vec2 pixels) {
-  LayoutChanged();
-  reference_ = IsFinite(pixels.x) && IsFinite(pixels.y) ? glm::max(pixels, Vec2(1.0f))
-                                                        : kReferenceResolution;
+  SetLayoutValue(reference_, IsFinite(pixels.x) && IsFinite(pixels.y) ? glm::max(pixels, Vec2(1.0f))
+                                                                      : kReferenceResolution);
 }
 
 void Canvas::SetMatchWidthOrHeight(float match) {
-  LayoutChanged();
-  match_ = IsFinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f;
+  SetLayoutValue(match_, IsFinite(match) ? std::clamp(match, 0.0f, 1.0f) : 0.0f);
 }
 
 float Canvas::ScaleFactor() const {
@@ -87,8 +85,8 @@ std::optional<Vec2> Canvas::AnchorOnScreen() const {
 }
 
 bool Canvas::IsRoot() const {
-  for (const Transform* t = Owner().GetTransform().Parent(); t; t = t->Parent()) {
-    if (t->Object().GetComponent<Canvas>()) return false;
+  for (const Canvas* canvas : canvasesAbove_.Of(Owner())) {
+    if (&canvas->Owner() != &Owner()) return false;
   }
   return true;
 }

@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "platform/engine/AncestorCache.h"
 #include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
 
@@ -75,6 +76,8 @@ class Canvas final : public Component {
   Vec2 reference_ = kReferenceResolution;
   float match_ = 0.0f;
   int sortOrder_ = 0;
+  // Every layout asks every canvas whether it is a root.
+  mutable AncestorCache<Canvas> canvasesAbove_;
 };
 
 }  // namespace bp::ui

@@ -9,23 +9,19 @@
 namespace bp::ui {
 
 void CanvasGroup::SetAlpha(float alpha) {
-  if (IsFinite(alpha)) alpha_ = std::clamp(alpha, 0.0f, 1.0f);
-  LayoutChanged();
+  if (IsFinite(alpha)) SetLayoutValue(alpha_, std::clamp(alpha, 0.0f, 1.0f));
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {
-  interactable_ = interactable;
-  LayoutChanged();
+  SetLayoutValue(interactable_, interactable);
 }
 
 void CanvasGroup::SetBlocksRaycasts(bool blocks) {
-  blocksRaycasts_ = blocks;
-  LayoutChanged();
+  SetLayoutValue(blocksRaycasts_, blocks);
 }
 
 void CanvasGroup::SetIgnoreParentGroups(bool ignore) {
-  ignoreParents_ = ignore;
-  LayoutChanged();
+  SetLayoutValue(ignoreParents_, ignore);
 }
 
 GroupState CanvasGroup::Combine(const GroupState& above) const {
@@ -35,14 +31,17 @@ GroupState CanvasGroup::Combine(const GroupState& above) const {
 }
 
 GroupState GroupStateOf(const GameObject& object) {
+  AncestorCache<CanvasGroup> groups;
+  return GroupStateOf(object, groups);
+}
+
+GroupState GroupStateOf(const GameObject& object, AncestorCache<CanvasGroup>& groups) {
   // Combined from the top down, so that a group ignoring its parents resets the chain.
-  std::vector<const CanvasGroup*> groups;
-  for (const Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-    const auto* group = t->Object().GetComponent<CanvasGroup>();
-    if (group && group->Enabled()) groups.push_back(group);
-  }
+  const std::vector<CanvasGroup*>& above = groups.Of(object);
   GroupState state;
-  for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = (*it)->Combine(state);
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    if ((*it)->Enabled()) state = (*it)->Combine(state);
+  }
   return state;
 }
 

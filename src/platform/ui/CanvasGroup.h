@@ -4,6 +4,7 @@
 // does not block touches, or whose combined alpha is 0, lets taps through to whatever
 // lies below; a group that is not interactable keeps its widgets from reacting.
 
+#include "platform/engine/AncestorCache.h"
 #include "platform/engine/Component.h"
 
 namespace bp::ui {
@@ -38,5 +39,7 @@ class CanvasGroup final : public Component {
 
 // The groups over `object` (itself included), combined.
 GroupState GroupStateOf(const GameObject& object);
+// The same, with the groups kept in `groups` while nothing above the object changes.
+GroupState GroupStateOf(const GameObject& object, AncestorCache<CanvasGroup>& groups);
 
 }  // namespace bp::ui

@@ -93,35 +93,31 @@ void RectTransform::SetAnchorMax(Vec2 anchor) {
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-  LayoutChanged();
   min = Checked(min, layout_.anchorMin, "anchor is not a number");
   max = Checked(max, layout_.anchorMax, "anchor is not a number");
   Vec2 clampedMin = Clamp01(min), clampedMax = Clamp01(max);
   if (clampedMin != min || clampedMax != max || glm::any(glm::greaterThan(min, max))) {
     report_.Report(BadValue::AnchorOutOfRange, Owner().Name(), "anchors outside 0..1 or crossed");
   }
-  layout_.anchorMin = glm::min(clampedMin, clampedMax);
-  layout_.anchorMax = glm::max(clampedMin, clampedMax);
+  SetLayoutValue(layout_.anchorMin, glm::min(clampedMin, clampedMax));
+  SetLayoutValue(layout_.anchorMax, glm::max(clampedMin, clampedMax));
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
-  LayoutChanged();
   pivot = Checked(pivot, layout_.pivot, "pivot is not a number");
   if (Clamp01(pivot) != pivot) {
     report_.Report(BadValue::AnchorOutOfRange, Owner().Name(), "pivot outside 0..1");
   }
-  layout_.pivot = Clamp01(pivot);
+  SetLayoutValue(layout_.pivot, Clamp01(pivot));
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-  LayoutChanged();
-  layout_.anchoredPosition =
-      Checked(position, layout_.anchoredPosition, "anchored position is not a number");
+  SetLayoutValue(layout_.anchoredPosition,
+                 Checked(position, layout_.anchoredPosition, "anchored position is not a number"));
 }
 
 void RectTransform::SetSizeDelta(Vec2 size) {
-  LayoutChanged();
-  layout_.sizeDelta = Checked(size, layout_.sizeDelta, "size is not a number");
+  SetLayoutValue(layout_.sizeDelta, Checked(size, layout_.sizeDelta, "size is not a number"));
 }
 
 void RectTransform::SetSize(Vec2 size) {

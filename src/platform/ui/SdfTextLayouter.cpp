@@ -39,10 +39,9 @@ GlyphQuad ToUi(const text::TextQuad& quad) {
           quad.edge};
 }
 
-TextLayoutResult ToUi(const text::TextLayout& layout) {
+TextLayoutResult ToUi(text::TextLayout&& layout) {
   TextLayoutResult result;
-  result.glyphs.reserve(layout.quads.size());
-  for (const text::TextQuad& quad : layout.quads) result.glyphs.push_back(ToUi(quad));
+  result.pieces = std::move(layout.pieces);
   for (const text::LinkArea& area : layout.linkAreas)
     result.linkAreas.push_back({area.link, ToUi(area.area)});
   result.links = layout.links;
@@ -99,6 +98,14 @@ TextLayoutResult SdfTextLayouter::Layout(const TextLayoutRequest& request) {
   const std::string escaped = request.richText ? std::string() : text::EscapeRichText(request.text);
   const std::string_view markup = request.richText ? request.text : std::string_view(escaped);
   return ToUi(text::LayoutText(*fonts_, markup, block));
+}
+
+void SdfTextLayouter::Ink(TextLayoutResult& layout) {
+  if (layout.pieces.empty()) return;
+  const std::vector<text::TextQuad> quads = text::InkQuads(Fonts(), layout.pieces);
+  layout.glyphs.reserve(layout.glyphs.size() + quads.size());
+  for (const text::TextQuad& quad : quads) layout.glyphs.push_back(ToUi(quad));
+  layout.pieces.clear();
 }
 
 }  // namespace bp::ui

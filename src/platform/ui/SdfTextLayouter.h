@@ -30,6 +30,7 @@ class SdfTextLayouter final : public TextLayouter {
   int AddFontChain(std::vector<text::FontId> chain);
 
   TextLayoutResult Layout(const TextLayoutRequest& request) override;
+  void Ink(TextLayoutResult& layout) override;
   const text::GlyphAtlas* Atlas() const override { return &fonts_->Atlas(); }
 
  private:

@@ -23,7 +23,7 @@ void Selectable::SetInteractable(bool interactable) {
 }
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && GroupStateOf(Owner()).interactable;
+  return interactable_ && GroupStateOf(Owner(), groupsAbove_).interactable;
 }
 
 void Selectable::SetTransition(Transition transition) {

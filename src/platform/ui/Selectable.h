@@ -8,6 +8,7 @@
 // interactable shows the disabled tint and ignores the pointer.
 
 #include "platform/engine/Component.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -66,6 +67,8 @@ class Selectable : public Component,
   ColorBlock colors_;
   float pressedScale_ = 0.92f;
   State shown_ = State::Normal;
+  // Asked every frame: the groups above are looked up again only after the hierarchy changed.
+  mutable AncestorCache<CanvasGroup> groupsAbove_;
   Vec3 restScale_{1.0f};
 };
 

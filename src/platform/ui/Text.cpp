@@ -132,6 +132,7 @@ void Text::Emit(const UiDrawContext& context, UiDrawList& list) {
   if (cursor_ && cursor_->caret != cursor_->anchor) EmitSelection(context, *cursor_, list);
   const Color tint = FinalColor(context);
   if (tint.a > 0.0f) {
+    if (TextLayouter* layouter = Ui().GetTextLayouter()) layouter->Ink(layout_);
     if (outlineDepth_ > 0.0f && outlineColor_.a > 0.0f) EmitOutline(context, tint.a, list);
     EmitGlyphs(context, tint, list);
   }

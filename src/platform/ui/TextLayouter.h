@@ -1,17 +1,15 @@
 #pragma once
 // The seam between the UI's Text component and the text engine: a Text asks a
-// TextLayouter for the quads of its string in a block of its rect's size. The text
-// engine implements it over its fonts and glyph atlas; tests use a monospace stand-in.
+// TextLayouter for the layout of its string in a block of its rect's size, and for its
+// glyph quads only when it is drawn. The text engine implements it over its fonts and
+// glyph atlas; tests use a monospace stand-in.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/text/TextLayout.h"
 #include "platform/ui/UiTypes.h"
-
-namespace bp::text {
-class GlyphAtlas;
-}
 
 namespace bp::ui {
 
@@ -51,7 +49,10 @@ struct CaretStop {
 };
 
 struct TextLayoutResult {
-  std::vector<GlyphQuad> glyphs;  // in drawing order
+  // In drawing order. A layouter may leave them to Ink, which a Text calls before it
+  // draws: the text engine does, so that a text that is only measured renders no glyph.
+  std::vector<GlyphQuad> glyphs;
+  std::vector<text::TextPiece> pieces;  // what Ink makes the glyphs from
   std::vector<TextLinkArea> linkAreas;
   std::vector<std::string> links;  // link ids in the order their tags open
   std::vector<CaretStop> carets;   // one per code-point boundary of the plain text
@@ -62,6 +63,8 @@ class TextLayouter {
  public:
   virtual ~TextLayouter() = default;
   virtual TextLayoutResult Layout(const TextLayoutRequest& request) = 0;
+  // Makes the glyphs of a layout that left them to be made; nothing when there are none.
+  virtual void Ink(TextLayoutResult& layout) { layout.pieces.clear(); }
   // The atlas that glyph quads' pages index, for the renderer; none for stand-ins.
   virtual const text::GlyphAtlas* Atlas() const { return nullptr; }
 };

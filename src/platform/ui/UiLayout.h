@@ -30,6 +30,14 @@ void LayoutCanvas(Canvas& canvas, std::vector<UiNode>& nodes);
 // engine's lookup generation or one of their objects' local poses moves.
 std::uint64_t LayoutVersion();
 void LayoutChanged();
+// Stores `next` and signals a change only when it differs: widgets that set the same value
+// every frame would otherwise have every canvas laid out again every frame.
+template <typename T>
+void SetLayoutValue(T& value, const T& next) {
+  if (value == next) return;
+  value = next;
+  LayoutChanged();
+}
 
 // The frame of `transform`'s object, resolved up to the canvas.
 UiFrame FrameOf(const Transform& transform);

@@ -24,8 +24,7 @@ void UiService::SetScreen(UiScreen screen) {
   if (screen.width < 1 || screen.height < 1) {
     screenReport_.Report(BadValue::ScreenTooSmall, "screen", "size below 1 × 1 pixel");
   }
-  screen_ = {std::max(screen.width, 1), std::max(screen.height, 1)};
-  LayoutChanged();
+  SetLayoutValue(screen_, UiScreen{std::max(screen.width, 1), std::max(screen.height, 1)});
 }
 
 void UiService::Register(Canvas& canvas) {

@@ -43,6 +43,7 @@ struct UiRect {
 struct UiScreen {
   int width = 1125;
   int height = 2436;
+  bool operator==(const UiScreen&) const = default;
 };
 
 }  // namespace bp::ui

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "Recorder.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Find.h"
@@ -139,6 +142,49 @@ TEST_F(LifecycleTest, AHookLeftToTheBaseClassDropsOnlyThatHook) {
   ASSERT_GT(everything.fixedSteps, 2);
   EXPECT_EQ(fixed.calls, everything.fixedSteps);
   EXPECT_EQ(joined.calls, 2) << "a component created after the passes shrank still joins";
+}
+
+// Runs its action once, in the frame it is armed, before the components of order 0.
+struct EarlyAction : Component {
+  int ExecutionOrder() const override { return -1; }
+  void OnFrame() override {
+    if (action) std::exchange(action, nullptr)();
+  }
+  std::function<void()> action;
+};
+
+struct MidPassCase {
+  const char* name;
+  bool awakeBefore;
+  std::function<void(Recorder&)> sleep;  // between frames, when `awakeBefore` is false
+  std::function<void(Recorder&)> change;
+  bool calledThatFrame;
+};
+
+// Most components sleep, and a pass leaves them out while nothing has changed; one woken or
+// sent to sleep by an earlier callback of the same pass is called as its new state says.
+TEST_F(LifecycleTest, AComponentWokenOrSentToSleepDuringAPassIsCalledAsItNowIs) {
+  const auto activate = [](bool on) { return [on](Recorder& r) { r.Owner().SetActive(on); }; };
+  const auto enable = [](bool on) { return [on](Recorder& r) { r.SetEnabled(on); }; };
+  const MidPassCase cases[] = {
+      {"activated", false, activate(false), activate(true), true},
+      {"enabled", false, enable(false), enable(true), true},
+      {"deactivated", true, nullptr, activate(false), false},
+      {"disabled", true, nullptr, enable(false), false},
+  };
+  for (const MidPassCase& c : cases) {
+    auto& early = Create("early").AddComponent<EarlyAction>();
+    for (int i = 0; i < 20; ++i) Create("sleeper").SetActive(false);
+    auto& target = Create("target").AddComponent<Recorder>(journal, c.name);
+    Step();  // started and called once
+    if (!c.awakeBefore) c.sleep(target);
+    Step(2);
+    ASSERT_EQ(target.frames, c.awakeBefore ? 3 : 1) << c.name;
+    const int before = target.frames;
+    early.action = [&] { c.change(target); };
+    Step();
+    EXPECT_EQ(target.frames - before, c.calledThatFrame ? 1 : 0) << c.name;
+  }
 }
 
 TEST_F(LifecycleTest, DisabledComponentStartsWhenFirstEnabled) {

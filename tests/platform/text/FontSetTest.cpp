@@ -20,10 +20,10 @@ using test::NotoFontsTest;
 constexpr char32_t kNoFontHasThis = 0x10FFFD;  // private use, plane 16
 
 // The distance value at a texel of a glyph's atlas region, 0 to 255.
-int FieldAt(const FontSet& fonts, const Glyph& glyph, int x, int y) {
-  const AtlasPage& page = fonts.Atlas().Page(glyph.region.page);
+int FieldAt(const FontSet& fonts, const GlyphInk& ink, int x, int y) {
+  const AtlasPage& page = fonts.Atlas().Page(ink.region.page);
   const int size = fonts.Atlas().PageSize();
-  return page.pixels[static_cast<size_t>((glyph.region.y + y) * size + glyph.region.x + x)];
+  return page.pixels[static_cast<size_t>((ink.region.y + y) * size + ink.region.x + x)];
 }
 
 struct FallbackCase {
@@ -42,7 +42,7 @@ TEST_P(FallbackTest, TakesTheFirstFontThatHasTheCharacter) {
   const auto [character, fromCjk] = GetParam();
   const Glyph& glyph = fonts.GlyphFor(character);
   EXPECT_EQ(glyph.font, fromCjk ? cjkFont : latinFont);
-  EXPECT_TRUE(glyph.visible);
+  EXPECT_TRUE(fonts.InkOf(glyph).visible);
   EXPECT_GT(glyph.advance, 0.0f);
 }
 
@@ -65,35 +65,67 @@ TEST_F(NotoFontsTest, CyrillicFallsBackPastAFontWithoutIt) {
 TEST_F(NotoFontsTest, AGlyphNoFontHasIsAVisibleBox) {
   const Glyph& missing = fonts.GlyphFor(kNoFontHasThis);
   EXPECT_EQ(missing.font, kPlaceholderFont);
-  ASSERT_TRUE(missing.visible);
+  const GlyphInk& box = fonts.InkOf(missing);
+  ASSERT_TRUE(box.visible);
   EXPECT_GT(missing.advance, 0.3f);
   EXPECT_EQ(&fonts.GlyphFor(U'あ', std::vector<FontId>{latinFont}), &missing);
   // Hollow: outside in the middle, inside on the frame.
-  const int middleX = missing.region.width / 2;
-  const int middleY = missing.region.height / 2;
+  const int middleX = box.region.width / 2;
+  const int middleY = box.region.height / 2;
   const int spread = fonts.Options().sdfSpread;
-  EXPECT_LT(FieldAt(fonts, missing, middleX, middleY), 128);
-  EXPECT_GT(FieldAt(fonts, missing, spread + 1, middleY), 128);
+  EXPECT_LT(FieldAt(fonts, box, middleX, middleY), 128);
+  EXPECT_GT(FieldAt(fonts, box, spread + 1, middleY), 128);
 }
 
 TEST_F(NotoFontsTest, GlyphsAreDistanceFieldsInsideTheAtlas) {
+  const Glyph& glyph = fonts.GlyphFor(U'l');
   const std::uint64_t before = fonts.Atlas().Page(0).version;
-  const Glyph& l = fonts.GlyphFor(U'l');
+  const GlyphInk& l = fonts.InkOf(glyph);
   EXPECT_GT(fonts.Atlas().Page(0).version, before);
   const int spread = fonts.Options().sdfSpread;
   // The field reaches `spread` px beyond the outline on every side.
   EXPECT_GE(l.region.width, 2 * spread);
   EXPECT_LT(FieldAt(fonts, l, 0, 0), 20);
   EXPECT_GT(FieldAt(fonts, l, l.region.width / 2, l.region.height / 2), 140);
-  EXPECT_EQ(&fonts.GlyphFor(U'l'), &l);  // rendered once
+  EXPECT_EQ(&fonts.InkOf(fonts.GlyphFor(U'l')), &l);  // rendered once
   const std::uint64_t after = fonts.Atlas().Page(0).version;
-  fonts.GlyphFor(U'l');
+  fonts.InkOf(glyph);
   EXPECT_EQ(fonts.Atlas().Page(0).version, after);
+}
+
+// Layout asks for metrics only: nothing reaches the atlas until a glyph is drawn.
+TEST_F(NotoFontsTest, MeasuringRendersNoGlyph) {
+  const AtlasPage& page = fonts.Atlas().Page(0);
+  const std::uint64_t before = page.version;
+  const std::vector<std::uint8_t> pixels = page.pixels;
+  for (const char32_t c : {U'W', U'Ж', U'あ', U'中', kNoFontHasThis}) {
+    EXPECT_GT(fonts.GlyphFor(c).advance, 0.1f) << CodePointName(c);
+  }
+  EXPECT_EQ(fonts.Atlas().PageCount(), 1);
+  EXPECT_EQ(page.version, before);
+  EXPECT_TRUE(page.pixels == pixels);
+}
+
+// Drawn in any order, glyphs sit where rendering each at its first layout put them: the
+// atlas, and every picture drawn from it, stays the same.
+TEST_F(NotoFontsTest, GlyphsDrawnLateSitWhereTheirFirstLayoutWouldHavePutThem) {
+  const std::u32string characters = U"Wiあ中Ж.";
+  FontSet eager;
+  ASSERT_TRUE(eager.AddFont(test::kNotoSans) && eager.AddFont(test::kNotoCjkJapanese));
+  std::vector<AtlasRegion> expected;
+  for (const char32_t c : characters) expected.push_back(eager.InkOf(eager.GlyphFor(c)).region);
+  for (const char32_t c : characters) fonts.GlyphFor(c);
+  for (std::size_t i = characters.size(); i-- > 0;) {
+    const AtlasRegion region = fonts.InkOf(fonts.GlyphFor(characters[i])).region;
+    EXPECT_EQ(region.page, expected[i].page) << CodePointName(characters[i]);
+    EXPECT_EQ(region.x, expected[i].x) << CodePointName(characters[i]);
+    EXPECT_EQ(region.y, expected[i].y) << CodePointName(characters[i]);
+  }
 }
 
 TEST_F(NotoFontsTest, SpacesHaveAnAdvanceAndNothingToDraw) {
   const Glyph& space = fonts.GlyphFor(U' ');
-  EXPECT_FALSE(space.visible);
+  EXPECT_FALSE(fonts.InkOf(space).visible);
   EXPECT_GT(space.advance, 0.1f);
 }
 

@@ -40,6 +40,10 @@ class TextLayoutTest : public test::NotoFontsTest {
   }
 
   static float Width(const Rect& rect) { return rect.right - rect.left; }
+
+  std::vector<TextQuad> Quads(std::string_view markup, const TextBlock& block) {
+    return InkQuads(fonts, LayoutText(fonts, markup, block).pieces);
+  }
 };
 
 constexpr std::string_view kPangram = "The quick brown fox jumps over the lazy dog";
@@ -148,42 +152,42 @@ TEST_F(TextLayoutTest, KerningPullsPairsTogether) {
 }
 
 TEST_F(TextLayoutTest, GlyphQuadsScaleWithTheSize) {
-  const TextLayout small = LayoutText(fonts, "H", Block(0.0f, 10.0f));
-  const TextLayout large = LayoutText(fonts, "H", Block(0.0f, 270.0f));
-  ASSERT_EQ(small.quads.size(), 1u);
-  ASSERT_EQ(large.quads.size(), 1u);
-  EXPECT_NEAR(Width(large.quads[0].position) / Width(small.quads[0].position), 27.0f, 0.01f);
-  EXPECT_EQ(small.quads[0].texture.page, large.quads[0].texture.page);
-  EXPECT_TRUE(LayoutText(fonts, "H", Block(0.0f, 0.0f)).quads.empty());
+  const std::vector<TextQuad> small = Quads("H", Block(0.0f, 10.0f));
+  const std::vector<TextQuad> large = Quads("H", Block(0.0f, 270.0f));
+  ASSERT_EQ(small.size(), 1u);
+  ASSERT_EQ(large.size(), 1u);
+  EXPECT_NEAR(Width(large[0].position) / Width(small[0].position), 27.0f, 0.01f);
+  EXPECT_EQ(small[0].texture.page, large[0].texture.page);
+  EXPECT_TRUE(Quads("H", Block(0.0f, 0.0f)).empty());
 }
 
 TEST_F(TextLayoutTest, MissingCharactersShowAsBoxesInPlace) {
   const std::string text = "a\U0010FFFDb";
-  const TextLayout layout = LayoutText(fonts, text, Block(0.0f));
-  ASSERT_EQ(layout.quads.size(), 3u);
-  const Glyph& box = fonts.GlyphFor(0x10FFFD);
-  const UvRect expected = fonts.Atlas().Uv(box.region);
-  EXPECT_EQ(layout.quads[1].texture.uv.u0, expected.u0);
-  EXPECT_EQ(layout.quads[1].texture.uv.v0, expected.v0);
-  EXPECT_LT(layout.quads[0].position.left, layout.quads[1].position.left);
-  EXPECT_LT(layout.quads[1].position.left, layout.quads[2].position.left);
+  const std::vector<TextQuad> quads = Quads(text, Block(0.0f));
+  ASSERT_EQ(quads.size(), 3u);
+  const UvRect expected = fonts.Atlas().Uv(fonts.InkOf(fonts.GlyphFor(0x10FFFD)).region);
+  EXPECT_EQ(quads[1].texture.uv.u0, expected.u0);
+  EXPECT_EQ(quads[1].texture.uv.v0, expected.v0);
+  EXPECT_LT(quads[0].position.left, quads[1].position.left);
+  EXPECT_LT(quads[1].position.left, quads[2].position.left);
 }
 
 TEST_F(TextLayoutTest, StylesReachTheQuads) {
   const TextLayout layout =
       LayoutText(fonts, "<color=#102030>a</color><b>b</b><u>cd</u> e", Block(0.0f));
+  const std::vector<TextQuad> quads = InkQuads(fonts, layout.pieces);
   // a, b, c, d, the underline of "cd", e.
-  ASSERT_EQ(layout.quads.size(), 6u);
-  EXPECT_EQ(layout.quads[0].color, (Rgba{16, 32, 48, 255}));
-  EXPECT_LT(layout.quads[1].edge, layout.quads[0].edge);
-  const TextQuad& underline = layout.quads[5];
+  ASSERT_EQ(quads.size(), 6u);
+  EXPECT_EQ(quads[0].color, (Rgba{16, 32, 48, 255}));
+  EXPECT_LT(quads[1].edge, quads[0].edge);
+  const TextQuad& underline = quads[5];
   const AtlasPatch solid = fonts.SolidPatch();
   EXPECT_EQ(underline.texture.uv.u0, solid.uv.u0);
   EXPECT_LT(underline.position.top, layout.lines[0].baseline);
   EXPECT_NEAR(underline.position.top - underline.position.bottom, 0.05f * 48.0f, 0.01f);
   // From the pen of "c" to the end of "d": not past "e".
-  EXPECT_LT(underline.position.left, layout.quads[2].position.right);
-  EXPECT_LT(underline.position.right, layout.quads[4].position.left);
+  EXPECT_LT(underline.position.left, quads[2].position.right);
+  EXPECT_LT(underline.position.right, quads[4].position.left);
 }
 
 TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
@@ -191,12 +195,13 @@ TEST_F(TextLayoutTest, FindsTheLinkUnderAPoint) {
       LayoutText(fonts, "Read <link=\"terms\">the terms</link> now", Block(0.0f));
   ASSERT_EQ(layout.links, std::vector<std::string>{"terms"});
   // Visible quads: R e a d | t h e t e r m s | n o w
-  ASSERT_EQ(layout.quads.size(), 15u);
-  EXPECT_EQ(layout.LinkAt(Centre(layout.quads[0].position)), -1);
-  EXPECT_EQ(layout.LinkAt(Centre(layout.quads[4].position)), 0);
-  EXPECT_EQ(layout.LinkAt(Centre(layout.quads[11].position)), 0);
-  EXPECT_EQ(layout.LinkAt(Centre(layout.quads[13].position)), -1);
-  const Vec2 above = {Centre(layout.quads[6].position).x, layout.bounds.top + 5.0f};
+  const std::vector<TextQuad> quads = InkQuads(fonts, layout.pieces);
+  ASSERT_EQ(quads.size(), 15u);
+  EXPECT_EQ(layout.LinkAt(Centre(quads[0].position)), -1);
+  EXPECT_EQ(layout.LinkAt(Centre(quads[4].position)), 0);
+  EXPECT_EQ(layout.LinkAt(Centre(quads[11].position)), 0);
+  EXPECT_EQ(layout.LinkAt(Centre(quads[13].position)), -1);
+  const Vec2 above = {Centre(quads[6].position).x, layout.bounds.top + 5.0f};
   EXPECT_EQ(layout.LinkAt(above), -1);
 }
 
@@ -235,7 +240,7 @@ TEST_F(TextLayoutTest, EmptyAndBlankTextLayOutOneEmptyLine) {
   for (const char* text : {"", " ", "<b></b>"}) {
     const TextLayout layout = LayoutText(fonts, text, Block(100.0f));
     ASSERT_EQ(layout.lines.size(), 1u) << text;
-    EXPECT_TRUE(layout.quads.empty());
+    EXPECT_TRUE(InkQuads(fonts, layout.pieces).empty());
     EXPECT_NEAR(layout.bounds.top - layout.bounds.bottom, 1.362f * 48.0f, 0.01f);
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -121,6 +122,76 @@ TEST_F(LayoutCacheTest, ADestroyedElementLeavesTheKeptLayout) {
   EXPECT_LT(Ui().Layout().size(), before);
   EXPECT_EQ(Ui().Layout().size(), Fresh().size());
 }
+
+// One change to a laid-out screen: first the value it already has (which must keep the
+// layout), then a new one that moves the button off the probed point.
+struct RaycastChange {
+  const char* name;
+  std::function<void(GameObject& canvas, GameObject& button, bool change)> apply;
+};
+
+void PrintTo(const RaycastChange& change, std::ostream* out) {
+  *out << change.name;
+}
+
+CanvasGroup& GroupOn(GameObject& object) {
+  auto* group = object.GetComponent<CanvasGroup>();
+  return group ? *group : object.AddComponent<CanvasGroup>();
+}
+
+const RaycastChange kRaycastChanges[] = {
+    {"anchored position",
+     [](GameObject&, GameObject& b, bool c) {
+       b.GetComponent<RectTransform>()->SetAnchoredPosition(c ? Vec2(600.0f) : Vec2(100.0f));
+     }},
+    {"size",
+     [](GameObject&, GameObject& b, bool c) {
+       b.GetComponent<RectTransform>()->SetSizeDelta(c ? Vec2(10.0f) : Vec2(200.0f, 100.0f));
+     }},
+    {"pivot",
+     [](GameObject&, GameObject& b, bool c) {
+       b.GetComponent<RectTransform>()->SetPivot(c ? Vec2(1.0f) : Vec2(0.0f));
+     }},
+    {"anchors",
+     [](GameObject&, GameObject& b, bool c) {
+       b.GetComponent<RectTransform>()->SetAnchors(Vec2(c ? 0.5f : 0.0f), Vec2(c ? 0.5f : 0.0f));
+     }},
+    {"group alpha",
+     [](GameObject& canvas, GameObject&, bool c) { GroupOn(canvas).SetAlpha(c ? 0.0f : 1.0f); }},
+    {"group blocks touches",
+     [](GameObject& canvas, GameObject&, bool c) { GroupOn(canvas).SetBlocksRaycasts(!c); }},
+    {"reference resolution",
+     [](GameObject& canvas, GameObject&, bool c) {
+       canvas.GetComponent<Canvas>()->SetReferenceResolution(c ? Vec2(2250.0f, 4872.0f)
+                                                               : Vec2(1125.0f, 2436.0f));
+     }},
+    {"screen",
+     [](GameObject&, GameObject&, bool c) {
+       Ui().SetScreen(c ? UiScreen{562, 1218} : UiScreen{1125, 2436});
+     }},
+};
+
+class StaleRaycastTest : public UiFixture, public ::testing::WithParamInterface<RaycastChange> {};
+
+TEST_P(StaleRaycastTest, ARaycastAfterAChangeSeesTheChange) {
+  GameObject& canvas = MakeCanvas();
+  canvas.GetComponent<Canvas>()->SetReferenceResolution({1125.0f, 2436.0f});
+  GameObject& button = MakeImage(canvas, "Button", {100.0f, 100.0f}, {200.0f, 100.0f});
+  const Vec2 probe{150.0f, 150.0f};
+  ASSERT_EQ(Ui().Raycast(probe), &button);  // laid out and kept from here
+  GetParam().apply(canvas, button, false);
+  ASSERT_EQ(Ui().Raycast(probe), &button) << "setting the value it had";
+  GetParam().apply(canvas, button, true);
+  EXPECT_EQ(Ui().Raycast(probe), nullptr) << "a stale layout answered after the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, StaleRaycastTest, ::testing::ValuesIn(kRaycastChanges),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace bp::ui::test

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 
@@ -67,6 +69,39 @@ TEST_F(WidgetsTest, AButtonThatIsNotInteractableLooksDisabledAndDoesNotClick) {
   button.SetInteractable(true);
   TapAt({150, 150});
   EXPECT_EQ(clicks, 1);
+}
+
+// The groups above a widget are kept between frames: each change of the hierarchy must be
+// seen by the next frame's look, and a group's own switch at once.
+TEST_F(WidgetsTest, AButtonLooksAtTheGroupsAboveItWhereverItMoves) {
+  GameObject& locked = MakeElement(canvas, "Locked", {0, 0}, {1125, 1200});
+  locked.AddComponent<CanvasGroup>().SetInteractable(false);
+  GameObject& open = MakeElement(canvas, "Open", {0, 1200}, {1125, 1200});
+  GameObject& object = MakeImage(locked, "Play", {100, 100}, {300, 100});
+  object.AddComponent<Button>();
+  const Image& image = *object.GetComponent<Image>();
+  const Color disabled = Selectable::ColorBlock{}.disabled;
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    Color tint;
+  } steps[] = {
+      {"under the locked group", [] {}, disabled},
+      {"moved out from under it", [&] { object.GetTransform().SetParent(&open.GetTransform()); },
+       kWhite},
+      {"moved back", [&] { object.GetTransform().SetParent(&locked.GetTransform()); }, disabled},
+      {"the group unlocked", [&] { locked.GetComponent<CanvasGroup>()->SetInteractable(true); },
+       kWhite},
+      {"a locked group added on the way up",
+       [&] { canvas.AddComponent<CanvasGroup>().SetInteractable(false); }, disabled},
+      {"that group switched off", [&] { canvas.GetComponent<CanvasGroup>()->SetEnabled(false); },
+       kWhite},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    Step();
+    EXPECT_EQ(image.Tint(), step.tint) << step.change;
+  }
 }
 
 TEST_F(WidgetsTest, AToggleFlipsOnEachTapAndShowsItsGraphicWhenOn) {

@@ -20,6 +20,13 @@ TextLayoutRequest Request(std::string_view text, float width = 2000.0f, bool ric
   return request;
 }
 
+// A layout as a Text draws it: laid out, then inked.
+TextLayoutResult Drawn(TextLayouter& layouter, const TextLayoutRequest& request) {
+  TextLayoutResult layout = layouter.Layout(request);
+  layouter.Ink(layout);
+  return layout;
+}
+
 class SdfTextLayouterTest : public ::testing::Test {
  protected:
   SdfTextLayouter layouter{LoadNotoFonts};
@@ -27,7 +34,7 @@ class SdfTextLayouterTest : public ::testing::Test {
 
 // U+10FFFD is in no font: whatever the layouter draws for it is the missing-glyph box.
 Vec4 MissingGlyphUv(SdfTextLayouter& layouter) {
-  return layouter.Layout(Request("\U0010FFFD")).glyphs.at(0).uv;
+  return Drawn(layouter, Request("\U0010FFFD")).glyphs.at(0).uv;
 }
 
 struct ScriptLine {
@@ -41,7 +48,7 @@ class SystemFontLines : public ::testing::TestWithParam<ScriptLine> {};
 TEST_P(SystemFontLines, GetRealGlyphsFromTheFallbackFonts) {
   SdfTextLayouter system;
   const std::string text = GetParam().text;
-  const TextLayoutResult layout = system.Layout(Request(text));
+  const TextLayoutResult layout = Drawn(system, Request(text));
   std::size_t inked = 0;
   for (const char c : text) inked += c == ' ' ? 1 : 0;
   inked = CodePointCount(text) - inked;
@@ -59,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SystemFontLines,
 
 TEST_F(SdfTextLayouterTest, PlainTextKeepsTagsLiteral) {
   const std::string markup = "<b>Hi</b> <link=x>you</link>";
-  const TextLayoutResult rich = layouter.Layout(Request(markup));
-  const TextLayoutResult plain = layouter.Layout(Request(markup, 2000.0f, false));
+  const TextLayoutResult rich = Drawn(layouter, Request(markup));
+  const TextLayoutResult plain = Drawn(layouter, Request(markup, 2000.0f, false));
   EXPECT_EQ(rich.glyphs.size(), 5u);
   EXPECT_EQ(rich.links, std::vector<std::string>{"x"});
   // Every visible character of the markup is drawn, none is a link.
@@ -93,7 +100,7 @@ TEST_F(SdfTextLayouterTest, AWrappedLineStartsItsCaretsAtTheLeftOneLineDown) {
 }
 
 TEST_F(SdfTextLayouterTest, GlyphsSampleTheSharedAtlasRightSideUp) {
-  const TextLayoutResult layout = layouter.Layout(Request("A"));
+  const TextLayoutResult layout = Drawn(layouter, Request("A"));
   ASSERT_EQ(layout.glyphs.size(), 1u);
   const GlyphQuad& glyph = layout.glyphs[0];
   ASSERT_NE(layouter.Atlas(), nullptr);
@@ -101,6 +108,43 @@ TEST_F(SdfTextLayouterTest, GlyphsSampleTheSharedAtlasRightSideUp) {
   // Atlas rows run top down, so the quad's bottom samples the larger v.
   EXPECT_GT(glyph.uv.y, glyph.uv.w);
   EXPECT_LT(glyph.uv.x, glyph.uv.z);
+}
+
+bool SameRect(const UiRect& a, const UiRect& b) {
+  return a.min == b.min && a.max == b.max;
+}
+
+// A headless run only measures: no glyph may be rendered for that, and nothing measured may
+// depend on whether the glyphs were rendered yet.
+TEST_F(SdfTextLayouterTest, AMeasuredTextRendersNoGlyphAndMeasuresLikeADrawnOne) {
+  const TextLayoutRequest request =
+      Request("<b>Round 3</b>: Игрок 勝利! <u>Tap</u> <link=help>to play</link>", 500.0f);
+  const text::AtlasPage& page = layouter.Fonts().Atlas().Page(0);
+  const std::uint64_t empty = page.version;
+  TextLayoutResult measured = layouter.Layout(request);
+  EXPECT_TRUE(measured.glyphs.empty());
+  EXPECT_EQ(page.version, empty) << "a glyph was rendered to measure a text";
+
+  const TextLayoutResult drawn = Drawn(layouter, request);  // renders every glyph
+  ASSERT_GT(page.version, empty);
+  EXPECT_TRUE(SameRect(measured.bounds, drawn.bounds));
+  ASSERT_EQ(measured.carets.size(), drawn.carets.size());
+  for (std::size_t i = 0; i < drawn.carets.size(); ++i) {
+    EXPECT_EQ(measured.carets[i].bottom, drawn.carets[i].bottom) << "caret " << i;
+    EXPECT_EQ(measured.carets[i].height, drawn.carets[i].height) << "caret " << i;
+  }
+  ASSERT_EQ(measured.linkAreas.size(), drawn.linkAreas.size());
+  for (std::size_t i = 0; i < drawn.linkAreas.size(); ++i)
+    EXPECT_TRUE(SameRect(measured.linkAreas[i].area, drawn.linkAreas[i].area)) << "link " << i;
+
+  // Drawn later, the measured text shows exactly what a text laid out after rendering does.
+  layouter.Ink(measured);
+  ASSERT_EQ(measured.glyphs.size(), drawn.glyphs.size());
+  for (std::size_t i = 0; i < drawn.glyphs.size(); ++i) {
+    EXPECT_TRUE(SameRect(measured.glyphs[i].position, drawn.glyphs[i].position)) << "glyph " << i;
+    EXPECT_EQ(measured.glyphs[i].uv, drawn.glyphs[i].uv) << "glyph " << i;
+    EXPECT_EQ(measured.glyphs[i].edge, drawn.glyphs[i].edge) << "glyph " << i;
+  }
 }
 
 TEST_F(SdfTextLayouterTest, FontNumbersNameChainsAndAnUnknownOneFallsBackOnce) {
