@@ -164,7 +164,7 @@ void AddPopClip(bp::GameObject& card) {
 
 void InfoPanel(ScreenBuilder& b, bp::GameObject& bottleGroup, UIManager& ui) {
   // Under the screen's "TAP TO SPIN" title.
-  auto& card = b.Card(bottleGroup, {kMiddle, 1960.0f}, {700.0f, 170.0f}, kCard, "Info");
+  auto& card = b.Card(bottleGroup, {kMiddle, 2080.0f}, {700.0f, 170.0f}, kCard, "Info");
   auto& panel = card.Owner().AddComponent<GameInfoPanel>();
   panel.roundText = &b.Label(card.Owner(), {350.0f, 115.0f}, {680.0f, 80.0f}, "", 64.0f, kInk);
   panel.mapNameLabel = &b.Label(card.Owner(), {350.0f, 45.0f}, {680.0f, 60.0f}, "", 46.0f, kInk);

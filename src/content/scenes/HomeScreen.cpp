@@ -5,6 +5,7 @@
 #include "characters/BasePlayer.h"
 #include "core/DependencyHolder.h"
 #include "gameui/RateUsPopup.h"
+#include "gameui/TextFit.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -51,7 +52,12 @@ void HomeScreen::RefreshTexts() {
   }
   const auto* maps = MapManager::Instance();
   const content::Map* map = maps ? maps->CurrentMap() : nullptr;
-  if (auto* name = mapText.Get()) name->SetText(map ? map->name : "");
+  auto* name = mapText.Get();
+  const std::string shown = map ? map->name : "";
+  if (name && name->GetText() != shown) {
+    name->SetText(shown);
+    FitOnOneRow(*name, kMapTextSize);
+  }
 }
 
 bp::Routine HomeScreen::InitializePrivacyButton() {

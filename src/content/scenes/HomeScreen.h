@@ -25,6 +25,8 @@ class HomeScreen final : public bp::Component {
 
   // Up to this long the privacy button waits for the ad network's consent answer.
   static constexpr float kWaitForNetwork = 10.0f;
+  // The map's name under the level, shrunk to one row when a name is long.
+  static constexpr float kMapTextSize = 46.0f;
 
   bp::Ref<bp::ui::Button> playButton;
   bp::Ref<bp::ui::Text> levelText;

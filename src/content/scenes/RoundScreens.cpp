@@ -65,8 +65,8 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) 
   const float across = home::kLevelCardSize.x - 40.0f;
   menu.levelText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 135.0f}, {across, 100.0f},
                             "LEVEL 1", 80.0f, bp::ui::kWhite);
-  menu.mapText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 60.0f}, {across, 70.0f}, "", 46.0f,
-                          content::hud::kBone);
+  menu.mapText = &b.Label(card, {home::kLevelCardSize.x / 2.0f, 60.0f}, {across, 70.0f}, "",
+                          HomeScreen::kMapTextSize, content::hud::kBone);
   PrivacyButton(b, screen, menu, ui);
   menu.playButton = &b.Button(screen, home::kPlayCentre, home::kPlaySize, kCoral, "<b>PLAY</b>",
                               92.0f, bp::ui::kWhite)

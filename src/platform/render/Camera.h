@@ -22,6 +22,7 @@ enum class CameraClear {
 struct PixelSize {
   int width = 540;
   int height = 1170;
+  bool operator==(const PixelSize&) const = default;
 };
 
 class Camera : public Component {

@@ -112,12 +112,14 @@ void GlRenderer::Draw(const RenderFrame& frame) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, target_.DrawFramebuffer());
   glViewport(0, 0, scene.width, scene.height);
-  Clear(frame);
+  const bool holding = !frame.hasCamera && heldScene_ && *heldScene_ == scene;
+  if (!holding) Clear(frame);
   if (frame.hasCamera) {
     DrawBatches(frame, firsts, false);
     DrawSky(frame);
     DrawBatches(frame, firsts, true);
     DrawRibbons(frame);
+    heldScene_ = scene;
   }
   target_.Resolve();
   DrawPost(frame, scene);

@@ -202,5 +202,23 @@ TEST_F(LitSceneTest, OnlyALastingLackOfACameraIsReported) {
   EXPECT_EQ(log->Count(LogLevel::Warning, "no active camera"), 2);
 }
 
+// Between a scene unloading and the next one's camera coming up, the last view stays on
+// the screen instead of a bare clear.
+TEST_F(LitSceneTest, WithoutACameraTheLastViewStays) {
+  const Image seen = DrawFrame();
+  camera->Owner().SetActive(false);
+  const Image held = DrawFrame();
+  ExpectHue(held.At(kWidth / 4, kHeight / 2), seen.At(kWidth / 4, kHeight / 2), "held view");
+  int differing = 0;
+  for (int y = 0; y < kHeight; y += 7) {
+    for (int x = 0; x < kWidth; x += 7) {
+      const Color a = seen.At(x, y);
+      const Color b = held.At(x, y);
+      differing += glm::length(a.Rgb() - b.Rgb()) > 0.02f ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "pixels that changed without a camera";
+}
+
 }  // namespace
 }  // namespace bp::test
