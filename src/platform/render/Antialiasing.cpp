@@ -2,23 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
 
+#include "platform/engine/AsciiCase.h"
+
 namespace bp {
-namespace {
-
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
-}  // namespace
 
 std::optional<Antialiasing> ParseAntialiasing(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = LowerAscii(name);
   if (lower == "msaa") return Antialiasing::Multisample;
   if (lower == "fxaa") return Antialiasing::EdgeFilter;
   return std::nullopt;
@@ -26,7 +17,7 @@ std::optional<Antialiasing> ParseAntialiasing(std::string_view name) {
 
 bool IsSoftwareRenderer(std::string_view glRenderer) {
   constexpr std::array<std::string_view, 3> kRasterisers = {"llvmpipe", "softpipe", "swrast"};
-  const std::string lower = Lower(glRenderer);
+  const std::string lower = LowerAscii(glRenderer);
   return std::ranges::any_of(
       kRasterisers, [&](std::string_view name) { return lower.find(name) != std::string::npos; });
 }

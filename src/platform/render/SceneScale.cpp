@@ -1,9 +1,10 @@
 #include "platform/render/SceneScale.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <string>
+
+#include "platform/engine/AsciiCase.h"
 
 namespace bp {
 namespace {
@@ -15,17 +16,10 @@ constexpr double kHeadroom = 0.7;
 // What a scale chosen after a miss aims for: room for the next busy moment.
 constexpr double kAim = 0.8;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  std::ranges::transform(lower, lower.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
-}
-
 }  // namespace
 
 std::optional<SceneScaling> ParseSceneScaling(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = LowerAscii(name);
   if (lower == "auto") return SceneScaling::Auto;
   if (lower == "full") return SceneScaling::Full;
   if (lower == "scaled") return SceneScaling::Scaled;

@@ -36,21 +36,36 @@ TEST(AdPanelTextTest, CountdownCloseAndProgressFollowTheAdvertisement) {
   }
 }
 
-class AdPanelTest : public bp::test::EngineFixture {};
+class AdPanelTest : public bp::test::EngineFixture {
+ protected:
+  // The panel over a local network whose interstitial may close after `closeSeconds`, the
+  // interstitial loaded and not yet shown.
+  AdPanel& BuildWithALoadedInterstitial(double closeSeconds) {
+    settings.interstitialCloseSeconds = closeSeconds;
+    network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
+    network->SetNotifications(AdFormat::Interstitial, notifications);
+    engine.Components().BeginBuild();
+    AdPanel& panel = content::screens::BuildAdPanel(*scene, network);
+    engine.Components().EndBuild();
+    network->Initialize({});
+    Step(60);
+    network->Load(AdFormat::Interstitial, settings.units.interstitial);
+    Step(60);
+    return panel;
+  }
+  void ShowTheInterstitial() {
+    network->Show(AdFormat::Interstitial, settings.units.interstitial, "GameEnd");
+  }
+
+  bp::sdk::AdsSettings settings = bp::sdk::AdsSettings::BuiltInTest();
+  bp::sdk::AdNotifications notifications;
+  std::shared_ptr<bp::sdk::LocalAdNetwork> network;
+};
 
 TEST_F(AdPanelTest, ShowsWhileAnAdvertisementIsOnScreenAndItsCloseButtonOnceItMayClose) {
-  auto settings = bp::sdk::AdsSettings::BuiltInTest();
-  settings.interstitialCloseSeconds = 1.0;
-  auto network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
-  engine.Components().BeginBuild();
-  AdPanel& panel = content::screens::BuildAdPanel(*scene, network);
-  engine.Components().EndBuild();
-  network->Initialize({});
-  Step(60);
-  network->Load(AdFormat::Interstitial, settings.units.interstitial);
-  Step(60);
+  AdPanel& panel = BuildWithALoadedInterstitial(1.0);
   EXPECT_FALSE(panel.panel->ActiveSelf());
-  network->Show(AdFormat::Interstitial, settings.units.interstitial, "GameEnd");
+  ShowTheInterstitial();
   Step(30);
   EXPECT_TRUE(panel.panel->ActiveSelf());
   EXPECT_FALSE(panel.closeButton->Owner().ActiveSelf());
@@ -63,21 +78,11 @@ TEST_F(AdPanelTest, ShowsWhileAnAdvertisementIsOnScreenAndItsCloseButtonOnceItMa
 }
 
 TEST_F(AdPanelTest, ATapInTheFirstHalfSecondNeitherClicksNorCloses) {
-  auto settings = bp::sdk::AdsSettings::BuiltInTest();
-  settings.interstitialCloseSeconds = 0.0;  // closable at once: only the guard holds a tap
-  auto network = std::make_shared<bp::sdk::LocalAdNetwork>(settings);
   int clicks = 0;
-  bp::sdk::AdNotifications counted;
-  counted.clicked = [&clicks](const std::string&) { ++clicks; };
-  network->SetNotifications(AdFormat::Interstitial, counted);
-  engine.Components().BeginBuild();
-  AdPanel& panel = content::screens::BuildAdPanel(*scene, network);
-  engine.Components().EndBuild();
-  network->Initialize({});
-  Step(60);
-  network->Load(AdFormat::Interstitial, settings.units.interstitial);
-  Step(60);
-  network->Show(AdFormat::Interstitial, settings.units.interstitial, "GameEnd");
+  notifications.clicked = [&clicks](const std::string&) { ++clicks; };
+  // Closable at once: only the guard holds a tap.
+  AdPanel& panel = BuildWithALoadedInterstitial(0.0);
+  ShowTheInterstitial();
   Step(20);  // a third of a second: the finger was still on its way to the game
   panel.adButton->onClick.Invoke();
   panel.closeButton->onClick.Invoke();

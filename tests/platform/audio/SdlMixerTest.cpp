@@ -42,25 +42,35 @@ std::vector<float> ReadFloats(const std::string& path) {
   return floats;
 }
 
+// The mixer on SDL's disk driver, writing what it plays to `output`; null where it cannot.
+std::unique_ptr<SdlMixerBackend> OpenOnDisk(const std::string& output, std::string& error) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+  return SdlMixerBackend::Open(error);
+}
+
+// Waits up to three seconds for `voice` to end.
+void WaitForTheEnd(const SdlMixerBackend& backend, VoiceId voice) {
+  const auto start = std::chrono::steady_clock::now();
+  while (backend.IsActive(voice) &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 class SdlMixerDisk : public ::testing::TestWithParam<float> {};
 
 TEST_P(SdlMixerDisk, MixReachesTheDeviceAtTheVoicesVolume) {
   test::TempDir dir;
   const std::string output = (dir.Path() / "mix.raw").string();
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   std::string error;
-  auto backend = SdlMixerBackend::Open(error);
+  auto backend = OpenOnDisk(output, error);
   if (!backend) GTEST_SKIP() << "SDL audio cannot start on the disk driver here: " << error;
   EXPECT_EQ(backend->Name(), "SDL2_mixer (disk)");
 
   const float volume = GetParam();
   ASSERT_TRUE(backend->Start(1, {Sine(), volume, 1.0f, false, false}));
-  const auto start = std::chrono::steady_clock::now();
-  while (backend->IsActive(1) &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  WaitForTheEnd(*backend, 1);
   EXPECT_FALSE(backend->IsActive(1)) << "the channel's end is reported";
   backend.reset();
 
@@ -81,19 +91,14 @@ TEST_P(SdlMixerDisk, MixReachesTheDeviceAtTheVoicesVolume) {
 TEST(SdlMixerDiskMix, ALoudMixIsLimitedAndPannedVoicesTakeTheirSide) {
   test::TempDir dir;
   const std::string output = (dir.Path() / "mix.raw").string();
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
   std::string error;
-  auto backend = SdlMixerBackend::Open(error);
+  auto backend = OpenOnDisk(output, error);
   if (!backend) GTEST_SKIP() << "SDL audio cannot start on the disk driver here: " << error;
   ASSERT_TRUE(backend->Start(1, {Sine(), 1.0f, 1.0f, false, false, -1.0f}));
   ASSERT_TRUE(backend->Start(2, {Sine(), 1.0f, 1.5f, false, false, 1.0f}));
   ASSERT_TRUE(backend->Start(3, {Sine(), 1.0f, 1.25f, false, false, 0.0f}));
-  const auto start = std::chrono::steady_clock::now();
-  while ((backend->IsActive(1) || backend->IsActive(3)) &&
-         std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  WaitForTheEnd(*backend, 1);
+  WaitForTheEnd(*backend, 3);
   backend.reset();
 
   const std::vector<float> mix = ReadFloats(output);
