@@ -1,5 +1,7 @@
 #include "tournament/PlayerHolder.h"
 
+#include "characters/SeatPlacement.h"
+
 #include <algorithm>
 
 #include "core/LevelKinds.h"
@@ -93,12 +95,16 @@ void PlayerHolder::HideEliminated() {
     const bool active = !IsDead(player->index);
     player->Owner().SetActive(active);
     if (active || gravestones.empty()) continue;
-    const bp::Transform& at = player->GetTransform();
+    // A character out of the tournament is not placed by its scene any more: its seat is
+    // where the stone stands, not wherever the fresh object happens to be (on the bottle).
+    const bp::Vec3 centre = SeatPlacement::circleCentre;
+    const bp::Vec3 seat =
+        SeatPlacement::SeatPosition(centre, SeatPlacement::seatCount, player->index, centre.y);
     bp::Transform* parent = gravestoneParent ? &gravestoneParent->GetTransform() : nullptr;
     // The stones are meshes without colliders: which one stands there is looks only.
     bp::Instantiate(
-        Core::Utils::tamsel::ListExtensions::GetRandom(gravestones, bp::Random::Cosmetic()),
-        at.Position(), at.Rotation(), parent);
+        Core::Utils::tamsel::ListExtensions::GetRandom(gravestones, bp::Random::Cosmetic()), seat,
+        SeatPlacement::FacingBottle(seat, centre), parent);
   }
 }
 

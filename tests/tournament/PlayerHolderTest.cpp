@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "characters/SeatPlacement.h"
+
 #include "RosterFixture.h"
 #include "platform/engine/Find.h"
 
@@ -67,9 +69,14 @@ TEST_F(PlayerHolderTest, EliminatedAreHiddenAtTheNextRoundBehindGravestones) {
   EXPECT_TRUE(players[3]->Owner().ActiveSelf());
   EXPECT_FALSE(roster->AreAllAIsDead());
   const std::vector<Gravestone*> graves = FindAll<Gravestone>();
-  ASSERT_EQ(graves.size(), 2u) << "one where each eliminated character stood";
-  EXPECT_EQ(graves[0]->GetTransform().Position(), Vec3(2.0f, 0.0f, 1.0f));
-  EXPECT_EQ(graves[1]->GetTransform().Position(), Vec3(-3.0f, 0.0f, 4.0f));
+  ASSERT_EQ(graves.size(), 2u) << "one at the seat of each eliminated character";
+  // Where they fell (or where a fresh scene left them, on the bottle) is not where they sat.
+  const Vec3 centre = SeatPlacement::circleCentre;
+  for (const auto& [grave, seat] : {std::pair{graves[0], 2}, std::pair{graves[1], 4}}) {
+    const Vec3 expected =
+        SeatPlacement::SeatPosition(centre, SeatPlacement::seatCount, seat, centre.y);
+    EXPECT_LT(glm::distance(grave->GetTransform().Position(), expected), 1e-4f) << "seat " << seat;
+  }
 }
 
 TEST_F(PlayerHolderTest, AllAIsDeadWhenEveryOpponentWasEliminated) {
