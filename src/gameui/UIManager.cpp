@@ -145,6 +145,12 @@ bp::Routine UIManager::PlaySpecialShotBanner() {
 
 void UIManager::ShowRoundEnd(RoundEndStatus status, std::string_view name) {
   if (!ShowsShotTexts()) return;
+  // The round's result takes the place of its combo and its opening word.
+  if (auto* combo = comboText.Get()) {
+    comboTween_.Kill();
+    combo->SetText("");
+  }
+  if (auto* live = warner.Get()) live->Hide();
   if (auto* text = roundEndText.Get()) text->Show(status, name);
   roundEndShown.Invoke(status, std::string(name));
 }

@@ -51,7 +51,8 @@ bp::GameObject& PanelCard(ScreenBuilder& b, bp::GameObject& screen, float height
                           const std::string& title) {
   screen.AddComponent<bp::ui::Image>().SetColor(kShade);
   const bp::Vec2 size{940.0f, height};
-  auto& card = b.Card(screen, {kMiddle, 1250.0f}, size, kCard, "Panel");
+  // Low enough that the round's result above it stays clear.
+  auto& card = b.Card(screen, {kMiddle, 1100.0f}, size, kCard, "Panel");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 70.0f);
   PivotAtCentre(card.Owner());
   b.Label(card.Owner(), {size.x / 2.0f, size.y - 120.0f}, {size.x, 140.0f},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "autoplay/AutoplayBot.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/SdfTextLayouter.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
+#include "progress/GameDataX.h"
 
 namespace bp::test {
 namespace {
@@ -64,12 +66,15 @@ bool Overlap(const ui::UiRect& a, const ui::UiRect& b) {
 struct Play {
   PixelSize screen;
   std::uint64_t seed;
+  int gamesWon = 0;
+  autoplay::BotSkill skill = autoplay::BotSkill::Expert;
 };
 
 class TextOverlapScenarioTest : public ScenarioFixture, public ::testing::WithParamInterface<Play> {
  protected:
   TextOverlapScenarioTest() : ScenarioFixture(/*autoplay=*/true) {
     Random::Seed(GetParam().seed);
+    GameDataX::Statistics::SetGamesWon(GetParam().gamesWon);
     engine.AddService<CameraBrain>();
     engine.AddService<RenderService>(std::make_unique<NullRenderer>(), GetParam().screen);
     ui::Ui().SetTextLayouter(std::make_shared<ui::SdfTextLayouter>());
@@ -78,6 +83,9 @@ class TextOverlapScenarioTest : public ScenarioFixture, public ::testing::WithPa
 
 TEST_P(TextOverlapScenarioTest, NoTwoVisibleTextsCoverEachOther) {
   StartGame();
+  // A weaker player is shot now and then: the continue offer comes up.
+  if (auto* bot = FindFirst<autoplay::AutoplayBot>())
+    bot->skill = autoplay::ProfileOf(GetParam().skill);
   std::map<std::string, int> overlaps;
   for (int frame = 0; frame < 60 * 240; frame += 5) {
     Step(5);
@@ -97,7 +105,8 @@ TEST_P(TextOverlapScenarioTest, NoTwoVisibleTextsCoverEachOther) {
 
 INSTANTIATE_TEST_SUITE_P(Phones, TextOverlapScenarioTest,
                          ::testing::Values(Play{{540, 1170}, 1}, Play{{1080, 2340}, 1},
-                                           Play{{540, 1170}, 3}, Play{{1080, 2340}, 7}),
+                                           Play{{540, 1170}, 3}, Play{{1080, 2340}, 7},
+                                           Play{{540, 1170}, 5, 30, autoplay::BotSkill::Novice}),
                          [](const auto& info) {
                            return fmt::format("{}_seed{}", info.param.screen.width,
                                               info.param.seed);
