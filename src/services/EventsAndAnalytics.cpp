@@ -27,8 +27,10 @@ void AddStatistics(Parameters& p, const Values& v) {
 
 std::string DebugText(const std::string& name, const Parameters& parameters) {
   std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
-  for (const auto& [key, value] : parameters) {
-    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", key, v); }, value);
+  // No structured binding here: clang 14 (the fuzz preset) cannot capture one in a lambda.
+  for (const bp::sdk::Parameter& parameter : parameters) {
+    std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", parameter.name, v); },
+               parameter.value);
   }
   return text;
 }
