@@ -1,0 +1,120 @@
+"""Lets the sanitizer build play many tournaments in one process, sampling its resident
+memory, and fails on any sanitizer report or on memory that keeps growing. scripts/soak
+runs it.
+
+The growth is measured after the first 100 tournaments (the sanitizer's quarantine of freed
+memory, the glyph atlas and the allocator's pools fill during those), as the median resident
+memory over each later hundred, so one busy round cannot pass for growth."""
+
+import argparse
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+# Growth allowed per 100 tournaments after the warm-up: 256 KiB, 2.6 KB a tournament. A
+# session of a few hundred tournaments then costs well under a megabyte; anything steadier
+# is a leak (the null audio backend's 7 KB a tournament is 700 KB per hundred).
+BOUND_KIB_PER_100 = 256
+WARM_UP = 100
+SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
+                   "SUMMARY: UndefinedBehaviorSanitizer", "WARNING: AddressSanitizer")
+
+
+def resident_kib(pid):
+    try:
+        for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    except OSError:
+        pass
+    return None
+
+
+def tournaments_ended(output):
+    try:
+        return sum(1 for line in output.read_text().splitlines() if line.startswith("tournament "))
+    except OSError:
+        return 0
+
+
+def play(binary, tournaments, seed, folder):
+    """Resident memory (KiB) sampled at the end of each tournament, by tournament number."""
+    output, errors = folder / "stdout.txt", folder / "stderr.txt"
+    with open(output, "wb") as out, open(errors, "wb") as err:
+        game = subprocess.Popen(
+            [str(binary), "--headless", "--tournaments", str(tournaments), "--seed", str(seed),
+             "--data-dir", str(folder / "data")], stdout=out, stderr=err)
+        samples, ended = {}, 0
+        started = time.monotonic()
+        while game.poll() is None:
+            time.sleep(0.2)
+            now = tournaments_ended(output)
+            rss = resident_kib(game.pid)
+            if now > ended and rss is not None:
+                for number in range(ended + 1, now + 1):
+                    samples[number] = rss
+                ended = now
+                if ended % 100 == 0 or ended == tournaments:
+                    print(f"soak: {ended} tournaments, {rss / 1024:.1f} MiB resident, "
+                          f"{time.monotonic() - started:.0f} s", flush=True)
+    return game.returncode, samples, errors.read_text(errors="replace"), output
+
+
+def growth_per_100(samples, tournaments):
+    """KiB per 100 tournaments between the medians of the first and the last hundred after the
+    warm-up; None when fewer than two hundreds follow it."""
+    hundreds = [[samples[t] for t in range(start, start + 100) if t in samples]
+                for start in range(WARM_UP + 1, tournaments + 1, 100)]
+    hundreds = [h for h in hundreds if len(h) >= 50]
+    if len(hundreds) < 2:
+        return None, []
+    medians = [statistics.median(h) for h in hundreds]
+    return (medians[-1] - medians[0]) / (len(medians) - 1), medians
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("binary", type=Path)
+    parser.add_argument("tournaments", type=int)
+    parser.add_argument("--seed", type=int, default=1)
+    args = parser.parse_args()
+    folder = Path(tempfile.mkdtemp(prefix="bp-soak-"))
+    print(f"soak: {args.tournaments} tournaments, seed {args.seed}, in {folder}")
+    code, samples, errors, output = play(args.binary, args.tournaments, args.seed, folder)
+    failures = []
+    reports = [line for line in errors.splitlines() if any(m in line for m in SANITIZER_MARKS)]
+    if reports:
+        failures.append(f"{len(reports)} sanitizer report lines, first: {reports[0]}")
+    if code != 0:
+        failures.append(f"the game exited with {code}")
+    played = tournaments_ended(output)
+    if played != args.tournaments:
+        failures.append(f"{played} of {args.tournaments} tournaments were played")
+    for mark in (WARM_UP, args.tournaments):
+        if mark in samples:
+            print(f"soak: resident memory at tournament {mark}: {samples[mark] / 1024:.1f} MiB")
+    growth, medians = growth_per_100(samples, args.tournaments)
+    if growth is None:
+        print(f"soak: too few tournaments after the first {WARM_UP} to measure growth")
+    else:
+        print("soak: median resident memory per hundred after the warm-up (MiB): " +
+              " ".join(f"{m / 1024:.1f}" for m in medians))
+        print(f"soak: growth {growth:.0f} KiB per 100 tournaments (bound {BOUND_KIB_PER_100})")
+        if growth > BOUND_KIB_PER_100:
+            failures.append(f"memory grows {growth:.0f} KiB per 100 tournaments, over the "
+                            f"bound of {BOUND_KIB_PER_100}")
+    for failure in failures:
+        print(f"soak: FAILED: {failure}")
+    if failures:
+        print(f"soak: the game's output and data are kept in {folder}")
+        return 1
+    subprocess.run(["rm", "-rf", str(folder)], check=False)
+    print("soak: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
