@@ -23,6 +23,10 @@ namespace {
 
 namespace Keys = SettingsKeys;
 
+void Exec(sqlite3* db, const char* sql) {
+  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
+}
+
 // One settings file for the whole run: the store reads it, a second connection rewrites its
 // rows before each input.
 struct Fixture {
@@ -33,6 +37,8 @@ struct Fixture {
     const auto file = folder / "settings.db";
     store = bp::SqliteSettingsStore::Open(file);
     if (!store || sqlite3_open(file.c_str(), &raw) != SQLITE_OK) std::abort();
+    // The rows need not survive a power cut; without syncing, the fuzzer runs far faster.
+    Exec(raw, "PRAGMA synchronous=OFF");
     GameDataX::SetStore(store.get());
     bp::Log::ClearSinks();
   }
@@ -46,10 +52,6 @@ struct Fixture {
   std::unique_ptr<bp::SqliteSettingsStore> store;
   sqlite3* raw = nullptr;
 };
-
-void Exec(sqlite3* db, const char* sql) {
-  if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-}
 
 // The stored name of a listed key: the name itself, or the name joined to a fuzzed part.
 std::string StoredName(const Keys::ListedKey& listed, const std::string& part) {
