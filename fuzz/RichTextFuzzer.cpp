@@ -1,5 +1,6 @@
-// Any markup parses, in linear time, into runs that keep the documented shape; any text
-// escaped for markup shows exactly as it was typed (the way player names reach the screen).
+// Any markup parses, in linear time, into runs that keep the documented shape, and lays out
+// with a caret at every code point; any text escaped for markup shows exactly as it was typed
+// (the way player names reach the screen).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -7,7 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/text/FontSet.h"
 #include "platform/text/RichText.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
 
 namespace {
 
@@ -26,6 +30,24 @@ void CheckShape(const RichText& text) {
   }
 }
 
+// The game's Latin font, as scripts/setup installs it.
+bp::text::FontSet& Fonts() {
+  static bp::text::FontSet fonts;
+  static const bool added =
+      fonts.AddFont({"/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", 0}).has_value();
+  if (!added) std::abort();
+  return fonts;
+}
+
+void CheckLayout(std::string_view markup, const bp::text::TextBlock& block,
+                 const RichText& parsed) {
+  const bp::text::TextLayout layout = bp::text::LayoutText(Fonts(), markup, block);
+  // Each run decodes on its own: a byte sequence split by a tag is two broken code points.
+  std::size_t codePoints = 0;
+  for (const auto& run : parsed.runs) codePoints += bp::text::DecodeUtf8(run.text).size();
+  if (layout.carets.size() != codePoints + 1) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -33,12 +55,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TextStyle base;
   base.size = input.ConsumeFloatingPointInRange(bp::text::kMinTextSize, bp::text::kMaxTextSize);
   base.bold = input.ConsumeBool();
+  bp::text::TextBlock block;
+  block.width = input.ConsumeFloatingPointInRange(0.0f, 2000.0f);
+  block.style = base;
+  block.wrap = input.ConsumeBool();
+  if (input.ConsumeBool()) block.autoSize = bp::text::SizeRange{};
   const std::string text = input.ConsumeRemainingBytesAsString();
 
-  CheckShape(bp::text::ParseRichText(text, base));
+  const RichText parsed = bp::text::ParseRichText(text, base);
+  CheckShape(parsed);
+  CheckLayout(text, block, parsed);
 
-  const RichText shown = bp::text::ParseRichText(bp::text::EscapeRichText(text), base);
+  const std::string escaped = bp::text::EscapeRichText(text);
+  const RichText shown = bp::text::ParseRichText(escaped, base);
   CheckShape(shown);
+  CheckLayout(escaped, block, shown);
   if (shown.PlainText() != text) std::abort();
   for (const auto& run : shown.runs) {
     if (run.style != base) std::abort();
