@@ -5,9 +5,9 @@
 #include <fstream>
 #include <thread>
 
-#include "support/LocalHttpServer.h"
 #include "platform/sdk/DocumentFetch.h"
 #include "support/EngineFixture.h"
+#include "support/LocalHttpServer.h"
 #include "support/TempDir.h"
 
 namespace bp::test {
@@ -21,7 +21,7 @@ TEST(ServerVariablesTest, TextsAndNumbersAnswerAndAnythingElseHasNoValue) {
   ScopedLogCapture log;
   const auto variables = JsonServerVariables::Parse(
       R"({"shooting_mode": 1, "rv_inter_delay": "20", "ratio": 0.5, "whole": 30.0,
-          "flag": true, "list": [1]})",
+          "flag": true, "list": [1], "huge": 1e40, "negative": -30.0})",
       "test");
   struct Case {
     const char* name;
@@ -29,7 +29,8 @@ TEST(ServerVariablesTest, TextsAndNumbersAnswerAndAnythingElseHasNoValue) {
   };
   for (const Case& c :
        {Case{"shooting_mode", "1"}, Case{"rv_inter_delay", "20"}, Case{"ratio", "0.5"},
-        Case{"whole", "30"}, Case{"flag", "dflt"}, Case{"list", "dflt"}, Case{"missing", "dflt"}}) {
+        Case{"whole", "30"}, Case{"huge", "1e+40"}, Case{"negative", "-30"}, Case{"flag", "dflt"},
+        Case{"list", "dflt"}, Case{"missing", "dflt"}}) {
     EXPECT_EQ(variables.GetVariable(c.name, "dflt"), c.answer) << c.name;
   }
   EXPECT_EQ(log->Count(LogLevel::Warning, "\"flag\""), 1);
