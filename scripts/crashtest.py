@@ -59,6 +59,8 @@ def read_store(folder):
                 value = struct.unpack("<f", struct.pack("<I", value & 0xFFFFFFFF))[0]
             values[key] = value
         return values
+    except sqlite3.DatabaseError as error:
+        raise Failure(f"the settings file cannot be read: {error}")
     finally:
         db.close()
 
