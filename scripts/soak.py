@@ -3,8 +3,10 @@ memory, and fails on any sanitizer report or on memory that keeps growing. scrip
 runs it.
 
 The growth is measured after the first 100 tournaments (the sanitizer's quarantine of freed
-memory, the glyph atlas and the allocator's pools fill during those), as the median resident
-memory over each later hundred, so one busy round cannot pass for growth."""
+memory, the glyph atlas and the allocator's pools fill during those), as the least-squares
+slope of every later sample: a sample swings by several MiB with what the scene holds when it
+is taken, which the slope averages out where two samples, or two hundreds' medians, would
+not."""
 
 import argparse
 import statistics
@@ -64,15 +66,22 @@ def play(binary, tournaments, seed, folder):
 
 
 def growth_per_100(samples, tournaments):
-    """KiB per 100 tournaments between the medians of the first and the last hundred after the
-    warm-up; None when fewer than two hundreds follow it."""
-    hundreds = [[samples[t] for t in range(start, start + 100) if t in samples]
-                for start in range(WARM_UP + 1, tournaments + 1, 100)]
-    hundreds = [h for h in hundreds if len(h) >= 50]
-    if len(hundreds) < 2:
-        return None, []
-    medians = [statistics.median(h) for h in hundreds]
-    return (medians[-1] - medians[0]) / (len(medians) - 1), medians
+    """KiB per 100 tournaments, the least-squares slope of the samples after the warm-up; None
+    when fewer than 100 samples follow it."""
+    points = [(t, rss) for t, rss in samples.items() if t > WARM_UP]
+    if len(points) < 100:
+        return None
+    mean_t = statistics.fmean(t for t, _ in points)
+    mean_rss = statistics.fmean(rss for _, rss in points)
+    spread = sum((t - mean_t) ** 2 for t, _ in points)
+    slope = sum((t - mean_t) * (rss - mean_rss) for t, rss in points) / spread
+    return slope * 100
+
+
+def medians_per_hundred(samples, tournaments):
+    return [statistics.median(samples[t] for t in range(start, start + 100) if t in samples)
+            for start in range(1, tournaments + 1, 100)
+            if any(t in samples for t in range(start, start + 100))]
 
 
 def main():
@@ -80,6 +89,7 @@ def main():
     parser.add_argument("binary", type=Path)
     parser.add_argument("tournaments", type=int)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--samples", type=Path, help="where to write every sample (TSV)")
     args = parser.parse_args()
     folder = Path(tempfile.mkdtemp(prefix="bp-soak-"))
     print(f"soak: {args.tournaments} tournaments, seed {args.seed}, in {folder}")
@@ -96,13 +106,19 @@ def main():
     for mark in (WARM_UP, args.tournaments):
         if mark in samples:
             print(f"soak: resident memory at tournament {mark}: {samples[mark] / 1024:.1f} MiB")
-    growth, medians = growth_per_100(samples, args.tournaments)
+    print("soak: median resident memory of each hundred (MiB): " +
+          " ".join(f"{m / 1024:.1f}" for m in medians_per_hundred(samples, args.tournaments)))
+    if args.samples:
+        args.samples.parent.mkdir(parents=True, exist_ok=True)
+        args.samples.write_text("tournament\tresident_kib\n" +
+                                "".join(f"{t}\t{rss}\n" for t, rss in sorted(samples.items())))
+        print(f"soak: every sample in {args.samples}")
+    growth = growth_per_100(samples, args.tournaments)
     if growth is None:
         print(f"soak: too few tournaments after the first {WARM_UP} to measure growth")
     else:
-        print("soak: median resident memory per hundred after the warm-up (MiB): " +
-              " ".join(f"{m / 1024:.1f}" for m in medians))
-        print(f"soak: growth {growth:.0f} KiB per 100 tournaments (bound {BOUND_KIB_PER_100})")
+        print(f"soak: growth {growth:.0f} KiB per 100 tournaments after the first {WARM_UP} "
+              f"(bound {BOUND_KIB_PER_100})")
         if growth > BOUND_KIB_PER_100:
             failures.append(f"memory grows {growth:.0f} KiB per 100 tournaments, over the "
                             f"bound of {BOUND_KIB_PER_100}")
