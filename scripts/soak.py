@@ -2,8 +2,8 @@
 memory, and fails on any sanitizer report or on memory that keeps growing. scripts/soak
 runs it.
 
-The growth is measured after the first 100 tournaments (the sanitizer's quarantine of freed
-memory, the glyph atlas and the allocator's pools fill during those), as the least-squares
+The growth is measured after the first 100 tournaments (the glyph atlas, the caches and the
+allocator's pools fill during those), as the least-squares
 slope of every later sample: a sample swings by several MiB with what the scene holds when it
 is taken, which the slope averages out where two samples, or two hundreds' medians, would
 not."""
