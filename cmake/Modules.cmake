@@ -17,6 +17,15 @@ if(BP_SANITIZE)
                                               -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(bp_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(BP_FUZZ)
+  # Coverage for libFuzzer in every library the fuzzers link; only fuzz/ links the fuzzer's main.
+  # clang 14 cannot emit the function-type check's prologue beside the coverage counters
+  # ("Cannot represent a difference across sections"), so that one check is left out.
+  target_compile_options(bp_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                              -fno-sanitize=function -fno-sanitize-recover=undefined
+                                              -fno-omit-frame-pointer)
+  target_link_options(bp_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # bp_module(NAME [DEPS targets...] [PRIVATE_DEPS targets...] [NATIVE_ONLY files...])
 # One static library per source folder, from every .cpp in it; target bp_<NAME>. A file

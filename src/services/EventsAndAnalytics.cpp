@@ -27,8 +27,9 @@ void AddStatistics(Parameters& p, const Values& v) {
 
 std::string DebugText(const std::string& name, const Parameters& parameters) {
   std::string text = fmt::format("[EventsAndAnalytics] {}... \n", name);
-  // A plain loop variable: the browser build's clang 14 cannot capture structured bindings.
-  for (const auto& parameter : parameters) {
+  // No structured binding here: clang 14 (the fuzz preset, the browser build) cannot capture
+  // one in a lambda.
+  for (const bp::sdk::Parameter& parameter : parameters) {
     std::visit([&](const auto& v) { text += fmt::format("{} : {}\n", parameter.name, v); },
                parameter.value);
   }

@@ -1,5 +1,6 @@
 #include "platform/sdk/ServerVariables.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Log.h"
@@ -14,7 +15,9 @@ std::optional<std::string> AsText(const nlohmann::json& value) {
   if (value.is_number_float()) {
     const double number = value.get<double>();
     // Whole numbers read as integers ("15", not "15.0"), so the game's integer parse takes them.
-    if (number == static_cast<double>(static_cast<long long>(number))) {
+    // Beyond the range of long long the cast is undefined; such numbers keep their JSON text.
+    constexpr double kBeyondLongLong = 9.2e18;
+    if (std::abs(number) < kBeyondLongLong && number == std::trunc(number)) {
       return std::to_string(static_cast<long long>(number));
     }
     return value.dump();

@@ -37,8 +37,8 @@ class StyleStack {
     if (!sizes_.empty()) style.size = sizes_.back();
     if (!colors_.empty()) style.color = colors_.back();
     if (!links_.empty()) style.link = links_.back();
-    style.bold = bold_ > 0;
-    style.underline = underline_ > 0;
+    style.bold = base_.bold || bold_ > 0;
+    style.underline = base_.underline || underline_ > 0;
     return style;
   }
 

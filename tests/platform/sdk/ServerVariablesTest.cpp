@@ -23,7 +23,7 @@ TEST(ServerVariablesTest, TextsAndNumbersAnswerAndAnythingElseHasNoValue) {
   ScopedLogCapture log;
   const auto variables = JsonServerVariables::Parse(
       R"({"shooting_mode": 1, "rv_inter_delay": "20", "ratio": 0.5, "whole": 30.0,
-          "flag": true, "list": [1]})",
+          "flag": true, "list": [1], "huge": 1e40, "negative": -30.0})",
       "test");
   struct Case {
     const char* name;
@@ -31,7 +31,8 @@ TEST(ServerVariablesTest, TextsAndNumbersAnswerAndAnythingElseHasNoValue) {
   };
   for (const Case& c :
        {Case{"shooting_mode", "1"}, Case{"rv_inter_delay", "20"}, Case{"ratio", "0.5"},
-        Case{"whole", "30"}, Case{"flag", "dflt"}, Case{"list", "dflt"}, Case{"missing", "dflt"}}) {
+        Case{"whole", "30"}, Case{"huge", "1e+40"}, Case{"negative", "-30"}, Case{"flag", "dflt"},
+        Case{"list", "dflt"}, Case{"missing", "dflt"}}) {
     EXPECT_EQ(variables.GetVariable(c.name, "dflt"), c.answer) << c.name;
   }
   EXPECT_EQ(log->Count(LogLevel::Warning, "\"flag\""), 1);

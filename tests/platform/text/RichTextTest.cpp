@@ -112,6 +112,12 @@ TEST(ParseRichText, RelativeSizesCountFromTheBaseSize) {
   EXPECT_EQ(parsed.runs[1].style.size, 10.0f);
 }
 
+TEST(ParseRichText, TextOutsideEveryTagKeepsTheWholeBaseStyle) {
+  const TextStyle base = Bold(Underlined(Sized(20)));
+  const RichText parsed = ParseRichText("plain <b>bold</b> <u>under</u>", base);
+  EXPECT_EQ(parsed.runs, (std::vector<TextRun>{{"plain bold under", base}}));
+}
+
 TEST(ParseRichText, LongTagsAndPilesOfBracketsStayText) {
   const std::string brackets(100000, '<');
   EXPECT_EQ(ParseRichText(brackets).PlainText(), brackets);
