@@ -135,7 +135,8 @@ DataFile DataFile::Load(const std::filesystem::path& path) {
 DataFile DataFile::Parse(std::string name, const std::string& text) {
   try {
     return DataFile(std::move(name), nlohmann::json::parse(text));
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Not only broken syntax: a number beyond a double (9e999) is refused as out of range.
     throw DataError(name + ": is not valid JSON (" + e.what() + ")");
   }
 }

@@ -46,6 +46,7 @@ TEST(DataFileTest, EveryProblemNamesTheFileTheEntryAndTheField) {
       {[&] { file.Root().Array("levels", 3); },
        "levels.json: root: field 'levels' must have at least 3 entries"},
       {[] { DataFile::Parse("bad.json", "{\"a\": "); }, "bad.json: is not valid JSON"},
+      {[] { DataFile::Parse("huge.json", "{\"a\": 9e999}"); }, "huge.json: is not valid JSON"},
       {[] { DataFile::Load("/nonexistent/x.json"); }, "/nonexistent/x.json: cannot be read"},
   };
   for (const Case& c : cases) {
