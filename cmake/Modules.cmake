@@ -46,14 +46,20 @@ endfunction()
 
 # bp_test_folder(NAME DEPS targets... [LABELS labels...])
 # One test binary per tests/ folder, from every .cpp in it; each test case is its own CTest test.
+# SERIAL: its tests run alone (real windows, which share the X server's focus).
 function(bp_test_folder name)
-  cmake_parse_arguments(T "" "" "DEPS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "SERIAL" "" "DEPS;LABELS" ${ARGN})
   if(NOT T_LABELS)
     set(T_LABELS unit)
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   target_link_libraries(test_${name} PRIVATE bp_warnings bp_testsupport ${T_DEPS} GTest::gmock GTest::gtest_main)
+  set(serial FALSE)
+  if(T_SERIAL)
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-                       PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "BP_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "BP_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                                  RUN_SERIAL ${serial})
 endfunction()

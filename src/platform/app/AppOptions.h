@@ -19,6 +19,8 @@ struct AppOptions {
   int windowHeight = 1170;
   // Windowed: whether the 3D scene is drawn smaller and stretched to hold the display's rate.
   SceneScaling sceneScaling = SceneScaling::Auto;
+  // Windowed: the game waits while its window is not focused (a player switched away).
+  bool pauseWhenUnfocused = true;
   // Frames to run; 0 runs until quit.
   int frames = 0;
   // Written after the last of `frames` frames (after the first when frames is 0), then quits.

@@ -229,7 +229,7 @@ void Application::HandleWindowEvent(const SDL_Event& event) {
       SetPaused(false, focused_);
       break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-      SetPaused(minimised_, false);
+      SetPaused(minimised_, !options_.pauseWhenUnfocused);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
       SetPaused(minimised_, true);

@@ -1,7 +1,12 @@
 // Keys typed on the X server reach the game through its real window (focus, SDL's event
 // queue and our key map), not only through the scripted input source the scene tests use.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/app/Application.h"
 #include "platform/app/Window.h"
@@ -12,6 +17,7 @@
 
 // Last: Xlib's macros (None, True, Bool...) would clash with the headers above.
 // clang-format off
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -41,6 +47,8 @@ class KeyTypist final : public Component {
   }
 
   ::Display* display = nullptr;
+  ::Window window = 0;  // the game's window on the X server
+  int Frames() const { return frame_; }
   int leftHeldFrames = 0;
   int leftStuckFrames = 0;
   int spacePresses = 0;
@@ -52,19 +60,9 @@ class KeyTypist final : public Component {
   static constexpr int kSpaceFrame = 80;
 
  private:
-  // There is no window manager to focus the window on a click: the pointer goes to the
-  // middle of the screen, where the window opens, and the window under it takes the keys.
+  // The keyboard follows the pointer where no window manager focuses windows.
   void PointAtTheWindow() const {
-    const int screen = DefaultScreen(display);
-    XTestFakeMotionEvent(display, screen, DisplayWidth(display, screen) / 2,
-                         DisplayHeight(display, screen) / 2, CurrentTime);
-    ::Window root = 0, child = 0;
-    int rootX = 0, rootY = 0, x = 0, y = 0;
-    unsigned int buttons = 0;
-    XSync(display, False);
-    XQueryPointer(display, RootWindow(display, screen), &root, &child, &rootX, &rootY, &x, &y,
-                  &buttons);
-    if (child) XSetInputFocus(display, child, RevertToParent, CurrentTime);
+    XWarpPointer(display, 0, window, 0, 0, 0, 0, 10, 10);
     XFlush(display);
   }
   void Type(KeySym key, bool down) const {
@@ -81,6 +79,54 @@ class InputFeed final : public SdlEventHandler {
   void HandleSdlEvent(const SDL_Event& event) override { Input::Service().HandleSdlEvent(event); }
 };
 
+// The X window of the application's one SDL window.
+::Window GameWindow() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    SDL_Window* window = SDL_GetWindowFromID(id);
+    if (!window) continue;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+      return info.info.x11.window;
+    }
+  }
+  return 0;
+}
+
+// Other tests open windows on the same server at the same time, and the game pauses while
+// its window is not focused: on a connection of its own, this gives the focus back to the
+// game's window until the test ends, and ends a run that is stuck anyway.
+class FocusKeeper {
+ public:
+  FocusKeeper(::Window window, std::chrono::seconds deadline)
+      : thread_([this, window, deadline] { Keep(window, deadline); }) {}
+  ~FocusKeeper() {
+    done_ = true;
+    thread_.join();
+  }
+
+ private:
+  void Keep(::Window window, std::chrono::seconds deadline) {
+    ::Display* display = XOpenDisplay(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    while (!done_ && display) {
+      XSetInputFocus(display, window, RevertToParent, CurrentTime);
+      XFlush(display);
+      if (std::chrono::steady_clock::now() - start > deadline) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (display) XCloseDisplay(display);
+  }
+
+  std::atomic<bool> done_ = false;
+  std::thread thread_;
+};
+
 TEST(WindowKeyboardTest, ArrowsAndSpaceTypedOnTheXServerReachTheGame) {
   if (!HasDisplay()) GTEST_SKIP() << "no display to open a window on";
   ::Display* display = XOpenDisplay(nullptr);
@@ -94,17 +140,28 @@ TEST(WindowKeyboardTest, ArrowsAndSpaceTypedOnTheXServerReachTheGame) {
   options.frames = KeyTypist::kSpaceFrame + 20;
   options.windowWidth = 120;
   options.windowHeight = 260;
+  // Windows of tests running beside it may take the focus for a moment.
+  options.pauseWhenUnfocused = false;
   Application app(options);
   ASSERT_FALSE(app.IsHeadless());
+  const ::Window window = GameWindow();
+  ASSERT_NE(window, 0u) << "the game's window is an X window";
   InputFeed feed;
   app.AddEventHandler(feed);
   Scene& scene = app.GetEngine().Scenes().CreateScene("Test");
   scene.CreateObject("Camera").AddComponent<Camera>();
   auto& typist = scene.CreateObject("Typist").AddComponent<KeyTypist>();
   typist.display = display;
-  EXPECT_EQ(app.Run(), 0);
+  typist.window = window;
+  int code = 0;
+  {
+    const FocusKeeper focus(window, std::chrono::seconds(30));
+    code = app.Run();
+  }
   app.RemoveEventHandler(feed);
   XCloseDisplay(display);
+  EXPECT_EQ(code, 0);
+  EXPECT_GE(typist.Frames(), options.frames) << "the run was cut short by its deadline";
   const int held = KeyTypist::kLeftUpFrame - KeyTypist::kLeftDownFrame;
   EXPECT_GE(typist.leftHeldFrames, held - 3) << "the arrow held for " << held << " frames";
   EXPECT_LE(typist.leftHeldFrames, held + 3);

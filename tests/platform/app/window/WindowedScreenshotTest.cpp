@@ -27,6 +27,8 @@ TEST(WindowedScreenshotTest, AWindowDrawsAndSavesItsFrame) {
   options.windowWidth = 120;
   options.windowHeight = 260;
   options.screenshotPath = path;
+  // Another test's window beside it may hold the focus.
+  options.pauseWhenUnfocused = false;
   Application app(options);
   ASSERT_FALSE(app.IsHeadless());
   app.GetEngine().Scenes().CreateScene("Test").CreateObject("Camera").AddComponent<Camera>();
