@@ -124,6 +124,10 @@ bool Projectile::MayHarm(const IDestroyable& victim) const {
   return character && IsMeantFor(character->Owner());
 }
 
+bool Projectile::WantsTheKillCam() const {
+  return orderFromEnd == 0 || GameDataX::Constants::OneKillToWin();
+}
+
 void Projectile::Hit(IDestroyable& victim, const bp::Collision& collision) {
   isHit = true;
   if (auto* body = rigidbody.Get()) body->SetKinematic(true);
@@ -134,7 +138,7 @@ void Projectile::Hit(IDestroyable& victim, const bp::Collision& collision) {
   MarkSpecialShotsAt(contact);
   PushLimbsNear(contact);
   LastBulletCheck();
-  if (orderFromEnd == 0 || GameDataX::Constants::OneKillToWin()) {
+  if (WantsTheKillCam()) {
     if (auto* player = dynamic_cast<bp::Component*>(&victim)) {
       Core::Events::EventBroker::Publish(MainGame::Shots::KillCamRequested{&player->Owner()});
     }

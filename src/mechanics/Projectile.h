@@ -50,6 +50,9 @@ class Projectile final : public bp::Component {
   }
   // Shots the main player has left after this one: 0 marks the last, -1 a bullet not counted.
   void SetOrder(int order) { orderFromEnd = order; }
+  // The round's last bullet, or any in one-kill play: the kill it makes gets the slow-motion
+  // close-up, which holds until the round's scene goes.
+  bool WantsTheKillCam() const;
   // The decal (or the trail left to fade), the impact effect, then Die().
   void PaintAndDestroySelf(bp::Vec3 contactPoint, bp::Transform& other, bp::Vec3 normal);
 

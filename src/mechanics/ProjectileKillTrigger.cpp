@@ -63,7 +63,10 @@ void ProjectileKillTrigger::Kill(bp::Collider& capsule) {
     if (bullet) bullet->Die();
     return;
   }
-  if (auto* character = dynamic_cast<bp::Component*>(victim)) {
+  // A close-up on a kill that does not decide the round would hold the rest of it in slow
+  // motion on a body.
+  auto* character = dynamic_cast<bp::Component*>(victim);
+  if (character && bullet && bullet->WantsTheKillCam()) {
     Core::Events::EventBroker::Publish(MainGame::Shots::KillCamRequested{&character->Owner()});
   }
   const bp::Vec3 from = GetTransform().Position();

@@ -31,9 +31,11 @@ class KillTriggerTest : public ShotFixture, public ::testing::WithParamInterface
     return runner;
   }
 
-  void FireScripted(bool withTrigger) {
+  // `orderFromEnd` 0 is the round's last bullet.
+  void FireScripted(bool withTrigger, int orderFromEnd = -1) {
     Projectile* bullet = rifle->Shoot(false, kScriptedForce, false);
     ASSERT_NE(bullet, nullptr);
+    bullet->SetOrder(orderFromEnd);
     if (withTrigger) ProjectileKillTrigger::AttachTo(*bullet);
     FlyOut();
   }
@@ -78,7 +80,7 @@ TEST_F(KillTriggerTest, TheKillIsShownCloseUpAndTheFallenLimbsNearAreThrownClear
     return runner.GetTransform().Child(0)->Object().GetComponent<Rigidbody>();
   };
   Heard<MainGame::Shots::KillCamRequested> closeUps;
-  FireScripted(true);
+  FireScripted(true, /*orderFromEnd=*/0);
   Step(1, 0.02);
 
   ASSERT_EQ(victim.deaths, 1);
@@ -89,6 +91,16 @@ TEST_F(KillTriggerTest, TheKillIsShownCloseUpAndTheFallenLimbsNearAreThrownClear
     EXPECT_GT(limbOf(*thrown)->Velocity().x, 0.5f) << thrown->Owner().Name() << " thrown aside";
   }
   EXPECT_TRUE(limbOf(farOff)->IsKinematic()) << "beyond two metres";
+}
+
+// Slow motion on a body would hold the rest of the round.
+TEST_F(KillTriggerTest, AKillThatDoesNotDecideTheRoundGetsNoCloseUp) {
+  StandInRunner& victim = WalkerBesideTheLine("Victim", 9.0f);
+  Heard<MainGame::Shots::KillCamRequested> closeUps;
+  FireScripted(true, /*orderFromEnd=*/2);
+  Step(1, 0.02);
+  ASSERT_EQ(victim.deaths, 1);
+  EXPECT_TRUE(closeUps.events.empty());
 }
 
 TEST_F(KillTriggerTest, AShieldTakesTheHitAndTheBulletGoes) {
