@@ -8,7 +8,10 @@
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/Haptics.h"
 #include "platform/audio/SoundEffects.h"
+#include "platform/render/Camera.h"
 #include "support/EngineFixture.h"
+
+#include <cmath>
 
 namespace {
 
@@ -100,3 +103,33 @@ TEST_F(AudioManagerTest, MusicStartsHalfARealSecondAfterItsPlayerAppears) {
 }
 
 }  // namespace
+
+// A shot on the left of the screen sounds from the left, one on the right from the right,
+// and a source placed by the side it is seen from keeps that side when the pool reuses it.
+TEST_F(AudioManagerTest, ASoundIsPlacedOnTheSideOfTheScreenItHappensOn) {
+  auto& manager = Manager(1);
+  auto& eye = Create("Camera");
+  eye.SetTag(bp::Camera::kMainCameraTag);
+  eye.AddComponent<bp::Camera>();
+  eye.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+  Step();
+  struct Case {
+    bp::Vec3 where;
+    float sign;  // -1 left, 0 middle, 1 right
+  };
+  for (const Case& c : {Case{{-3.0f, 0.0f, 10.0f}, -1.0f}, Case{{3.0f, 0.0f, 10.0f}, 1.0f},
+                        Case{{0.0f, 0.0f, 10.0f}, 0.0f}, Case{{3.0f, 0.0f, -10.0f}, 0.0f}}) {
+    bp::AudioSource* source = manager.PlayOneShotAt(ClipLabel::GunFire, c.where);
+    ASSERT_NE(source, nullptr);
+    const float pan = source->Pan();
+    if (c.sign == 0.0f) {
+      EXPECT_NEAR(pan, 0.0f, 1e-4f) << c.where.x << " " << c.where.z;
+    } else {
+      EXPECT_GT(pan * c.sign, 0.3f) << c.where.x;
+      EXPECT_LT(std::abs(pan), 1.0f) << "the far ear still hears it";
+    }
+    source->Stop();
+  }
+  ASSERT_NE(manager.PlayOneShot(ClipLabel::GunFire, 0, 0), nullptr);
+  EXPECT_EQ(manager.audioSourceManager->audioSources[0]->Pan(), 0.0f) << "a plain shot is central";
+}

@@ -31,9 +31,6 @@ class AmmoStack final : public AmmoDisplay {
   // Slots an egg or a ball takes.
   static constexpr int kToolSlots = 2;
 
-  // The rounds left as last shown; -1 for infinite.
-  int Shown() const { return shown_; }
-
  private:
   void ShowRounds(int visible);
   void Fit(int icons, bool counted);
