@@ -117,6 +117,20 @@ const std::vector<OptionSpec>& Specs() {
          o.adsConfig = v;
          return !v.empty();
        }},
+      {"--tally", nullptr, "with --tournaments: a tally line after each (used by --balance)",
+       [](GameOptions& o, const std::string& v) { return ParseSwitch(v, o.tally); }},
+      {"--balance", "N",
+       "play N tournaments over the levels in worker processes and write a balancing report",
+       [](GameOptions& o, const std::string& v) {
+         return ParseNumber(v, o.balance) && o.balance > 0;
+       }},
+      {"--jobs", "J", "with --balance: J worker processes (default: one per core)",
+       [](GameOptions& o, const std::string& v) { return ParseNumber(v, o.jobs) && o.jobs > 0; }},
+      {"--out", "DIR", "with --balance: write the report to DIR (default balance-report)",
+       [](GameOptions& o, const std::string& v) {
+         o.outDir = v;
+         return !v.empty();
+       }},
       {"--shots-every", "K", "with --screenshot: also save every K-th frame (PATH-<frame>.png)",
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery > 0;

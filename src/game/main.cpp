@@ -12,6 +12,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+#include "balance/BalanceRun.h"
 #endif
 
 #include "autoplay/BotForBoot.h"
@@ -142,7 +144,7 @@ int Run(const game::GameOptions& options) {
   if (headless || options.autoplay) {
     scenes.addToBoot =
         autoplay::BotForBoot({options.tournaments, [&application] { application.RequestQuit(); },
-                              stdout, options.botSkill});
+                              stdout, options.botSkill, options.tally});
   }
   content::scenes::RegisterGameScenes(application.GetEngine().Scenes(), std::move(scenes));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
@@ -157,9 +159,26 @@ int Run(const game::GameOptions& options) {
   return code;
 }
 
+#ifndef __EMSCRIPTEN__
+// The workers are this very program, wherever it was started from.
+int RunBalance(const game::GameOptions& options) {
+  balance::BalanceSettings settings;
+  settings.tournaments = options.balance;
+  settings.jobs = options.jobs;
+  settings.out = options.outDir;
+  settings.program = std::filesystem::read_symlink("/proc/self/exe");
+  settings.skill = options.botSkill;
+  settings.firstSeed = options.seed.value_or(1);
+  return balance::RunBalance(settings, stderr);
+}
+#endif
+
 // Bad data files and anything else thrown at start-up end the run with one line.
 int RunReportingFailures(const game::GameOptions& options) {
   try {
+#ifndef __EMSCRIPTEN__
+    if (options.balance > 0) return RunBalance(options);
+#endif
     return Run(options);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bottle-party: %s\n", error.what());
