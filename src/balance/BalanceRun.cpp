@@ -122,13 +122,19 @@ class Run {
       record = ReadWorkerOutput(job, skill_, outcome.output);
       if (!record) outcome.fault = "ended without its tournament and tally lines";
     }
+    const auto played = LevelPlayed(outcome.output);
+    if (record && played && *played != record->Level()) {
+      outcome.fault = fmt::format("played level {} instead", *played);
+      record.reset();
+    }
     if (record) {
       records_.push_back(std::move(*record));
       std::error_code ignored;
       std::filesystem::remove_all(FolderOf(job), ignored);
       return;
     }
-    std::fprintf(terminal_, "\nbalance: the tournament at level %d with seed %llu failed: %s (%s)\n",
+    std::fprintf(terminal_,
+                 "\nbalance: the tournament at level %d with seed %llu failed: %s (%s)\n",
                  job.gamesWon + 1, static_cast<unsigned long long>(job.seed),
                  outcome.fault->c_str(), FolderOf(job).string().c_str());
     failures_.push_back({job, *outcome.fault});

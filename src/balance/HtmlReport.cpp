@@ -56,12 +56,12 @@ std::string LevelTable(const BalanceSummary& summary) {
                           "th");
   for (const LevelStats& l : summary.levels) {
     const GroupStats& s = l.stats;
-    table += Row({std::to_string(l.level), std::to_string(s.played), Percent(s.WinRate()),
-                  fmt::format("{:.2f}", s.rounds), fmt::format("{:.2f}", s.minutes),
-                  fmt::format("{:.2f}", s.killsPerRound), fmt::format("{:.2f}", s.deaths),
-                  fmt::format("{:.0f}", s.money),
-                  fmt::format("{} of {}", s.offersTaken, s.offersShown),
-                  fmt::format("{:.0f}", l.moneySoFar)});
+    table +=
+        Row({std::to_string(l.level), std::to_string(s.played), Percent(s.WinRate()),
+             fmt::format("{:.2f}", s.rounds), fmt::format("{:.2f}", s.minutes),
+             fmt::format("{:.2f}", s.killsPerRound), fmt::format("{:.2f}", s.deaths),
+             fmt::format("{:.0f}", s.money), fmt::format("{} of {}", s.offersTaken, s.offersShown),
+             fmt::format("{:.0f}", l.moneySoFar)});
   }
   return table;
 }
@@ -136,12 +136,16 @@ std::vector<Section> Sections(const BalanceSummary& s) {
   }
   const auto line = [&s](std::string title, std::string y, std::string label,
                          double (*value)(const LevelStats&)) {
-    return Chart{std::move(title), "tournament number (level)", std::move(y),
-                 {ByLevel(std::move(label), s, value)}, {}, {}, {}};
+    return Chart{std::move(title),
+                 "tournament number (level)",
+                 std::move(y),
+                 {ByLevel(std::move(label), s, value)},
+                 {},
+                 {},
+                 {}};
   };
   Chart money = line("Money earned, levels replayed until won, against the weapons' prices",
-                     "money", "earned so far",
-                     [](const LevelStats& l) { return l.moneySoFar; });
+                     "money", "earned so far", [](const LevelStats& l) { return l.moneySoFar; });
   money.marks = PriceMarks(s);
   const std::string levels = LevelTable(s);
   return {

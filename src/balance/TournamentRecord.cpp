@@ -34,6 +34,18 @@ std::optional<Result> ParseResultLine(const std::string& line) {
 
 }  // namespace
 
+std::optional<int> LevelPlayed(std::string_view output) {
+  const auto at = output.find("round 1: ");
+  if (at == std::string_view::npos) return std::nullopt;
+  const auto open = output.find("(level ", at);
+  if (open == std::string_view::npos) return std::nullopt;
+  int formatted = 0;
+  if (std::sscanf(std::string(output.substr(open)).c_str(), "(level %d)", &formatted) != 1) {
+    return std::nullopt;
+  }
+  return formatted / 1000;
+}
+
 std::optional<TournamentRecord> ReadWorkerOutput(const BalanceJob& job, std::string skill,
                                                  std::string_view output) {
   std::optional<Result> result;
@@ -48,7 +60,7 @@ std::optional<TournamentRecord> ReadWorkerOutput(const BalanceJob& job, std::str
     start = end + 1;
   }
   if (!result || !tally) return std::nullopt;
-  return TournamentRecord{job, std::move(skill), result->won, result->rounds, result->kills,
+  return TournamentRecord{job,   std::move(skill), result->won, result->rounds, result->kills,
                           *tally};
 }
 

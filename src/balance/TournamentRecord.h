@@ -26,6 +26,10 @@ struct TournamentRecord {
 std::optional<TournamentRecord> ReadWorkerOutput(const BalanceJob& job, std::string skill,
                                                  std::string_view output);
 
+// The level of the first round line ("round 1: Mia shoots (level 2001)" is level 2), to
+// check that the worker played the level its store was set to.
+std::optional<int> LevelPlayed(std::string_view output);
+
 std::string CsvHeader();
 std::string CsvLine(const TournamentRecord& record);
 
