@@ -11,18 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "FileText.h"
 #include "balance/BalanceRun.h"
 #include "balance/TournamentRecord.h"
 #include "support/TempDir.h"
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using balance::test::ReadAll;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;

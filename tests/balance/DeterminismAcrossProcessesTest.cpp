@@ -10,16 +10,12 @@
 #include <sstream>
 #include <string>
 
+#include "FileText.h"
 #include "support/TempDir.h"
 
 namespace {
 
-std::string ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using balance::test::ReadAll;
 
 // Every stored key with its kind and value, one a line.
 std::string StoreRows(const std::filesystem::path& file) {
