@@ -131,6 +131,16 @@ const std::vector<OptionSpec>& Specs() {
          o.outDir = v;
          return !v.empty();
        }},
+      {"--record", "FILE", "headless: write a replay of the run to FILE",
+       [](GameOptions& o, const std::string& v) {
+         o.recordPath = v;
+         return !v.empty();
+       }},
+      {"--replay", "FILE", "play the replay in FILE again, headless (in DIR with --data-dir)",
+       [](GameOptions& o, const std::string& v) {
+         o.replayPath = v;
+         return !v.empty();
+       }},
       {"--shots-every", "K", "with --screenshot: also save every K-th frame (PATH-<frame>.png)",
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery > 0;

@@ -31,6 +31,8 @@ struct GameOptions {
   int balance = 0;           // play this many tournaments for a balancing report; 0: play
   int jobs = 0;              // balancing worker processes; 0: one per core
   std::string outDir;        // where the balancing report goes; empty: balance-report
+  std::string recordPath;    // write a replay of this run here
+  std::string replayPath;    // play this replay again instead of a new game
 };
 
 struct ParseResult {

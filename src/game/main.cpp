@@ -21,6 +21,7 @@
 #include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
+#include "game/ReplayRun.h"
 #include "game/RunSummary.h"
 #include "platform/app/Application.h"
 #include "platform/app/StartupTimes.h"
@@ -113,7 +114,7 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
   return scenes;
 }
 
-int Run(const game::GameOptions& options) {
+int Run(const game::GameOptions& options, int& framesRun) {
   const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
   bool hasFolder = false;
   const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder, hasFolder);
@@ -150,6 +151,7 @@ int Run(const game::GameOptions& options) {
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const auto started = std::chrono::steady_clock::now();
   const int code = application.Run();
+  framesRun = application.FramesRun();
   if (application.IsHeadless()) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     std::printf(
@@ -179,7 +181,10 @@ int RunReportingFailures(const game::GameOptions& options) {
 #ifndef __EMSCRIPTEN__
     if (options.balance > 0) return RunBalance(options);
 #endif
-    return Run(options);
+    if (!options.replayPath.empty()) return game::RunReplay(options, Run);
+    if (!options.recordPath.empty()) return game::RunRecorded(options, Run);
+    int framesRun = 0;
+    return Run(options, framesRun);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bottle-party: %s\n", error.what());
   }

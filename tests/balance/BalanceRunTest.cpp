@@ -11,31 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "FileText.h"
 #include "balance/BalanceRun.h"
 #include "balance/TournamentRecord.h"
+#include "support/FileText.h"
 #include "support/TempDir.h"
 
 namespace {
 
-using balance::test::ReadAll;
+using bp::test::ReadAll;
+using bp::test::Shell;
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-// Runs `command` through the shell; its standard output and the exit status.
-std::pair<std::string, int> Shell(const std::string& command) {
-  std::string output;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {"", -1};
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    output.append(buffer, n);
-  return {output, pclose(pipe)};
 }
 
 TEST(BalanceRunTest, TheGameAsItsWorkersWritesTheCsvAndTheReport) {

@@ -29,14 +29,17 @@ TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
       << "the bot of every headless run so far";
 }
 
-TEST(CommandLineTest, BalanceOptionsAreParsed) {
+TEST(CommandLineTest, BalanceAndReplayOptionsAreParsed) {
   const ParseResult r =
-      ParseCommandLine({"--balance", "2000", "--jobs", "15", "--out", "report", "--tally"});
+      ParseCommandLine({"--balance", "2000", "--jobs", "15", "--out", "report", "--tally",
+                        "--record", "a.replay", "--replay", "b.replay"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   EXPECT_EQ(r.options.balance, 2000);
   EXPECT_EQ(r.options.jobs, 15);
   EXPECT_EQ(r.options.outDir, "report");
   EXPECT_TRUE(r.options.tally);
+  EXPECT_EQ(r.options.recordPath, "a.replay");
+  EXPECT_EQ(r.options.replayPath, "b.replay");
   EXPECT_EQ(ParseCommandLine({}).options.balance, 0) << "a plain start plays the game";
 }
 
