@@ -35,6 +35,7 @@ std::string TournamentLine(bool won, int game, int rounds, int kills) {
 
 void AutoplayBot::OnFrame() {
   ReportPhase();
+  if (tallyAtMenu) WatchDeaths();
   // An advertisement or a prompt covers the screen: a tap now would land on it.
   if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer()) {
     tapQueued = false;
@@ -95,7 +96,10 @@ void AutoplayBot::PressPlay() {
     menuFrames = 0;
     return;
   }
-  if (++menuFrames >= kMenuFrames) home->Play();
+  if (tallyPending) ReportTallyAtMenu();
+  if (++menuFrames < kMenuFrames) return;
+  home->Play();
+  if (tallyAtMenu) BeginTally();
 }
 
 void AutoplayBot::TapWhenReady() {

@@ -59,6 +59,11 @@ bool AutoplayOffers::Answer() {
   return busy;
 }
 
+void AutoplayOffers::Count(bool take) {
+  shown += 1;
+  if (take) taken += 1;
+}
+
 bool AutoplayOffers::HasRead() {
   return ++readingFrames > kReadingFrames;
 }
@@ -71,6 +76,7 @@ bool AutoplayOffers::AnswerDeathOffer() {
   if (!deathOfferDecided) {
     deathOfferDecided = true;
     takeDeathOffer = Coin();
+    Count(takeDeathOffer);
   }
   if (takeDeathOffer) {
     Press(AcceptButtonOf(*ui, group));
@@ -88,7 +94,9 @@ bool AutoplayOffers::AnswerNoAmmo() {
   if (!noAmmoDecided) {
     noAmmoDecided = true;
     // Declining is letting the countdown run out.
-    if (Coin()) Press(AcceptButtonOf(*ui, Group::NoAmmo));
+    const bool take = Coin();
+    Count(take);
+    if (take) Press(AcceptButtonOf(*ui, Group::NoAmmo));
   }
   return true;
 }
@@ -108,7 +116,10 @@ bool AutoplayOffers::AnswerPreRound() {
   if (!HasRead()) return true;
   while (preRoundAnswered < static_cast<int>(buttons.size())) {
     const PreRoundRVButton* button = buttons[static_cast<std::size_t>(preRoundAnswered++)];
-    if (offered(button) && Coin() && Press(&button->Owner())) return true;
+    if (!offered(button)) continue;
+    const bool take = Coin();
+    Count(take);
+    if (take && Press(&button->Owner())) return true;
   }
   return false;
 }

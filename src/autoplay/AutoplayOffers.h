@@ -20,7 +20,12 @@ class AutoplayOffers {
   // not tap elsewhere (the bottle waits for the pre-round answers).
   bool Answer();
 
+  // Offers answered, and those of them taken, since the bot began.
+  int shown = 0;
+  int taken = 0;
+
  private:
+  void Count(bool take);
   bool AnswerDeathOffer();
   bool AnswerNoAmmo();
   bool AnswerPreRound();
