@@ -62,14 +62,14 @@ def play(binary, tournaments, seed, folder):
                 for number in range(ended + 1, now + 1):
                     samples[number] = rss
                 ended, last_end = now, time.monotonic()
+                if ended % 100 == 0 or ended == tournaments:
+                    print(f"soak: {ended} tournaments, {rss / 1024:.1f} MiB resident, "
+                          f"{time.monotonic() - started:.0f} s", flush=True)
             elif time.monotonic() - last_end > STALL_SECONDS:
                 stalled = True
                 game.kill()
                 game.wait()
                 break
-                if ended % 100 == 0 or ended == tournaments:
-                    print(f"soak: {ended} tournaments, {rss / 1024:.1f} MiB resident, "
-                          f"{time.monotonic() - started:.0f} s", flush=True)
     return game.returncode, samples, errors.read_text(errors="replace"), output, stalled
 
 
