@@ -15,6 +15,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/physics/Physics.h"
 #include "progress/GameDataX.h"
+#include "progress/OutfitContainer.h"
 #include "progress/WeaponContainer.h"
 #include "services/AdsController.h"
 #include "services/AttributionInitializer.h"
@@ -77,6 +78,11 @@ void AddRoster(bp::Scene& scene, const GameData& data) {
   auto& levels = roster.AddComponent<LevelDataManager>();
   levels.namesAsset = data.aiNames;
   levels.data = data.levels;
+  levels.specialClothes = data.specialClothes;
+}
+
+void AddOutfits(bp::Scene& scene, const GameData& data) {
+  scene.CreateObject("Outfits").AddComponent<OutfitContainer>().outfits = data.outfits;
 }
 
 void AddWeapons(bp::Scene& scene, const WeaponCatalog& catalog) {
@@ -133,6 +139,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   AddServiceScreens(scene, options);
   AddRoster(scene, options.data);
   AddWeapons(scene, options.data.weapons);
+  AddOutfits(scene, options.data);
   AddMaps(scene, options.data.maps);
   if (options.addToBoot) options.addToBoot(scene);
   // Last: its creation asks for Main, which finds the services above.

@@ -1,6 +1,7 @@
 #include "content/scenes/GameData.h"
 
 #include "content/characters/EquipmentCatalogue.h"
+#include "content/characters/OutfitData.h"
 #include "tournament/TuningFiles.h"
 
 namespace content::scenes {
@@ -26,6 +27,8 @@ GameData LoadGameData() {
   data.maps = LoadMaps();
   data.weapons = LoadWeapons(DataFile::Load(WeaponsFilePath()));
   data.equipment = CharacterEquipment();
+  data.specialClothes.footballClothes = ItemsOf(Catalogue().footballKits);
+  data.outfits = LoadOutfits(DataFile::Load(OutfitsFilePath()), Catalogue());
   data.levels =
       LoadLevelData(DataFile::Load(AssetsFolder() / "data" / "levels.json"), data.equipment);
   data.aiNames = LoadTextFile(AssetsFolder() / "text" / "ai_names.txt");

@@ -7,6 +7,7 @@
 
 #include "characters/Difficulty.h"
 #include "content/maps/MapData.h"
+#include "progress/Outfit.h"
 #include "content/weapons/WeaponData.h"
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
@@ -19,6 +20,8 @@ struct GameData {
   MapCatalog maps;
   WeaponCatalog weapons;
   EquipmentCatalogue equipment;
+  SpecialClothes specialClothes;
+  std::vector<std::shared_ptr<const Outfit>> outfits;  // unlock order
   std::vector<LevelData> levels;
   std::string aiNames;  // the names text, one per line
   std::vector<Difficulty> difficulties;
