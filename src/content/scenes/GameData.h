@@ -11,6 +11,7 @@
 #include "content/weapons/WeaponData.h"
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
+#include "tournament/PartyHouseData.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TuningFiles.h"
 
@@ -22,6 +23,7 @@ struct GameData {
   EquipmentCatalogue equipment;
   SpecialClothes specialClothes;
   std::vector<std::shared_ptr<const Outfit>> outfits;  // unlock order
+  PropCosts propCosts;                                 // by prop type
   std::vector<LevelData> levels;
   std::string aiNames;  // the names text, one per line
   std::vector<Difficulty> difficulties;

@@ -129,6 +129,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       content::screens::BuildBottleOffers(b, screen);
     } else if (group == Group::ClothingRewardPanel) {
       content::hud::BuildClothRewardPanel(b, screen, ui);
+    } else if (group == Group::PartyHouse) {
+      // Built with the party house (AddPartyHouse).
     } else if (group == Group::Leaderboard) {
       LeaderboardContent(b, screen, ui);
     } else {
