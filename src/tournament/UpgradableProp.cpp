@@ -91,8 +91,12 @@ bool UpgradableProp::IsMaxedOut(Type type) {
 }
 
 void UpgradableProp::Upgrade(Type type) {
+  // Once per type, however many props of it the room holds.
+  const int previous = GetPropLevel(type);
+  SetPropLevel(type, previous + 1);
+  const int current = GetPropLevel(type);
   for (UpgradableProp* prop : bp::FindAll<UpgradableProp>()) {
-    if (prop->type == type) prop->Upgrade();
+    if (prop->type == type) prop->PlaySwap(previous, current);
   }
 }
 
@@ -127,10 +131,7 @@ void UpgradableProp::RefreshApearance() {
   }
 }
 
-void UpgradableProp::Upgrade() {
-  const int previous = GetPropLevel(type);
-  SetPropLevel(type, previous + 1);
-  const int current = GetPropLevel(type);
+void UpgradableProp::PlaySwap(int previous, int current) {
   const int last = static_cast<int>(versions.size()) - 1;
   if (current == previous || current > last || !versions[static_cast<std::size_t>(previous)] ||
       !versions[static_cast<std::size_t>(current)]) {

@@ -32,7 +32,8 @@ class UpgradableProp final : public bp::Component {
   static int GetPropMaxLevel(Type type);
   static void SetPropMaxLevel(Type type, int level);
   static bool IsMaxedOut(Type type);
-  // Every prop of the type in the loaded scenes.
+  // Stores the type's next level and plays the swap on every prop of the type in the loaded
+  // scenes.
   static void Upgrade(Type type);
   static void RefreshObjectsOfType(Type type);
   // Where the first prop of the type shows its current model, or null.
@@ -42,8 +43,8 @@ class UpgradableProp final : public bp::Component {
 
   // Only the model of the current level shows (the last one when maxed out).
   void RefreshApearance();
-  // Stores the next level and plays the swap.
-  void Upgrade();
+  // From the model of level `previous` to that of `current`; none when they are the same.
+  void PlaySwap(int previous, int current);
   bool IsSwapping() const { return swap.IsRunning(); }
 
   // Set with the scene.
