@@ -13,13 +13,14 @@
 
 namespace {
 
-using SettingsKeys::WithSuffix;
+using SettingsKeys::WithPrefix;
 
+// "Sofa_level", "Sofa_max_level".
 auto LevelKey(PropType type) {
-  return WithSuffix(SettingsKeys::PropLevelSuffix, ToString(type));
+  return WithPrefix(ToString(type), SettingsKeys::PropLevelSuffix);
 }
 auto MaxLevelKey(PropType type) {
-  return WithSuffix(SettingsKeys::PropMaxLevelSuffix, ToString(type));
+  return WithPrefix(ToString(type), SettingsKeys::PropMaxLevelSuffix);
 }
 
 Core::CameraManager* Cameras() {

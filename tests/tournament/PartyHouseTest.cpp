@@ -68,6 +68,7 @@ struct LevelCase {
 TEST_F(PartyHouseTest, TheButtonShowsTheLevelThePriceAndHowItCanBeHad) {
   PropUpgradeButton& button = Button(Type::Sofa, {100, 250, 600});
   EXPECT_EQ(UpgradableProp::GetPropMaxLevel(Type::Sofa), 3) << "as many levels as prices";
+  EXPECT_EQ(store.GetInt("Sofa_max_level", -1), 3);
   const LevelCase cases[] = {{0, 100, 100, "LVL\n1", "money "},
                              {0, 90, 100, "LVL\n1", "ad "},
                              {1, 5000, 250, "LVL\n2", "money "},
@@ -90,6 +91,7 @@ TEST_F(PartyHouseTest, AStoredLevelIsClampedToTheMaximumAndShowsItsModel) {
   Button(Type::Lamp, {10, 20, 30});
   UpgradableProp::SetPropLevel(Type::Lamp, 9);
   EXPECT_EQ(UpgradableProp::GetPropLevel(Type::Lamp), 3);
+  EXPECT_EQ(store.GetInt("Lamp_level", -1), 3);
   UpgradableProp::SetPropLevel(Type::Lamp, 2);
   UpgradableProp& lamp = Prop(Type::Lamp, 4);
   for (int i = 0; i < 4; ++i) {
