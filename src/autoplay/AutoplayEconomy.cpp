@@ -5,7 +5,6 @@
 #include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Random.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
 #include "tournament/ClothRewardController.h"
@@ -20,10 +19,6 @@ namespace autoplay {
 namespace {
 
 using Group = UIGroupController::Group;
-
-bool Coin() {
-  return bp::Random::Cosmetic().Value() < 0.5f;
-}
 
 bool Press(const bp::GameObject* object) {
   auto* button = object ? object->GetComponent<bp::ui::Button>() : nullptr;
@@ -59,6 +54,10 @@ PropUpgradeButton* CheapestAffordable() {
 
 bool AutoplayEconomy::Answer() {
   return AnswerOutfitPopup() || VisitMenuScreens();
+}
+
+bool AutoplayEconomy::Coin() {
+  return coins.Unit() < 0.5f;
 }
 
 bool AutoplayEconomy::HasRead() {

@@ -1,12 +1,14 @@
 #pragma once
-// The autoplay bot's economy outside the rounds, each choice by a seeded coin of the
-// cosmetic stream, so that the bot's shopping never shifts the draws of play. At the
+// The autoplay bot's economy outside the rounds, each choice by a coin of its own seeded
+// stream: drawing from the game's streams would shift play (or, from the cosmetic one, make
+// a change of looks change the game). At the
 // level-end outfit popup it claims an unlocked outfit for an advertisement or skips. At the
 // menu it sometimes opens the outfit screen (claiming the unclaimed outfits it shows by a
 // coin, then closing) and sometimes the party house, where it buys the cheapest upgrade it
 // can afford until none is left, then leaves.
 
 #include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
 
 class ClothRewardController;
 class OutfitCanvas;
@@ -31,6 +33,10 @@ class AutoplayEconomy {
   bool BrowseOutfits(OutfitCanvas& screen);
   bool ShopInPartyHouse(PartyHouseCanvas& house);
   bool HasRead();
+  bool Coin();
+
+  static constexpr std::uint64_t kCoinSeed = 0x5EED0EC0ULL;
+  bp::SeededRandomSource coins{kCoinSeed};
 
   bp::Ref<ClothRewardController> popup;
   bool claimDecided = false;

@@ -11,6 +11,7 @@
 #include "platform/engine/Log.h"
 #include "platform/input/Input.h"
 #include "platform/render/VirtualCamera.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "progress/EquipmentManager.h"
@@ -53,6 +54,13 @@ void OutfitCanvas::Show(bool shown) {
   Owner().SetActive(shown);
   if (auto* ui = UIManager::Instance()) {
     ui->ActivateGroup(shown ? UIGroupController::Group::None : UIGroupController::Group::HomeScreen);
+  }
+  // In once the menu has faded out, so the two never show at once.
+  if (auto* fade = GetComponent<bp::ui::CanvasGroup>(); fade && shown) {
+    fade->SetAlpha(0.0f);
+    Invoke([fade = bp::Ref<bp::ui::CanvasGroup>(fade)] {
+      if (auto* live = fade.Get()) FadeCanvasGroup(*live, true, UIGroupController::kFadeSeconds);
+    }, UIGroupController::kFadeSeconds, true);
   }
   if (!shown) {
     if (auto* camera = previewCamera.Get()) camera->SetEnabled(false);

@@ -16,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/render/VirtualCamera.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -155,6 +156,7 @@ void AddOutfitScreen(bp::Scene& scene) {
   bp::GameObject& root = b.Stretched(ui->Owner(), "OutfitScreen");
   // Takes the taps that miss its buttons.
   root.AddComponent<bp::ui::Image>().SetColor(bp::ui::Rgba8(0, 0, 0, 0));
+  root.AddComponent<bp::ui::CanvasGroup>();
   auto& screen = root.AddComponent<OutfitCanvas>();
   AddMenuEntry(b, home, kOutfitsEntryCentre, "OUTFITS", *ui, [&screen] { screen.Show(true); });
   auto& tint = b.Card(root, {kMiddle, 1380.0f}, {1125.0f, 1100.0f}, kGrey, "GreyTint");
