@@ -92,8 +92,10 @@ bool AutoplayEconomy::VisitMenuScreens() {
   if (!home || home->Played() || TournamentController::Round != 0) return false;
   if (menu != home) {
     menu = home;
-    visitOutfits = Coin();
-    visitHouse = Coin();
+    // Between tournaments: the run's first menu goes straight to play.
+    const bool between = menusSeen++ > 0;
+    visitOutfits = between && Coin();
+    visitHouse = between && Coin();
     outfitsSeen = readingFrames = 0;
   }
   if (visitOutfits) {

@@ -3,7 +3,7 @@
 // stream: drawing from the game's streams would shift play (or, from the cosmetic one, make
 // a change of looks change the game). At the
 // level-end outfit popup it claims an unlocked outfit for an advertisement or skips. At the
-// menu it sometimes opens the outfit screen (claiming the unclaimed outfits it shows by a
+// menu between tournaments it sometimes opens the outfit screen (claiming the unclaimed outfits it shows by a
 // coin, then closing) and sometimes the party house, where it buys the cheapest upgrade it
 // can afford until none is left, then leaves.
 
@@ -45,6 +45,7 @@ class AutoplayEconomy {
   bp::Ref<content::scenes::HomeScreen> menu;
   bool visitOutfits = false;
   bool visitHouse = false;
+  int menusSeen = 0;
   int outfitsSeen = 0;
   int readingFrames = 0;
 };
