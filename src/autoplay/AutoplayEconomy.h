@@ -3,9 +3,9 @@
 // stream: drawing from the game's streams would shift play (or, from the cosmetic one, make
 // a change of looks change the game). At the
 // level-end outfit popup it claims an unlocked outfit for an advertisement or skips. At the
-// menu between tournaments it sometimes opens the outfit screen (claiming the unclaimed outfits it shows by a
-// coin, then closing) and sometimes the party house, where it buys the cheapest upgrade it
-// can afford until none is left, then leaves.
+// menu between tournaments it sometimes opens the outfit screen (claiming the unclaimed outfits it
+// shows by a coin, then closing) and sometimes the party house, where it buys the cheapest upgrade
+// it can afford until none is left, then leaves.
 
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"

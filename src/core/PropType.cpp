@@ -3,8 +3,8 @@
 namespace {
 
 constexpr const char* kNames[kPropTypeCount] = {
-    "House", "Sofa",        "Bar",     "BarChair", "BarTable", "Lamp", "Shelf",  "GameMachine",
-    "SoundSystem", "Curtain", "Frame", "Plant", "TV", "TVTable", "Carpet"};
+    "House",       "Sofa",    "Bar",   "BarChair", "BarTable", "Lamp",    "Shelf", "GameMachine",
+    "SoundSystem", "Curtain", "Frame", "Plant",    "TV",       "TVTable", "Carpet"};
 
 }  // namespace
 

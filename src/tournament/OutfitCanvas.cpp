@@ -53,14 +53,18 @@ void OutfitCanvas::Show(bool shown) {
   shown_ = shown;
   Owner().SetActive(shown);
   if (auto* ui = UIManager::Instance()) {
-    ui->ActivateGroup(shown ? UIGroupController::Group::None : UIGroupController::Group::HomeScreen);
+    ui->ActivateGroup(shown ? UIGroupController::Group::None
+                            : UIGroupController::Group::HomeScreen);
   }
   // In once the menu has faded out, so the two never show at once.
   if (auto* fade = GetComponent<bp::ui::CanvasGroup>(); fade && shown) {
     fade->SetAlpha(0.0f);
-    Invoke([fade = bp::Ref<bp::ui::CanvasGroup>(fade)] {
-      if (auto* live = fade.Get()) FadeCanvasGroup(*live, true, UIGroupController::kFadeSeconds);
-    }, UIGroupController::kFadeSeconds, true);
+    Invoke(
+        [fade = bp::Ref<bp::ui::CanvasGroup>(fade)] {
+          if (auto* live = fade.Get())
+            FadeCanvasGroup(*live, true, UIGroupController::kFadeSeconds);
+        },
+        UIGroupController::kFadeSeconds, true);
   }
   if (!shown) {
     if (auto* camera = previewCamera.Get()) camera->SetEnabled(false);

@@ -35,7 +35,8 @@ void PropUpgradeButton::RefreshAppearance() {
   SetShown(maxedOutObj, maxed);
   SetShown(withMoneyObj, !maxed && withMoney);
   SetShown(withRVObj, !maxed && !withMoney);
-  if (auto* text = moneyText.Get(); text && withMoney) text->SetText(fmt::format("{}", UpgradeCost()));
+  if (auto* text = moneyText.Get(); text && withMoney)
+    text->SetText(fmt::format("{}", UpgradeCost()));
 }
 
 void PropUpgradeButton::Upgrade() {

@@ -129,11 +129,9 @@ TEST_P(ClothClaimTest, AClaimWithRewardedAdsOffInDebugWearsTheOutfitThenMovesOn)
   EXPECT_EQ(nextPopups, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Unlocked, ClothClaimTest,
-                         ::testing::Values(FillCase{"Ninety", 0, 90.0f, 25.0f, 100.0f, "100%",
-                                                    true}),
-                         [](const ::testing::TestParamInfo<FillCase>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Unlocked, ClothClaimTest,
+    ::testing::Values(FillCase{"Ninety", 0, 90.0f, 25.0f, 100.0f, "100%", true}),
+    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -55,7 +55,6 @@ TEST_P(BrokenPropsTest, StopsNamingFileEntryAndField) {
                           [](const nlohmann::json& json) { Load(json); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Breakages, BrokenPropsTest, ::testing::ValuesIn(kBreakages),
-                         BreakageName);
+INSTANTIATE_TEST_SUITE_P(Breakages, BrokenPropsTest, ::testing::ValuesIn(kBreakages), BreakageName);
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Ten clothes sets and five football kits: a print on the torso and the shapes that make the set (sleeves,
-// trousers or a skirt, and an extra that reads from afar: a tie, a cape, a hood...).
+// Ten clothes sets and five football kits: a print on the torso and the shapes that make the set
+// (sleeves, trousers or a skirt, and an extra that reads from afar: a tie, a cape, a hood...).
 
 #include "content/characters/ClothesPatterns.h"
 #include "content/characters/EquipmentCatalogue.h"

@@ -32,8 +32,8 @@ bp::ui::Image& Shirt(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2
                      bp::ui::Color color, const char* name) {
   bp::GameObject& shirt = b.Element(parent, centre, {520.0f, 480.0f}, name);
   for (const float side : {-1.0f, 1.0f}) {
-    auto& sleeve = b.Card(shirt, {260.0f + side * 200.0f, 330.0f}, {170.0f, 230.0f}, color,
-                          "Sleeve");
+    auto& sleeve =
+        b.Card(shirt, {260.0f + side * 200.0f, 330.0f}, {170.0f, 230.0f}, color, "Sleeve");
     sleeve.SetShape(bp::ui::UiShape::RoundedRectangle, 40.0f);
     screens::PivotAtCentre(sleeve.Owner());
     sleeve.Owner().GetComponent<bp::ui::RectTransform>()->SetRotation(side * 50.0f);
@@ -98,9 +98,9 @@ void BuildClothRewardPanel(screens::ScreenBuilder& b, bp::GameObject& screen, UI
 
 namespace content::hud {
 
-bool StartClothReward(float addedPercentage) {
+bool StartClothReward(UIGroupController::Group group, float addedPercentage) {
   auto* popup = ClothRewardController::Instance();
-  if (!popup) return false;
+  if (group != UIGroupController::Group::ClothingRewardPanel || !popup) return false;
   bp::Log::Info("[LevelEndPopups] ClothingRewardPanel: fills by {}%", addedPercentage);
   popup->EnqueueFill(addedPercentage);
   popup->AddAndShowFill();

@@ -47,7 +47,7 @@ void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnima
     PayLevelMoneyBonus();
     ShowHeadshotTotals();
   }
-  if (group == UIGroupController::Group::ClothingRewardPanel && StartClothReward(clothRewardPercentage)) return;
+  if (StartClothReward(group, clothRewardPercentage)) return;
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
   if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
 }

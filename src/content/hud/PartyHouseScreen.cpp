@@ -25,11 +25,12 @@ using screens::kMiddle;
 constexpr int kColumns = 5;
 const bp::Vec2 kButtonSize{200.0f, 236.0f};
 constexpr float kGap = 14.0f;
-const bp::Vec2 kPanelSize{kColumns * kButtonSize.x + (kColumns + 1) * kGap, 3 * kButtonSize.y + 4 * kGap};
+const bp::Vec2 kPanelSize{kColumns * kButtonSize.x + (kColumns + 1) * kGap,
+                          3 * kButtonSize.y + 4 * kGap};
 // By prop type, short enough for one row.
 constexpr const char* kShownNames[kPropTypeCount] = {
-    "House", "Sofa",    "Bar",   "Bar Chair", "Bar Table", "Lamp",     "Shelf", "Arcade",
-    "Speakers", "Curtain", "Frame", "Plant",  "TV",        "TV Table", "Carpet"};
+    "House",    "Sofa",    "Bar",   "Bar Chair", "Bar Table", "Lamp",     "Shelf", "Arcade",
+    "Speakers", "Curtain", "Frame", "Plant",     "TV",        "TV Table", "Carpet"};
 const bp::ui::Color kGreen = bp::ui::Rgba8(0x2E, 0xC4, 0x6B);
 const bp::ui::Color kShort = bp::ui::Rgba8(0xF2, 0x3B, 0x5A);
 const bp::ui::Color kAdBlue = bp::ui::Rgba8(0x3D, 0x8B, 0xFD);
@@ -38,8 +39,8 @@ const bp::ui::Color kAdBlue = bp::ui::Rgba8(0x3D, 0x8B, 0xFD);
 // lower half.
 bp::GameObject& Face(screens::ScreenBuilder& b, bp::GameObject& card, bp::ui::Color color,
                      const char* name) {
-  auto& face = b.Card(card, {kButtonSize.x / 2.0f, 52.0f}, {kButtonSize.x - 20.0f, 80.0f}, color,
-                      name);
+  auto& face =
+      b.Card(card, {kButtonSize.x / 2.0f, 52.0f}, {kButtonSize.x - 20.0f, 80.0f}, color, name);
   face.SetShape(bp::ui::UiShape::RoundedRectangle, 30.0f);
   face.SetRaycastTarget(false);
   return face.Owner();
@@ -90,16 +91,17 @@ PartyHouseCanvas& BuildPartyHouseScreen(screens::ScreenBuilder& b, bp::GameObjec
                                         UIManager& ui,
                                         const std::array<std::vector<int>, kPropTypeCount>& costs) {
   auto& canvas = screen.AddComponent<PartyHouseCanvas>();
-  bp::GameObject& panel = b.Element(screen, {kMiddle, kSafeBottom + kPanelSize.y / 2.0f},
-                                    kPanelSize, "UpgradeButtons");
+  bp::GameObject& panel =
+      b.Element(screen, {kMiddle, kSafeBottom + kPanelSize.y / 2.0f}, kPanelSize, "UpgradeButtons");
   auto& plate = panel.AddComponent<bp::ui::Image>();
   plate.SetColor(kPlate);
   plate.SetShape(bp::ui::UiShape::RoundedRectangle, 48.0f);
   for (int i = 0; i < kPropTypeCount; ++i) {
     const int row = i / kColumns;
     const int column = i % kColumns;
-    const bp::Vec2 centre{kGap + kButtonSize.x / 2.0f + column * (kButtonSize.x + kGap),
-                          kPanelSize.y - kGap - kButtonSize.y / 2.0f - row * (kButtonSize.y + kGap)};
+    const bp::Vec2 centre{
+        kGap + kButtonSize.x / 2.0f + column * (kButtonSize.x + kGap),
+        kPanelSize.y - kGap - kButtonSize.y / 2.0f - row * (kButtonSize.y + kGap)};
     UpgradeButton(b, panel, ui, static_cast<PropType>(i), costs[static_cast<std::size_t>(i)],
                   centre);
   }

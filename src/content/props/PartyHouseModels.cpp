@@ -43,11 +43,13 @@ void Sofa(const Builder& b) {
   b.Add("Seat", Shape::RoundedBox, cloth, {0, 0.35f, 0}, {2.2f, 0.4f, 0.9f});
   b.Add("Back", Shape::RoundedBox, cloth, {0, 0.8f, 0.38f}, {2.2f, 0.7f, 0.25f});
   for (float side : {-1.0f, 1.0f}) {
-    b.Add("Arm", Shape::RoundedBox, Shade(cloth, 0.85f), {side * 1.05f, 0.55f, 0}, {0.25f, 0.5f, 0.9f});
+    b.Add("Arm", Shape::RoundedBox, Shade(cloth, 0.85f), {side * 1.05f, 0.55f, 0},
+          {0.25f, 0.5f, 0.9f});
   }
   if (b.level >= 1) {
     for (float x : {-0.55f, 0.55f}) {
-      b.Add("Cushion", Shape::RoundedBox, kWhite, {x, 0.72f, 0.18f}, {0.6f, 0.45f, 0.18f}, {-12, 0, 0});
+      b.Add("Cushion", Shape::RoundedBox, kWhite, {x, 0.72f, 0.18f}, {0.6f, 0.45f, 0.18f},
+            {-12, 0, 0});
     }
   }
   if (b.level >= 2) {
@@ -66,12 +68,14 @@ void Bar(const Builder& b) {
       Tier({Color::Hex(0x9C7A5B), Color::Hex(0x6B4226), Color::Hex(0x2B2D42), Color::Hex(0x1E1E26)},
            b.level);
   b.Add("Counter", Shape::Box, wood, {0, 0.55f, 0}, {2.4f, 1.1f, 0.7f});
-  b.Add("Top", Shape::Box, b.level >= 2 ? kWhite : Shade(wood, 1.2f), {0, 1.13f, 0}, {2.5f, 0.06f, 0.8f});
+  b.Add("Top", Shape::Box, b.level >= 2 ? kWhite : Shade(wood, 1.2f), {0, 1.13f, 0},
+        {2.5f, 0.06f, 0.8f});
   const int bottles = 1 + 2 * b.level;
   const std::array<Color, 4> glass = {Color::Hex(0x2BB673), Color::Hex(0xE63946),
                                       Color::Hex(0xFFD23F), Color::Hex(0x6EC6FF)};
   for (int i = 0; i < bottles; ++i) {
-    const float x = -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(std::max(1, bottles - 1));
+    const float x =
+        -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(std::max(1, bottles - 1));
     b.Add("Bottle", Shape::Cylinder, glass[static_cast<std::size_t>(i) % glass.size()],
           {bottles == 1 ? 0.0f : x, 1.32f, 0.15f}, {0.12f, 0.16f, 0.12f});
   }
@@ -95,16 +99,20 @@ void BarTable(const Builder& b) {
   b.Add("Leg", Shape::Cylinder, kDark, {0, 0.5f, 0}, {0.1f, 0.5f, 0.1f});
   b.Add("Foot", Shape::Cylinder, kDark, {0, 0.03f, 0}, {0.5f, 0.03f, 0.5f});
   b.Add("Top", Shape::Cylinder, top, {0, 1.02f, 0}, {0.9f, 0.04f, 0.9f});
-  if (b.level >= 1) b.Add("Glass", Shape::Cylinder, Color::Hex(0xFFD23F), {0.2f, 1.12f, 0}, {0.1f, 0.07f, 0.1f});
-  if (b.level >= 2) b.Add("Candle", Shape::Cylinder, kWhite, {-0.15f, 1.15f, 0.1f}, {0.08f, 0.1f, 0.08f});
-  if (b.level >= 3) b.Add("Flame", Shape::Sphere, Color::Hex(0xFF8C1A), {-0.15f, 1.3f, 0.1f}, Vec3(0.08f));
+  if (b.level >= 1)
+    b.Add("Glass", Shape::Cylinder, Color::Hex(0xFFD23F), {0.2f, 1.12f, 0}, {0.1f, 0.07f, 0.1f});
+  if (b.level >= 2)
+    b.Add("Candle", Shape::Cylinder, kWhite, {-0.15f, 1.15f, 0.1f}, {0.08f, 0.1f, 0.08f});
+  if (b.level >= 3)
+    b.Add("Flame", Shape::Sphere, Color::Hex(0xFF8C1A), {-0.15f, 1.3f, 0.1f}, Vec3(0.08f));
 }
 
 void Lamp(const Builder& b) {
   const Color shade =
       Tier({Color::Hex(0xD9D4CC), Color::Hex(0xFFD23F), Color::Hex(0xFF8C1A), kPink}, b.level);
   b.Add("Base", Shape::Cylinder, kDark, {0, 0.04f, 0}, {0.4f, 0.04f, 0.4f});
-  b.Add("Pole", Shape::Cylinder, b.level >= 2 ? kGold : kDark, {0, 0.85f, 0}, {0.05f, 0.85f, 0.05f});
+  b.Add("Pole", Shape::Cylinder, b.level >= 2 ? kGold : kDark, {0, 0.85f, 0},
+        {0.05f, 0.85f, 0.05f});
   b.Add("Shade", Shape::Cone, shade, {0, 1.8f, 0}, {0.6f, 0.45f, 0.6f});
   if (b.level >= 1) b.Add("Bulb", Shape::Sphere, Color::Hex(0xFFF6C8), {0, 1.6f, 0}, Vec3(0.18f));
   if (b.level >= 3) {
@@ -131,7 +139,8 @@ void Shelf(const Builder& b) {
           {0.06f, height + 0.1f, 0.4f});
   }
   if (b.level >= 2) b.Add("Trophy", Shape::Cone, kGold, {0.35f, 0.55f, 0}, {0.2f, 0.3f, 0.2f});
-  if (b.level >= 3) b.Add("Globe", Shape::Sphere, Color::Hex(0x6EC6FF), {0.35f, 1.15f, 0}, Vec3(0.3f));
+  if (b.level >= 3)
+    b.Add("Globe", Shape::Sphere, Color::Hex(0x6EC6FF), {0.35f, 1.15f, 0}, Vec3(0.3f));
 }
 
 void GameMachine(const Builder& b) {
@@ -141,8 +150,10 @@ void GameMachine(const Builder& b) {
   b.Add("Cabinet", Shape::Box, cabinet, {0, 0.9f, 0}, {0.8f, 1.8f, 0.7f});
   b.Add("Screen", Shape::Box, b.level >= 1 ? Color::Hex(0x2BB673) : kDark, {0, 1.35f, -0.36f},
         {0.6f, 0.45f, 0.02f});
-  b.Add("Panel", Shape::Box, Shade(cabinet, 0.8f), {0, 0.95f, -0.42f}, {0.8f, 0.08f, 0.3f}, {-15, 0, 0});
-  if (b.level >= 1) b.Add("Stick", Shape::Sphere, Color::Hex(0xE63946), {-0.15f, 1.07f, -0.45f}, Vec3(0.1f));
+  b.Add("Panel", Shape::Box, Shade(cabinet, 0.8f), {0, 0.95f, -0.42f}, {0.8f, 0.08f, 0.3f},
+        {-15, 0, 0});
+  if (b.level >= 1)
+    b.Add("Stick", Shape::Sphere, Color::Hex(0xE63946), {-0.15f, 1.07f, -0.45f}, Vec3(0.1f));
   if (b.level >= 2) {
     b.Add("Marquee", Shape::Box, Color::Hex(0xFFD23F), {0, 1.75f, -0.33f}, {0.8f, 0.22f, 0.05f});
   }
@@ -154,17 +165,18 @@ void GameMachine(const Builder& b) {
 }
 
 void SoundSystem(const Builder& b) {
-  const Color box = Tier({Color::Hex(0x5A5A5A), kDark, Color::Hex(0x1E1E26), Color::Hex(0x1E1E26)},
-                         b.level);
+  const Color box =
+      Tier({Color::Hex(0x5A5A5A), kDark, Color::Hex(0x1E1E26), Color::Hex(0x1E1E26)}, b.level);
   const float height = 1.0f + 0.3f * static_cast<float>(b.level);
   b.Add("Speaker", Shape::Box, box, {0, height / 2.0f, 0}, {0.7f, height, 0.6f});
   const int cones = 1 + b.level;
   for (int i = 0; i < cones; ++i) {
     const float y = height * (static_cast<float>(i) + 0.5f) / static_cast<float>(cones);
-    b.Add("Cone", Shape::Cylinder, b.level >= 2 ? kGold : Color::Hex(0x9AA0A8),
-          {0, y, -0.31f}, {0.42f, 0.02f, 0.42f}, {90, 0, 0});
+    b.Add("Cone", Shape::Cylinder, b.level >= 2 ? kGold : Color::Hex(0x9AA0A8), {0, y, -0.31f},
+          {0.42f, 0.02f, 0.42f}, {90, 0, 0});
   }
-  if (b.level >= 3) b.Add("Lights", Shape::Box, kPink, {0, height + 0.05f, 0}, {0.75f, 0.08f, 0.65f});
+  if (b.level >= 3)
+    b.Add("Lights", Shape::Box, kPink, {0, height + 0.05f, 0}, {0.75f, 0.08f, 0.65f});
 }
 
 void Curtain(const Builder& b) {
@@ -176,7 +188,8 @@ void Curtain(const Builder& b) {
   for (float side : {-1.0f, 1.0f}) {
     b.Add("Drape", Shape::Box, cloth, {0, 1.5f, side * 0.65f}, {0.08f, 2.1f, 0.6f});
   }
-  if (b.level >= 1) b.Add("Valance", Shape::Box, Shade(cloth, 0.8f), {0, 2.45f, 0}, {0.1f, 0.3f, 1.9f});
+  if (b.level >= 1)
+    b.Add("Valance", Shape::Box, Shade(cloth, 0.8f), {0, 2.45f, 0}, {0.1f, 0.3f, 1.9f});
   if (b.level >= 3) {
     for (float side : {-1.0f, 1.0f}) {
       b.Add("Tie", Shape::Cylinder, kGold, {0, 1.2f, side * 0.65f}, {0.14f, 0.03f, 0.62f});
@@ -191,8 +204,12 @@ void Frame(const Builder& b) {
                                          Color::Hex(0xFF8C1A), Color::Hex(0x7B2CBF)};
   b.Add("Picture", Shape::Box, pictures[static_cast<std::size_t>(std::clamp(b.level, 0, 3))],
         {0, 0, -0.03f}, {0.9f, 0.6f, 0.02f});
-  if (b.level >= 1) b.Add("Sun", Shape::Sphere, Color::Hex(0xFFD23F), {0.25f, 0.12f, -0.05f}, {0.18f, 0.18f, 0.02f});
-  if (b.level >= 2) b.Add("Hill", Shape::Sphere, Color::Hex(0x2BB673), {-0.15f, -0.25f, -0.05f}, {0.6f, 0.3f, 0.02f});
+  if (b.level >= 1)
+    b.Add("Sun", Shape::Sphere, Color::Hex(0xFFD23F), {0.25f, 0.12f, -0.05f},
+          {0.18f, 0.18f, 0.02f});
+  if (b.level >= 2)
+    b.Add("Hill", Shape::Sphere, Color::Hex(0x2BB673), {-0.15f, -0.25f, -0.05f},
+          {0.6f, 0.3f, 0.02f});
   if (b.level >= 3) b.Add("Lamp", Shape::Box, kGold, {0, 0.5f, -0.08f}, {0.5f, 0.06f, 0.12f});
 }
 
@@ -201,19 +218,27 @@ void Plant(const Builder& b) {
   b.Add("Pot", Shape::Cylinder, pot, {0, 0.25f, 0}, {0.5f, 0.25f, 0.5f});
   const float size = 0.6f + 0.25f * static_cast<float>(b.level);
   b.Add("Leaves", Shape::Sphere, Color::Hex(0x2BB673), {0, 0.5f + size / 2.0f, 0}, Vec3(size));
-  if (b.level >= 1) b.Add("Leaves", Shape::Sphere, Color::Hex(0x1E9E5A), {0.25f, 0.6f + size * 0.6f, 0.1f}, Vec3(size * 0.6f));
-  if (b.level >= 2) b.Add("Flower", Shape::Sphere, kPink, {-0.15f, 0.55f + size, -0.2f}, Vec3(0.18f));
-  if (b.level >= 3) b.Add("Flower", Shape::Sphere, Color::Hex(0xFFD23F), {0.2f, 0.5f + size, -0.25f}, Vec3(0.18f));
+  if (b.level >= 1)
+    b.Add("Leaves", Shape::Sphere, Color::Hex(0x1E9E5A), {0.25f, 0.6f + size * 0.6f, 0.1f},
+          Vec3(size * 0.6f));
+  if (b.level >= 2)
+    b.Add("Flower", Shape::Sphere, kPink, {-0.15f, 0.55f + size, -0.2f}, Vec3(0.18f));
+  if (b.level >= 3)
+    b.Add("Flower", Shape::Sphere, Color::Hex(0xFFD23F), {0.2f, 0.5f + size, -0.25f}, Vec3(0.18f));
 }
 
 void TV(const Builder& b) {
   const float width = 1.0f + 0.35f * static_cast<float>(b.level);
-  b.Add("Body", Shape::Box, kDark, {0, width * 0.3f, 0}, {width, width * 0.6f, b.level >= 2 ? 0.06f : 0.3f});
+  b.Add("Body", Shape::Box, kDark, {0, width * 0.3f, 0},
+        {width, width * 0.6f, b.level >= 2 ? 0.06f : 0.3f});
   const Color screen =
       Tier({Color::Hex(0x5A6A5A), Color::Hex(0x3A7BD5), Color::Hex(0x2BB673), Color::Hex(0xFF4FA3)},
            b.level);
-  b.Add("Screen", Shape::Box, screen, {0, width * 0.3f, -0.16f}, {width * 0.9f, width * 0.5f, 0.02f});
-  if (b.level == 0) b.Add("Antenna", Shape::Cylinder, kDark, {0.2f, width * 0.7f, 0}, {0.03f, 0.25f, 0.03f}, {0, 0, 25});
+  b.Add("Screen", Shape::Box, screen, {0, width * 0.3f, -0.16f},
+        {width * 0.9f, width * 0.5f, 0.02f});
+  if (b.level == 0)
+    b.Add("Antenna", Shape::Cylinder, kDark, {0.2f, width * 0.7f, 0}, {0.03f, 0.25f, 0.03f},
+          {0, 0, 25});
   if (b.level >= 3) b.Add("Glow", Shape::Box, kNeon, {0, -0.02f, -0.12f}, {width, 0.03f, 0.05f});
 }
 
@@ -236,8 +261,10 @@ void Carpet(const Builder& b) {
            b.level);
   const float size = 2.2f + 0.3f * static_cast<float>(b.level);
   b.Add("Rug", Shape::Cylinder, rug, {0, 0.01f, 0}, {size * 1.3f, 0.01f, size});
-  if (b.level >= 1) b.Add("Ring", Shape::Cylinder, kWhite, {0, 0.015f, 0}, {size, 0.01f, size * 0.75f});
-  if (b.level >= 2) b.Add("Heart", Shape::Cylinder, rug, {0, 0.02f, 0}, {size * 0.7f, 0.01f, size * 0.5f});
+  if (b.level >= 1)
+    b.Add("Ring", Shape::Cylinder, kWhite, {0, 0.015f, 0}, {size, 0.01f, size * 0.75f});
+  if (b.level >= 2)
+    b.Add("Heart", Shape::Cylinder, rug, {0, 0.02f, 0}, {size * 0.7f, 0.01f, size * 0.5f});
   if (b.level >= 3) b.Add("Star", Shape::Cylinder, kGold, {0, 0.025f, 0}, {0.6f, 0.01f, 0.6f});
 }
 
@@ -253,7 +280,8 @@ void House(const Builder& b) {
   b.Add("Floor", Shape::Box, floor, {0, -0.05f, 5.0f}, {6.6f, 0.1f, 10.2f});
   b.Add("BackWall", Shape::Box, wall, {0, 1.6f, 10.05f}, {6.6f, 3.2f, 0.1f});
   for (float side : {-1.0f, 1.0f}) {
-    b.Add("SideWall", Shape::Box, Shade(wall, 0.9f), {side * 3.35f, 1.6f, 5.0f}, {0.1f, 3.2f, 10.2f});
+    b.Add("SideWall", Shape::Box, Shade(wall, 0.9f), {side * 3.35f, 1.6f, 5.0f},
+          {0.1f, 3.2f, 10.2f});
   }
   b.Add("Window", Shape::Box, Color::Hex(0x9BD7FF), {-3.29f, 1.6f, 6.8f}, {0.02f, 1.4f, 1.6f});
   if (b.level >= 1) {
@@ -273,21 +301,36 @@ void House(const Builder& b) {
 
 void BuildModel(const Builder& b, PropType type) {
   switch (type) {
-    case PropType::House: return House(b);
-    case PropType::Sofa: return Sofa(b);
-    case PropType::Bar: return Bar(b);
-    case PropType::BarChair: return BarChair(b);
-    case PropType::BarTable: return BarTable(b);
-    case PropType::Lamp: return Lamp(b);
-    case PropType::Shelf: return Shelf(b);
-    case PropType::GameMachine: return GameMachine(b);
-    case PropType::SoundSystem: return SoundSystem(b);
-    case PropType::Curtain: return Curtain(b);
-    case PropType::Frame: return Frame(b);
-    case PropType::Plant: return Plant(b);
-    case PropType::TV: return TV(b);
-    case PropType::TVTable: return TVTable(b);
-    case PropType::Carpet: return Carpet(b);
+    case PropType::House:
+      return House(b);
+    case PropType::Sofa:
+      return Sofa(b);
+    case PropType::Bar:
+      return Bar(b);
+    case PropType::BarChair:
+      return BarChair(b);
+    case PropType::BarTable:
+      return BarTable(b);
+    case PropType::Lamp:
+      return Lamp(b);
+    case PropType::Shelf:
+      return Shelf(b);
+    case PropType::GameMachine:
+      return GameMachine(b);
+    case PropType::SoundSystem:
+      return SoundSystem(b);
+    case PropType::Curtain:
+      return Curtain(b);
+    case PropType::Frame:
+      return Frame(b);
+    case PropType::Plant:
+      return Plant(b);
+    case PropType::TV:
+      return TV(b);
+    case PropType::TVTable:
+      return TVTable(b);
+    case PropType::Carpet:
+      return Carpet(b);
   }
 }
 

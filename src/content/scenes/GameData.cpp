@@ -36,8 +36,8 @@ GameData LoadGameData() {
   data.difficulties =
       LoadDifficulties(DataFile::Load(AssetsFolder() / "data" / "difficulties.json"));
   data.rewards = LoadRewards(DataFile::Load(AssetsFolder() / "data" / "rewards.json"));
-  data.propCosts = LoadPropCosts(DataFile::Load(AssetsFolder() / "data" / "props.json"),
-                                 kMaxPropLevel);
+  data.propCosts =
+      LoadPropCosts(DataFile::Load(AssetsFolder() / "data" / "props.json"), kMaxPropLevel);
   data.powerUps = LoadPowerUps(DataFile::Load(AssetsFolder() / "data" / "powerups.json"));
   return data;
 }

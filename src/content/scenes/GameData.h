@@ -7,8 +7,8 @@
 
 #include "characters/Difficulty.h"
 #include "content/maps/MapData.h"
-#include "progress/Outfit.h"
 #include "content/weapons/WeaponData.h"
+#include "progress/Outfit.h"
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
 #include "tournament/PartyHouseData.h"

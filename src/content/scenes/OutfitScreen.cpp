@@ -99,9 +99,8 @@ void NameField(ScreenBuilder& b, bp::GameObject& card, OutfitCanvas& screen) {
   auto& face = b.Card(card, {470.0f, 230.0f}, {700.0f, 90.0f}, bp::ui::kWhite, "NameField");
   face.SetShape(bp::ui::UiShape::RoundedRectangle, 30.0f);
   auto& typed = b.Label(face.Owner(), {350.0f, 45.0f}, {660.0f, 80.0f}, "", 48.0f);
-  auto& placeholder =
-      b.Label(face.Owner(), {350.0f, 45.0f}, {660.0f, 80.0f}, "Type a new name", 44.0f,
-              bp::ui::Rgba8(0x9A, 0x9C, 0xB0));
+  auto& placeholder = b.Label(face.Owner(), {350.0f, 45.0f}, {660.0f, 80.0f}, "Type a new name",
+                              44.0f, bp::ui::Rgba8(0x9A, 0x9C, 0xB0));
   auto& field = face.Owner().AddComponent<bp::ui::InputField>();
   field.SetTextComponent(&typed);
   field.SetPlaceholder(&placeholder);

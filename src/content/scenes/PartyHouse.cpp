@@ -55,8 +55,8 @@ constexpr Placement kPlacements[] = {
 };
 
 void AddProp(PropKit& kit, bp::GameObject& room, const Placement& placed, int maxLevel) {
-  bp::GameObject& holder = kit.Group(room.GetTransform(), ToString(placed.type), placed.position,
-                                     placed.yaw);
+  bp::GameObject& holder =
+      kit.Group(room.GetTransform(), ToString(placed.type), placed.position, placed.yaw);
   auto& prop = holder.AddComponent<UpgradableProp>();
   prop.type = placed.type;
   for (int level = 0; level <= maxLevel; ++level) {
@@ -74,7 +74,8 @@ void AddLookTarget(bp::GameObject& room, const char* tag, Vec3 at) {
 // The camera looks at a focus that the upgrades slide to the prop and back to its rest.
 void AimTheCamera(bp::GameObject& room) {
   auto* cameras = Core::CameraManager::Instance();
-  bp::VirtualCamera* camera = cameras ? cameras->GetCamera(Core::CameraView::PartyHouseCam) : nullptr;
+  bp::VirtualCamera* camera =
+      cameras ? cameras->GetCamera(Core::CameraView::PartyHouseCam) : nullptr;
   if (!camera) return;
   bp::Scene& scene = room.GetScene();
   bp::GameObject& rest = scene.CreateObject("FocusRest", &room.GetTransform());
@@ -104,13 +105,13 @@ bp::GameObject* BuildRoom(bp::Scene& scene, const PropCosts& costs) {
 void AddPartyHouse(bp::Scene& scene, const PropCosts& costs) {
   UIManager* ui = RoundUI(scene);
   if (!ui) return;
-  bp::GameObject& screen = ui->uiGroupController.GetCanvasGroup(UIGroupController::Group::PartyHouse)
-                               .Owner();
+  bp::GameObject& screen =
+      ui->uiGroupController.GetCanvasGroup(UIGroupController::Group::PartyHouse).Owner();
   screens::ScreenBuilder b(scene);
   PartyHouseCanvas& canvas = content::hud::BuildPartyHouseScreen(b, screen, *ui, costs);
   canvas.buildRoom = [&scene, costs] { return BuildRoom(scene, costs); };
-  bp::GameObject& home = ui->uiGroupController.GetCanvasGroup(UIGroupController::Group::HomeScreen)
-                             .Owner();
+  bp::GameObject& home =
+      ui->uiGroupController.GetCanvasGroup(UIGroupController::Group::HomeScreen).Owner();
   AddMenuEntry(b, home, kHouseEntryCentre, "HOUSE", *ui, [&canvas] { canvas.Show(true); });
 }
 

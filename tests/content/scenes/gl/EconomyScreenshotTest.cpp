@@ -111,7 +111,7 @@ TEST_F(EconomyScreenshotTest, TheOutfitPopupMidFill) {
   ASSERT_NE(ui, nullptr);
   ui->ActivateGroup(UIGroupController::Group::ClothingRewardPanel);
   Step(20);
-  ASSERT_TRUE(content::hud::StartClothReward(50.0f));
+  ASSERT_TRUE(content::hud::StartClothReward(UIGroupController::Group::ClothingRewardPanel, 50.0f));
   Step(45);
   const float fill = ClothRewardController::Instance()->ShownFill();
   EXPECT_GT(fill, 0.4f);
