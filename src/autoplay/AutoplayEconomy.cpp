@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayEconomy.h"
 
+#include <optional>
+
 #include "content/hud/ClothRewardPanel.h"
 #include "content/scenes/HomeScreen.h"
 #include "gameui/UIManager.h"
@@ -107,14 +109,20 @@ bool AutoplayEconomy::VisitMenuScreens() {
   return false;
 }
 
-bool AutoplayEconomy::BrowseOutfits(OutfitCanvas& screen) {
-  if (ActiveGroup() != Group::HomeScreen && !screen.IsShown()) return false;
-  if (!screen.IsShown()) {
-    if (!HasRead()) return true;
+template <typename Screen>
+std::optional<bool> AutoplayEconomy::Opening(Screen& screen) {
+  if (screen.IsShown()) return std::nullopt;
+  // Only from the menu itself, not over another screen.
+  if (ActiveGroup() != Group::HomeScreen) return false;
+  if (HasRead()) {
     screen.Show(true);
     readingFrames = 0;
-    return true;
   }
+  return true;
+}
+
+bool AutoplayEconomy::BrowseOutfits(OutfitCanvas& screen) {
+  if (const auto busy = Opening(screen)) return *busy;
   if (!HasRead()) return true;
   readingFrames = 0;
   const Outfit* shown = screen.CurrentOutfit();
@@ -132,13 +140,7 @@ bool AutoplayEconomy::BrowseOutfits(OutfitCanvas& screen) {
 }
 
 bool AutoplayEconomy::ShopInPartyHouse(PartyHouseCanvas& house) {
-  if (ActiveGroup() != Group::HomeScreen && !house.IsShown()) return false;
-  if (!house.IsShown()) {
-    if (!HasRead()) return true;
-    house.Show(true);
-    readingFrames = 0;
-    return true;
-  }
+  if (const auto busy = Opening(house)) return *busy;
   if (PropUpgradeButton::IsUpgrading() || !HasRead()) return true;
   readingFrames = 0;
   if (PropUpgradeButton* upgrade = CheapestAffordable()) {

@@ -7,6 +7,8 @@
 // shows by a coin, then closing) and sometimes the party house, where it buys the cheapest upgrade
 // it can afford until none is left, then leaves.
 
+#include <optional>
+
 #include "platform/engine/Object.h"
 #include "platform/engine/Random.h"
 
@@ -32,6 +34,10 @@ class AutoplayEconomy {
   bool VisitMenuScreens();
   bool BrowseOutfits(OutfitCanvas& screen);
   bool ShopInPartyHouse(PartyHouseCanvas& house);
+  // Opens `screen` once the menu has been looked at: whether the bot is busy while it is not
+  // open yet, nothing once it is.
+  template <typename Screen>
+  std::optional<bool> Opening(Screen& screen);
   bool HasRead();
   bool Coin();
 
