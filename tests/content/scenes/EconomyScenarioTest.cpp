@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ScenarioFixture.h"
 #include "core/SceneLoader.h"
 #include "platform/engine/Find.h"
@@ -93,6 +95,23 @@ TEST_F(EconomyScenarioTest, APropBoughtInThePartyHouseKeepsItsLevelAndModelAfter
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->Object().Name(), "Sofa.Level1");
   EXPECT_TRUE(shown->Object().ActiveInHierarchy());
+}
+
+TEST_F(EconomyScenarioTest, OnAFootballLevelTheAIPlayersWearFootballKits) {
+  // In the hybrid mode's cycle, the football level.
+  GameDataX::Statistics::SetGamesWon(8);
+  StartGame();
+  const auto& kits = LevelDataManager::Instance()->specialClothes.footballClothes;
+  ASSERT_FALSE(kits.empty());
+  PressPlay();
+  WaitForRoundPhase();
+  ASSERT_FALSE(ActiveAIs().empty());
+  for (const AIPlayer* ai : ActiveAIs()) {
+    const auto& worn = ai->GetComponent<Equippable::EquipmentManager>()->Clothes();
+    EXPECT_NE(std::find(kits.begin(), kits.end(), worn), kits.end()) << ai->Identity().name;
+  }
+  EXPECT_EQ(std::find(kits.begin(), kits.end(), PlayersClothes()), kits.end())
+      << "the main player keeps his outfit";
 }
 
 }  // namespace
