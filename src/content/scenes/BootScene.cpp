@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Physics.h"
+#include "progress/EquippableContainer.h"
 #include "progress/GameDataX.h"
 #include "progress/OutfitContainer.h"
 #include "progress/WeaponContainer.h"
@@ -82,7 +83,12 @@ void AddRoster(bp::Scene& scene, const GameData& data) {
 }
 
 void AddOutfits(bp::Scene& scene, const GameData& data) {
-  scene.CreateObject("Outfits").AddComponent<OutfitContainer>().outfits = data.outfits;
+  bp::GameObject& outfits = scene.CreateObject("Outfits");
+  outfits.AddComponent<OutfitContainer>().outfits = data.outfits;
+  auto& market = outfits.AddComponent<Market::EquippableContainer>();
+  market.Hairs = data.equipment.hairs;
+  market.Shades = data.equipment.shades;
+  market.Clothes = data.equipment.clothes;
 }
 
 void AddWeapons(bp::Scene& scene, const WeaponCatalog& catalog) {
