@@ -159,6 +159,7 @@ void AddOutfitScreen(bp::Scene& scene) {
   auto& screen = root.AddComponent<OutfitCanvas>();
   AddMenuEntry(b, home, kOutfitsEntryCentre, "OUTFITS", *ui, [&screen] { screen.Show(true); });
   auto& tint = b.Card(root, {kMiddle, 1380.0f}, {1125.0f, 1100.0f}, kGrey, "GreyTint");
+  tint.SetShape(bp::ui::UiShape::Rectangle);
   tint.SetRaycastTarget(false);
   screen.greyTint = &tint.Owner();
   auto& top = b.Card(root, {kMiddle, 1990.0f}, {940.0f, 400.0f}, kOpaqueCard, "StatsCard");

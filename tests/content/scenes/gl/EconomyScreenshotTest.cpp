@@ -19,6 +19,7 @@
 #include "platform/render/Png.h"
 #include "platform/render/RenderService.h"
 #include "progress/GameDataX.h"
+#include "progress/OutfitContainer.h"
 #include "tournament/ClothRewardController.h"
 #include "tournament/OutfitCanvas.h"
 #include "tournament/PartyHouseCanvas.h"
@@ -100,13 +101,19 @@ TEST_F(EconomyScreenshotTest, ThePartyHouseMidUpgradeShowsTheRoomAndTheSwappingP
 TEST_F(EconomyScreenshotTest, TheOutfitScreenShowsThePlayersCharacter) {
   auto* screen = FindFirst<OutfitCanvas>(true);
   ASSERT_NE(screen, nullptr);
+  const auto* catalogue = OutfitContainer::Instance();
+  GameDataX::OutfitProgress::SetOutfitUnlocked(*catalogue->GetItemOfIndex(1));
   screen->Show(true);
   Step(60);
   EXPECT_GT(DistinctColours(Shot("outfit_screen")), 60);
+  screen->CycleThroughOutfits(true);
+  Step(10);
+  EXPECT_TRUE(screen->greyTint->ActiveSelf()) << "greyed until claimed";
+  EXPECT_GT(DistinctColours(Shot("outfit_screen_unclaimed")), 60);
 }
 
-TEST_F(EconomyScreenshotTest, TheOutfitPopupMidFill) {
-  GameDataX::OutfitProgress::SetUnlockPercentageOfNext(40.0f);
+TEST_F(EconomyScreenshotTest, TheOutfitPopupMidFillAndUnlocked) {
+  GameDataX::OutfitProgress::SetUnlockPercentageOfNext(50.0f);
   auto* ui = UIManager::Instance();
   ASSERT_NE(ui, nullptr);
   ui->ActivateGroup(UIGroupController::Group::ClothingRewardPanel);
@@ -117,6 +124,9 @@ TEST_F(EconomyScreenshotTest, TheOutfitPopupMidFill) {
   EXPECT_GT(fill, 0.4f);
   EXPECT_LT(fill, 0.9f);
   EXPECT_GT(DistinctColours(Shot("outfit_popup")), 40);
+  Step(120);
+  EXPECT_TRUE(ClothRewardController::Instance()->claimOBJ->ActiveSelf()) << "90 % reached 100";
+  Shot("outfit_popup_unlocked");
 }
 
 }  // namespace
