@@ -10,12 +10,8 @@
 #include <string>
 
 #include "../support/BenchMain.h"
+#include "../support/DrawnGame.h"
 #include "../support/OffscreenRun.h"
-#include "../support/RoundGame.h"
-#include "platform/render/CameraBrain.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/OffscreenContext.h"
-#include "platform/render/RenderService.h"
 #include "tournament/PartyHouseCanvas.h"
 
 namespace bp::bench {
@@ -23,27 +19,9 @@ namespace {
 
 constexpr PixelSize kWindow{540, 1170};
 
-// The context comes first so that it outlives the game's GL objects.
-struct DrawnMenu {
-  std::unique_ptr<OffscreenContext> context;
-  RenderService* service = nullptr;
-  std::unique_ptr<RoundGame> game;
-
-  bool Start(std::string& error) {
-    context = OffscreenContext::Create(GlApi::Desktop, error);
-    if (!context) return false;
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create({.offscreen = true}, error);
-    if (!renderer) return false;
-    RoundGameOptions options;
-    options.services = [&](Engine& engine) {
-      engine.AddService<CameraBrain>();
-      service = &engine.AddService<RenderService>(std::move(renderer), kWindow);
-    };
-    game = std::make_unique<RoundGame>(options);
-    return true;
-  }
+struct DrawnMenu : DrawnGame {
+  bool Start(std::string& error) { return DrawnGame::Start({}, kWindow, error); }
   PartyHouseCanvas* House() const { return FindFirst<PartyHouseCanvas>(true); }
-  ~DrawnMenu() { game.reset(); }
 };
 
 void BM_MenuFramePartyHouse(benchmark::State& state) {
@@ -75,9 +53,15 @@ void BM_FirstOpeningBuildsTheRoom(benchmark::State& state) {
       break;
     }
     auto* house = FindFirst<PartyHouseCanvas>(true);
+    if (!house || house->IsShown() || house->room) {
+      state.SkipWithError("the fresh scene's party house is already open");
+      break;
+    }
     state.ResumeTiming();
     house->Show(true);
   }
+  state.counters["room_parts"] = static_cast<double>(
+      FindFirst<PartyHouseCanvas>(true)->room->GetTransform().Children().size());
 }
 BENCHMARK(BM_FirstOpeningBuildsTheRoom)->Unit(benchmark::kMillisecond);
 
