@@ -77,6 +77,16 @@ class EconomyScreenshotTest : public Context, public ScenarioFixture {
   RenderService* render = nullptr;
 };
 
+TEST_F(EconomyScreenshotTest, TheMenuShowsTheEntriesOfTheOutfitsAndTheHouse) {
+  Step(30);
+  for (const char* entry : {"OUTFITSEntry", "HOUSEEntry"}) {
+    const GameObject* button = FindObject(entry);
+    ASSERT_NE(button, nullptr) << entry;
+    EXPECT_TRUE(button->ActiveInHierarchy()) << entry;
+  }
+  EXPECT_GT(DistinctColours(Shot("menu")), 60);
+}
+
 TEST_F(EconomyScreenshotTest, ThePartyHouseMidUpgradeShowsTheRoomAndTheSwappingProp) {
   GameDataX::PlayerData::SetMoney(5000);
   auto* canvas = FindFirst<PartyHouseCanvas>(true);
