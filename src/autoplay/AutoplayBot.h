@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/AutoplayEconomy.h"
 #include "autoplay/AutoplayOffers.h"
 #include "autoplay/BotSkill.h"
 #include "autoplay/TournamentTally.h"
@@ -96,6 +97,7 @@ class AutoplayBot final : public bp::Component {
   void FinishTournament();
 
   AutoplayOffers offers;
+  AutoplayEconomy economy;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.

@@ -1,5 +1,6 @@
 #include "content/hud/LevelEndPopups.h"
 
+#include "content/hud/ClothRewardPanel.h"
 #include "core/Provided.h"
 #include "gameui/MinigameInPlay.h"
 #include "gameui/UIManager.h"
@@ -46,6 +47,7 @@ void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnima
     PayLevelMoneyBonus();
     ShowHeadshotTotals();
   }
+  if (StartClothReward(group, clothRewardPercentage)) return;
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
   if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
 }

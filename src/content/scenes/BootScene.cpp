@@ -14,7 +14,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Physics.h"
+#include "progress/EquippableContainer.h"
 #include "progress/GameDataX.h"
+#include "progress/OutfitContainer.h"
 #include "progress/WeaponContainer.h"
 #include "services/AdsController.h"
 #include "services/AttributionInitializer.h"
@@ -77,6 +79,16 @@ void AddRoster(bp::Scene& scene, const GameData& data) {
   auto& levels = roster.AddComponent<LevelDataManager>();
   levels.namesAsset = data.aiNames;
   levels.data = data.levels;
+  levels.specialClothes = data.specialClothes;
+}
+
+void AddOutfits(bp::Scene& scene, const GameData& data) {
+  bp::GameObject& outfits = scene.CreateObject("Outfits");
+  outfits.AddComponent<OutfitContainer>().outfits = data.outfits;
+  auto& market = outfits.AddComponent<Market::EquippableContainer>();
+  market.Hairs = data.equipment.hairs;
+  market.Shades = data.equipment.shades;
+  market.Clothes = data.equipment.clothes;
 }
 
 void AddWeapons(bp::Scene& scene, const WeaponCatalog& catalog) {
@@ -133,6 +145,7 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   AddServiceScreens(scene, options);
   AddRoster(scene, options.data);
   AddWeapons(scene, options.data.weapons);
+  AddOutfits(scene, options.data);
   AddMaps(scene, options.data.maps);
   if (options.addToBoot) options.addToBoot(scene);
   // Last: its creation asks for Main, which finds the services above.

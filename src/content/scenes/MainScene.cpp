@@ -101,6 +101,8 @@ void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
   AddCharacters(scene, options.data.weapons);
   AddCameraViews(scene);
   AddRoundScreens(scene);
+  AddPartyHouse(scene, options.data.propCosts);
+  AddOutfitScreen(scene);
   AddSound(scene, options.sounds.get());
 }
 

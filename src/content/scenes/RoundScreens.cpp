@@ -1,6 +1,7 @@
 // The round's screens: one plain screen per UI group, the texts the round writes to, and
 // the home screen.
 
+#include "content/hud/ClothRewardPanel.h"
 #include "content/hud/Crosshair.h"
 #include "content/hud/HudBuilder.h"
 #include "content/hud/HudLook.h"
@@ -126,6 +127,10 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       content::screens::BuildNoAmmoPopup(b, screen);
     } else if (group == Group::Bottle) {
       content::screens::BuildBottleOffers(b, screen);
+    } else if (group == Group::ClothingRewardPanel) {
+      content::hud::BuildClothRewardPanel(b, screen, ui);
+    } else if (group == Group::PartyHouse) {
+      // Built with the party house (AddPartyHouse).
     } else if (group == Group::Leaderboard) {
       LeaderboardContent(b, screen, ui);
     } else {

@@ -107,8 +107,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Paid with the reward itself; the multi-shot panel is pushed last, so it comes first.
         WinCase{"FirstWinHybrid", 0, 2, {"MultiShootUnlockPanel", "WeaponRewardPanel"}, "0x", "0"},
-        // Paid with the weapon panel's coins; no outfit progress, no outfit panel.
-        WinCase{"FifthWinMultiShot", 4, 1, {"WeaponRewardPanel"}, "2x", "7"}),
+        // Paid with the weapon panel's coins; the outfit bar fills by a quarter and moves on.
+        WinCase{
+            "FifthWinMultiShot", 4, 1, {"ClothingRewardPanel", "WeaponRewardPanel"}, "2x", "7"}),
     [](const ::testing::TestParamInfo<WinCase>& info) { return info.param.name; });
 
 }  // namespace

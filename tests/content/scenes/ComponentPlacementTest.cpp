@@ -33,7 +33,6 @@ namespace {
 // Types that no scene of the game places, and why. Tests place them; a type leaves the list
 // as soon as a scene places it.
 const std::map<std::string_view, std::string_view> kNotPlaced = {
-    {"OutfitContainer", "the outfit catalogue: placed with the economy"},
     {"DataSettings",
      "a second privacy screen: the menu's privacy button and the banner open the consent "
      "panel's choices"},
