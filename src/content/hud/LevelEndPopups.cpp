@@ -2,8 +2,10 @@
 
 #include "core/Provided.h"
 #include "gameui/MinigameInPlay.h"
+#include "gameui/MultiShootUnlockPanel.h"
 #include "gameui/UIManager.h"
 #include "mechanics/HeadshotDisplayer.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
@@ -41,13 +43,20 @@ bool LevelEndPopups::ApplyLevelReward() {
 }
 
 void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnimation) {
-  // The coins would fly into the counter; without them the money goes in at once.
+  auto* ui = UIManager::Instance();
   if (withMoneyAnimation) {
-    PayLevelMoneyBonus();
+    if (ui) ui->PlayMoneyAnimation(false);
     ShowHeadshotTotals();
   }
+  if (group == UIGroupController::Group::MultiShootUnlockPanel) {
+    if (auto* panel = bp::FindFirst<MultiShootUnlockPanel>()) {
+      bp::Log::Info("[LevelEndPopups] {}: shown", ToString(group));
+      panel->Show();
+      return;
+    }
+  }
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
-  if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
+  if (ui) ui->ShowNextPopup();
 }
 
 void LevelEndPopups::ReloadToMenu() {

@@ -1,8 +1,8 @@
 #pragma once
 // What the level-end popup queue asks of the round after a won tournament: the level's
-// reward and the way back to the menu. Of the weapon panel only the headshot totals are
-// built, and the outfit and multi-shot panels not yet, so each popup the queue opens moves
-// on to the next at once.
+// reward and the way back to the menu. Of the weapon panel only the headshot totals and the
+// coins of its money are built, and the outfit panel not yet, so those popups move on to
+// the next at once; the multi-shot panel moves on when it is done.
 
 #include "core/ComponentSingleton.h"
 #include "gameui/PopupController.h"
