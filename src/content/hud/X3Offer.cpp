@@ -80,6 +80,11 @@ CurrencyMultiplier& BuildX3Offer(ScreenBuilder& b, bp::GameObject& parent, Vec2 
       &b.Label(card.Owner(), {kMiddle, 235.0f}, {kX3OfferSize.x - 40.0f, 100.0f}, "+0", 84.0f,
                kGoldDeep);
   offer.button = &BreathingButton(b, card.Owner(), ui, group, offer);
+  // The bonus as the level ends, not as the scene was built before the last round's shots.
+  offer.UpdateBonus();
+  ui.groupActivated.AddListener([ref = bp::Ref<CurrencyMultiplier>(&offer), group](UIGroup shown) {
+    if (shown == group && ref) ref->UpdateBonus();
+  });
   return offer;
 }
 
