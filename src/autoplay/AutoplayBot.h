@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/AutoplayLevelEnd.h"
 #include "autoplay/AutoplayOffers.h"
 #include "autoplay/BotSkill.h"
 #include "core/GameState.h"
@@ -85,6 +86,7 @@ class AutoplayBot final : public bp::Component {
   void TallyTournaments();
 
   AutoplayOffers offers;
+  AutoplayLevelEnd levelEnd;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.
