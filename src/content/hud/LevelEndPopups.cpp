@@ -2,6 +2,7 @@
 
 #include "core/Provided.h"
 #include "gameui/MinigameInPlay.h"
+#include "gameui/MoneyAnimation.h"
 #include "gameui/MultiShootUnlockPanel.h"
 #include "gameui/UIManager.h"
 #include "mechanics/HeadshotDisplayer.h"
@@ -56,7 +57,23 @@ void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnima
     }
   }
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
-  if (ui) ui->ShowNextPopup();
+  if (!ui) return;
+  // The panel's own coins are watched into the counter before the next.
+  if (withMoneyAnimation && ui->moneyAnimation) {
+    StartRoutine(NextOncePaid());
+  } else {
+    ui->ShowNextPopup();
+  }
+}
+
+bp::Routine LevelEndPopups::NextOncePaid() {
+  co_await bp::WaitUntil([] {
+    const auto* ui = UIManager::Instance();
+    const MoneyAnimation* coins = ui ? ui->moneyAnimation.Get() : nullptr;
+    return !coins || coins->Remaining() == 0;
+  });
+  co_await bp::WaitRealSeconds(kPaidHoldSeconds);
+  if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
 }
 
 void LevelEndPopups::ReloadToMenu() {

@@ -2,6 +2,7 @@
 
 #include "content/hud/HudLook.h"
 #include "content/hud/MoneyCounter.h"
+#include "gameui/GroupWatcher.h"
 #include "gameui/MoneyAnimation.h"
 #include "gameui/MoneyBonusDisplayer.h"
 #include "gameui/UIManager.h"
@@ -11,8 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/tween/TweenService.h"
-#include "platform/ui/UiTweens.h"
 #include "tournament/TournamentController.h"
 
 namespace content::hud {
@@ -32,11 +31,6 @@ constexpr int kCoinsPerPayout = 10;
 // Under the headshot banner, above the aim.
 const bp::Vec2 kShotBonusAt{kMiddle, 1430.0f};
 const bp::Vec2 kShotBonusSize{420.0f, 120.0f};
-
-bool IsLevelEndPopup(Group group) {
-  return group == Group::WeaponRewardPanel || group == Group::ClothingRewardPanel ||
-         group == Group::MultiShootUnlockPanel;
-}
 
 // A coin filling its root, which the animation sizes and moves.
 void DressCoin(bp::GameObject& root) {
@@ -87,12 +81,10 @@ void AddLevelEndMoney(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
   coins.moneyCount = kCoinsPerPayout;
   ui.moneyAnimation = &coins;
   ui.levelMoneyBonus = &TournamentController::LevelMoneyBonus;
-  ui.groupActivated.AddListener([fade = bp::Ref<bp::ui::CanvasGroup>(&shown)](Group group) {
-    if (!fade) return;
-    bp::ui::FadeTo(bp::tween::Tweens(), fade, IsLevelEndPopup(group) ? 1.0f : 0.0f,
-                   UIGroupController::kFadeSeconds)
-        .SetUnscaledTime();
-  });
+  auto& watcher = layer.AddComponent<GroupWatcher>();
+  watcher.groups = {Group::WeaponRewardPanel, Group::ClothingRewardPanel,
+                    Group::MultiShootUnlockPanel};
+  watcher.fade = &shown;
 }
 
 void AddShotBonusLabels(ScreenBuilder& b, bp::GameObject& layer) {

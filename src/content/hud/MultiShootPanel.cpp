@@ -22,7 +22,7 @@ using screens::ScreenBuilder;
 
 constexpr Vec2 kPanelSize{940.0f, 1160.0f};
 constexpr float kMiddle = kPanelSize.x / 2.0f;
-constexpr Vec2 kPicture{520.0f, 300.0f};
+constexpr Vec2 kPicture{520.0f, 280.0f};
 constexpr Vec2 kBar{760.0f, 72.0f};
 const bp::ui::Color kGreen = bp::ui::Rgba8(0x2E, 0xC4, 0x6B);
 const bp::ui::Color kLocked = bp::ui::Rgba8(0x9A, 0x9C, 0xB0);
@@ -87,7 +87,7 @@ void BuildMultiShootUnlockPanel(ScreenBuilder& b, bp::GameObject& screen, UIMana
           "<b>MULTI-SHOT</b>", 100.0f);
   b.Label(card.Owner(), {kMiddle, kPanelSize.y - 250.0f}, {kPanelSize.x - 80.0f, 140.0f},
           "Win 3 levels to shoot\nevery runner you can", 56.0f);
-  bp::GameObject& picture = b.Element(card.Owner(), {kMiddle, 690.0f}, kPicture, "Mode");
+  bp::GameObject& picture = b.Element(card.Owner(), {kMiddle, 660.0f}, kPicture, "Mode");
   screens::PivotAtCentre(picture);
   panel.bottomImage = &picture;
   panel.modeImage = &LockedFace(b, picture);

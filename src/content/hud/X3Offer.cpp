@@ -3,6 +3,7 @@
 #include "content/hud/HudLook.h"
 #include "content/screens/OfferIcons.h"
 #include "content/screens/OfferScreens.h"
+#include "gameui/GroupWatcher.h"
 #include "gameui/UIManager.h"
 #include "gameui/X3BucksAnimation.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +22,8 @@ using screens::ScreenBuilder;
 
 const bp::ui::Color kGreen = bp::ui::Rgba8(0x2E, 0xC4, 0x6B);
 const bp::ui::Color kTakenGreen = bp::ui::Rgba8(0xD8, 0xF5, 0xE3);
+// A card of its own among the weapon cards: it must read over any scene.
+const bp::ui::Color kOpaqueCard = bp::ui::Rgba8(0xFF, 0xF3, 0xE4);
 const Vec2 kButtonSize{380.0f, 150.0f};
 constexpr float kMiddle = kX3OfferSize.x / 2.0f;
 
@@ -69,7 +72,7 @@ bp::ui::Button& BreathingButton(ScreenBuilder& b, bp::GameObject& card, UIManage
 
 CurrencyMultiplier& BuildX3Offer(ScreenBuilder& b, bp::GameObject& parent, Vec2 centre,
                                  UIManager& ui, UIGroup group) {
-  auto& card = b.Card(parent, centre, kX3OfferSize, screens::kCard, "X3Offer");
+  auto& card = b.Card(parent, centre, kX3OfferSize, kOpaqueCard, "X3Offer");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 56.0f);
   card.SetRaycastTarget(false);
   auto& offer = card.Owner().AddComponent<CurrencyMultiplier>();
@@ -82,9 +85,9 @@ CurrencyMultiplier& BuildX3Offer(ScreenBuilder& b, bp::GameObject& parent, Vec2 
   offer.button = &BreathingButton(b, card.Owner(), ui, group, offer);
   // The bonus as the level ends, not as the scene was built before the last round's shots.
   offer.UpdateBonus();
-  ui.groupActivated.AddListener([ref = bp::Ref<CurrencyMultiplier>(&offer), group](UIGroup shown) {
-    if (shown == group && ref) ref->UpdateBonus();
-  });
+  auto& watcher = card.Owner().AddComponent<GroupWatcher>();
+  watcher.groups = {group};
+  watcher.entered.AddListener([&offer] { offer.UpdateBonus(); });
   return offer;
 }
 
