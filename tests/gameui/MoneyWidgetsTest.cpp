@@ -9,10 +9,12 @@
 #include "UiFixture.h"
 #include "core/EventBroker.h"
 #include "core/MoneyEvents.h"
+#include "gameui/GroupWatcher.h"
 #include "gameui/MoneyAnimation.h"
 #include "gameui/MoneyBonusDisplayer.h"
 #include "gameui/X3BucksAnimation.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
@@ -159,6 +161,32 @@ TEST_F(MoneyWidgetsTest, TheTripleMoneyButtonBreathesAndItsArrowSlidesInWhileSho
   EXPECT_FLOAT_EQ(arrow->AnchoredPosition().x, arrowStopped);
   breath->Owner().SetActive(true);
   EXPECT_FLOAT_EQ(scale(), X3BucksAnimation::kLargest) << "starts afresh when shown";
+}
+
+TEST_F(MoneyWidgetsTest, AWatcherFollowsTheShownGroupWhoeverSwitchesIt) {
+  GroupWatcher* watcher = nullptr;
+  Build({Group::WeaponRewardPanel, Group::ClothingRewardPanel, Group::Bottle}, [&](UIManager&) {
+    auto& layer = Create("Layer");
+    watcher = &layer.AddComponent<GroupWatcher>();
+    watcher->groups = {Group::WeaponRewardPanel, Group::ClothingRewardPanel};
+    watcher->fade = &layer.AddComponent<bp::ui::CanvasGroup>();
+    watcher->fade->SetAlpha(0.0f);
+  });
+  int entered = 0;
+  watcher->entered.AddListener([&] { ++entered; });
+  // As the level-end queue does: straight through the group controller.
+  ui->uiGroupController.SetActiveGroup(Group::ClothingRewardPanel);
+  StepRealSeconds(0.3);
+  EXPECT_FLOAT_EQ(watcher->fade->Alpha(), 1.0f);
+  ui->uiGroupController.SetActiveGroup(Group::WeaponRewardPanel);
+  StepRealSeconds(0.3);
+  EXPECT_EQ(entered, 1) << "one stretch of its groups is entered once";
+  ui->ActivateGroup(Group::Bottle);
+  StepRealSeconds(0.3);
+  EXPECT_FLOAT_EQ(watcher->fade->Alpha(), 0.0f);
+  ui->uiGroupController.SetActiveGroup(Group::WeaponRewardPanel);
+  Step();
+  EXPECT_EQ(entered, 2);
 }
 
 }  // namespace
