@@ -29,8 +29,8 @@ std::vector<int> MoneyAnimation::Shares(int amount, int coins) {
 void MoneyAnimation::Play(int amount, float wait) {
   if (amount <= 0) return;
   MoneyInFlight::Launch(amount);
-  remaining_ = static_cast<int>(std::min<std::int64_t>(std::int64_t{remaining_} + amount,
-                                                       std::numeric_limits<int>::max()));
+  remaining_ = static_cast<int>(
+      std::min<std::int64_t>(std::int64_t{remaining_} + amount, std::numeric_limits<int>::max()));
   StartRoutine(Pay(Shares(amount, moneyCount), wait));
 }
 

@@ -70,8 +70,8 @@ void MoneyBonusDisplayer::ShowBonus(int amount) {
   auto* layer = from ? ui_placement::ParentRect(*from) : nullptr;
   if (!layer || !moneyBonusTemplate || amount <= 0) return;
   const int below = Shown();
-  bp::GameObject& made = bp::Instantiate(moneyBonusTemplate, bp::Vec3(0.0f),
-                                         bp::IdentityRotation(), &layer->Owner().GetTransform());
+  bp::GameObject& made = bp::Instantiate(moneyBonusTemplate, bp::Vec3(0.0f), bp::IdentityRotation(),
+                                         &layer->Owner().GetTransform());
   auto* bonus = made.GetComponent<MoneyBonus>();
   auto* place = made.GetComponent<bp::ui::RectTransform>();
   if (!bonus || !place) {

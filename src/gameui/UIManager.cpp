@@ -66,8 +66,7 @@ void UIManager::OnCreate() {
   subscriptions_.push_back(EventBroker::Subscribe<MainGame::Tutorials::DodgeHintDone>(
       [this](const MainGame::Tutorials::DodgeHintDone&) { HideDodgeTutorial(); }));
   // The money displays follow the balance themselves; what a payout would bring changes too.
-  moneyListener_ =
-      GameDataX::PlayerData::MoneyChanged.AddListener([this] { UpdateBonusMoney(); });
+  moneyListener_ = GameDataX::PlayerData::MoneyChanged.AddListener([this] { UpdateBonusMoney(); });
 }
 
 void UIManager::OnStart() {

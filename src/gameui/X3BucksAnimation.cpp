@@ -17,8 +17,8 @@ void X3BucksAnimation::OnEnable() {
   if (auto* place = arrow.Get()) {
     place->SetAnchoredPosition(kArrowStart);
     bp::Ref<bp::ui::RectTransform> ref = place;
-    arrowSeq =
-        tweens.CreateSequence().Append(bp::ui::AnchorPosTo(tweens, ref, bp::Vec2(0.0f), kArrowSeconds));
+    arrowSeq = tweens.CreateSequence().Append(
+        bp::ui::AnchorPosTo(tweens, ref, bp::Vec2(0.0f), kArrowSeconds));
     arrowSeq.SetLoops(-1).SetUnscaledTime().BindTo(ref);
   }
 }

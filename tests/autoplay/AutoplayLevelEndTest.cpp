@@ -58,7 +58,8 @@ TEST_F(AutoplayLevelEndTest, TheTripleMoneyOfferIsTakenOrLeftByOneCoinAfterReadi
   for (const auto& [coin, takes] : {std::pair{0.25f, true}, std::pair{0.75f, false}}) {
     choices->PushUnits({coin});
     CurrencyMultiplier& offer = Offer();
-    EXPECT_EQ(Answer(autoplay::AutoplayLevelEnd::kReadingFrames), autoplay::AutoplayLevelEnd::kReadingFrames)
+    EXPECT_EQ(Answer(autoplay::AutoplayLevelEnd::kReadingFrames),
+              autoplay::AutoplayLevelEnd::kReadingFrames)
         << "reads it first";
     EXPECT_FALSE(offer.IsTaken());
     Answer(1);

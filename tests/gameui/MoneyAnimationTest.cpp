@@ -58,10 +58,10 @@ class MoneyAnimationTest : public bp::test::UiFixture {
       bp::GameObject& canvas = Create("Canvas");
       canvas.AddComponent<bp::ui::Canvas>();
       layer = &bp::ui::CreateElement(*scene, canvas, {Vec2(0.0f), Vec2(1125.0f, 2436.0f)}, "Layer");
-      origin = &bp::ui::CreateElement(*scene, *layer, {{500.0f, 1200.0f}, {600.0f, 1300.0f}},
-                                      "Origin");
-      target = &bp::ui::CreateElement(*scene, *layer, {{950.0f, 2250.0f}, {1050.0f, 2350.0f}},
-                                      "Target");
+      origin =
+          &bp::ui::CreateElement(*scene, *layer, {{500.0f, 1200.0f}, {600.0f, 1300.0f}}, "Origin");
+      target =
+          &bp::ui::CreateElement(*scene, *layer, {{950.0f, 2250.0f}, {1050.0f, 2350.0f}}, "Target");
       coins = &layer->AddComponent<MoneyAnimation>();
       coins->origin = origin->GetComponent<bp::ui::RectTransform>();
       coins->target = target->GetComponent<bp::ui::RectTransform>();

@@ -61,7 +61,7 @@ TEST_F(MoneyWidgetsTest, EveryDisplayFollowsTheBalanceEvenOneMadeAfterTheManager
   EXPECT_EQ(hidden.shown, 65) << "and catches up when shown";
   bp::Destroy(late.Owner());
   Step();
-  Money::AddMoney(5) ;
+  Money::AddMoney(5);
   EXPECT_EQ(hidden.shown, 70) << "a display gone takes its listener with it";
 }
 
@@ -109,7 +109,11 @@ class BonusLabels : public MoneyWidgetsTest {
     });
   }
   std::vector<MoneyBonus*> Shown() const {
-    return labels->origin->Owner().GetTransform().Parent()->Object().GetComponentsInChildren<MoneyBonus>();
+    return labels->origin->Owner()
+        .GetTransform()
+        .Parent()
+        ->Object()
+        .GetComponentsInChildren<MoneyBonus>();
   }
   float HeightOf(const MoneyBonus& label) const {
     return label.GetComponent<bp::ui::RectTransform>()->AnchoredPosition().y;
@@ -139,7 +143,8 @@ TEST_F(MoneyWidgetsTest, TheTripleMoneyButtonBreathesAndItsArrowSlidesInWhileSho
   bp::ui::RectTransform* arrow = nullptr;
   Build({}, [&](UIManager&) {
     bp::GameObject& button = Element(Canvas(), {400.0f, 100.0f}, {800.0f, 250.0f}, "Button");
-    arrow = Element(button, Vec2(0.0f), {90.0f, 100.0f}, "Arrow").GetComponent<bp::ui::RectTransform>();
+    arrow =
+        Element(button, Vec2(0.0f), {90.0f, 100.0f}, "Arrow").GetComponent<bp::ui::RectTransform>();
     breath = &button.AddComponent<X3BucksAnimation>();
     breath->arrow = arrow;
   });

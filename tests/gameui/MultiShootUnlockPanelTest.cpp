@@ -105,12 +105,13 @@ TEST_P(MultiShootFillTest, TheBarFillsFromTheWinsBeforeToTheWinsNow) {
   EXPECT_EQ(closed, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    HybridWins, MultiShootFillTest,
-    ::testing::Values(FillCase{1, 0.0f, 1.0f / 3.0f, "%34", false},
-                      FillCase{2, 1.0f / 3.0f, 2.0f / 3.0f, "%67", false},
-                      FillCase{3, 2.0f / 3.0f, 1.0f, "%100", true}),
-    [](const auto& info) { return "GamesWon" + std::to_string(info.param.gamesWon); });
+INSTANTIATE_TEST_SUITE_P(HybridWins, MultiShootFillTest,
+                         ::testing::Values(FillCase{1, 0.0f, 1.0f / 3.0f, "%34", false},
+                                           FillCase{2, 1.0f / 3.0f, 2.0f / 3.0f, "%67", false},
+                                           FillCase{3, 2.0f / 3.0f, 1.0f, "%100", true}),
+                         [](const auto& info) {
+                           return "GamesWon" + std::to_string(info.param.gamesWon);
+                         });
 
 TEST(MultiShootUnlockPanelText, ThePercentSignComesFirst) {
   EXPECT_EQ(MultiShootUnlockPanel::PercentText(67), "%67");

@@ -72,8 +72,8 @@ void AddLevelEndMoney(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
   shown.SetAlpha(0.0f);
   bp::GameObject& coin = MoneyPill(b, layer);
   auto& coins = layer.AddComponent<MoneyAnimation>();
-  coins.origin =
-      b.Element(layer, kCoinsFrom, bp::Vec2(kCoinSize), "CoinsFrom").GetComponent<bp::ui::RectTransform>();
+  coins.origin = b.Element(layer, kCoinsFrom, bp::Vec2(kCoinSize), "CoinsFrom")
+                     .GetComponent<bp::ui::RectTransform>();
   coins.target = coin.GetComponent<bp::ui::RectTransform>();
   coins.moneyCreationRadius = kCoinsSpread;
   coins.moneyTemplate = DressCoin;
@@ -89,8 +89,8 @@ void AddLevelEndMoney(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
 
 void AddShotBonusLabels(ScreenBuilder& b, bp::GameObject& layer) {
   auto& labels = layer.AddComponent<MoneyBonusDisplayer>();
-  labels.origin =
-      b.Element(layer, kShotBonusAt, kShotBonusSize, "ShotBonusesFrom").GetComponent<bp::ui::RectTransform>();
+  labels.origin = b.Element(layer, kShotBonusAt, kShotBonusSize, "ShotBonusesFrom")
+                      .GetComponent<bp::ui::RectTransform>();
   labels.moneyBonusTemplate = DressShotBonus;
 }
 

@@ -30,7 +30,8 @@ const bp::ui::Color kLocked = bp::ui::Rgba8(0x9A, 0x9C, 0xB0);
 // Three rounds side by side: several runners a turn.
 void Rounds(ScreenBuilder& b, bp::GameObject& face, float size) {
   for (int i = -1; i <= 1; ++i) {
-    content::hud::BulletIcon(b, face, {kPicture.x / 2.0f + i * size * 0.55f, kPicture.y / 2.0f}, size);
+    content::hud::BulletIcon(b, face, {kPicture.x / 2.0f + i * size * 0.55f, kPicture.y / 2.0f},
+                             size);
   }
 }
 

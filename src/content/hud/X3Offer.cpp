@@ -52,13 +52,13 @@ bp::ui::Button& BreathingButton(ScreenBuilder& b, bp::GameObject& card, UIManage
                                 UIGroup group, CurrencyMultiplier& offer) {
   bp::GameObject& holder = b.Element(card, {kMiddle, 110.0f}, kButtonSize, "X3Button");
   screens::PivotAtCentre(holder);
-  auto made = b.Button(holder, kButtonSize / 2.0f, kButtonSize, kGreen, "<b>x3</b>", 84.0f,
-                       bp::ui::kWhite);
+  auto made =
+      b.Button(holder, kButtonSize / 2.0f, kButtonSize, kGreen, "<b>x3</b>", 84.0f, bp::ui::kWhite);
   screens::PressesVisibly(made.button);
   ui.uiGroupController.OnTap(group, made.button, [&offer] { offer.GetX3(); });
   screens::AdBadge(b, made.button.Owner(), {kButtonSize.x - 40.0f, kButtonSize.y - 10.0f});
-  auto& arrow = b.Label(made.button.Owner(), Vec2(0.0f), {90.0f, kButtonSize.y}, "<b>»</b>",
-                        90.0f, bp::ui::kWhite);
+  auto& arrow = b.Label(made.button.Owner(), Vec2(0.0f), {90.0f, kButtonSize.y}, "<b>»</b>", 90.0f,
+                        bp::ui::kWhite);
   auto* place = arrow.Owner().GetComponent<bp::ui::RectTransform>();
   place->SetAnchors({0.2f, 0.5f}, {0.2f, 0.5f});
   place->SetPivot(Vec2(0.5f));
@@ -79,9 +79,8 @@ CurrencyMultiplier& BuildX3Offer(ScreenBuilder& b, bp::GameObject& parent, Vec2 
   b.Label(card.Owner(), {kMiddle, 545.0f}, {kX3OfferSize.x - 40.0f, 90.0f}, "<b>TRIPLE IT!</b>",
           64.0f);
   TripledCoin(b, card.Owner());
-  offer.bonusTxt =
-      &b.Label(card.Owner(), {kMiddle, 235.0f}, {kX3OfferSize.x - 40.0f, 100.0f}, "+0", 84.0f,
-               kGoldDeep);
+  offer.bonusTxt = &b.Label(card.Owner(), {kMiddle, 235.0f}, {kX3OfferSize.x - 40.0f, 100.0f}, "+0",
+                            84.0f, kGoldDeep);
   offer.button = &BreathingButton(b, card.Owner(), ui, group, offer);
   // The bonus as the level ends, not as the scene was built before the last round's shots.
   offer.UpdateBonus();

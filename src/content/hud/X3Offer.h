@@ -15,7 +15,7 @@ namespace content::hud {
 inline constexpr bp::Vec2 kX3OfferSize{440.0f, 620.0f};
 
 // The card centred at `centre` of `parent`; its button takes taps while `group` shows.
-CurrencyMultiplier& BuildX3Offer(screens::ScreenBuilder& b, bp::GameObject& parent,
-                                 bp::Vec2 centre, UIManager& ui, UIGroup group);
+CurrencyMultiplier& BuildX3Offer(screens::ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
+                                 UIManager& ui, UIGroup group);
 
 }  // namespace content::hud

@@ -71,8 +71,7 @@ TEST_P(LevelEndScenarioTest, TheWeaponPanelShowsTheTournamentsHeadshots) {
 // placeholder panel moves on and the menu's reload (or the game's end) takes them.
 enum class CoinsCutShort { ByTheReload, ByTheGamesEnd };
 
-class CoinsCutShortTest : public WinFixture,
-                          public ::testing::WithParamInterface<CoinsCutShort> {
+class CoinsCutShortTest : public WinFixture, public ::testing::WithParamInterface<CoinsCutShort> {
  protected:
   CoinsCutShortTest() : WinFixture(4, 1) {}
 };
@@ -133,7 +132,8 @@ TEST_F(MultiShotUnlockTest, TheThirdHybridWinFillsTheBarAndWaitsForTheDoneButton
   EXPECT_EQ(PopupsShown(), std::vector<std::string>{"MultiShootUnlockPanel"}) << "it waits";
   ASSERT_TRUE(PressOnceItTakesTaps(panel->doneButton.Get()));
   ASSERT_TRUE(WaitForMenu());
-  EXPECT_EQ(PopupsShown(), (std::vector<std::string>{"MultiShootUnlockPanel", "WeaponRewardPanel"}));
+  EXPECT_EQ(PopupsShown(),
+            (std::vector<std::string>{"MultiShootUnlockPanel", "WeaponRewardPanel"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

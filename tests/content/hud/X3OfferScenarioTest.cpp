@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "AdOutcomes.h"
 #include "ScenarioFixture.h"
 #include "content/hud/X3Offer.h"
 #include "gameui/UIManager.h"
@@ -23,22 +24,6 @@ namespace bp::test {
 namespace {
 
 using Stats = GameDataX::Statistics;
-
-enum class AdOutcome { Paid, ClosedEarly, NotReady };
-
-std::shared_ptr<sdk::LocalAdNetwork> Network(AdOutcome outcome) {
-  auto settings = sdk::AdsSettings::BuiltInTest();
-  settings.loadLatencySeconds = 0.1;
-  settings.rewardedSeconds = 2.0;
-  if (outcome == AdOutcome::NotReady) settings.fillRate = 0.0;
-  return std::make_shared<sdk::LocalAdNetwork>(settings);
-}
-
-// A base of its own, so that the network exists before the scenes are registered with it.
-struct NetworkHolder {
-  explicit NetworkHolder(AdOutcome outcome) : network(Network(outcome)) {}
-  std::shared_ptr<sdk::LocalAdNetwork> network;
-};
 
 // At a level end of the fifth game, with the tournament's headshots in its bonus: the
 // offer stands on the menu's screen, which takes taps as the weapon reward's would.
@@ -96,7 +81,8 @@ TEST_P(X3OfferScenarioTest, APaidAdvertisementPaysThreeTimesTheBonusOnceAndNothi
     } else {
       Step(30);
     }
-    EXPECT_FALSE(Press(&offer.button->Owner()) && CountOf("clicked_get_x3_level_end_multiplier") > 1)
+    EXPECT_FALSE(Press(&offer.button->Owner()) &&
+                 CountOf("clicked_get_x3_level_end_multiplier") > 1)
         << "one advertisement at a time";
     ASSERT_TRUE(network->Close());
   }
@@ -120,17 +106,7 @@ TEST_P(X3OfferScenarioTest, APaidAdvertisementPaysThreeTimesTheBonusOnceAndNothi
 INSTANTIATE_TEST_SUITE_P(EveryOutcome, X3OfferScenarioTest,
                          ::testing::Values(AdOutcome::Paid, AdOutcome::ClosedEarly,
                                            AdOutcome::NotReady),
-                         [](const ::testing::TestParamInfo<AdOutcome>& info) {
-                           switch (info.param) {
-                             case AdOutcome::Paid:
-                               return "Paid";
-                             case AdOutcome::ClosedEarly:
-                               return "ClosedEarly";
-                             case AdOutcome::NotReady:
-                               return "NotReady";
-                           }
-                           return "Unknown";
-                         });
+                         NameOf);
 
 }  // namespace
 }  // namespace bp::test

@@ -29,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
 #include "progress/MoneyInFlight.h"
+#include "support/GlFixture.h"
 
 namespace bp::test {
 namespace {
@@ -38,14 +39,7 @@ using Group = UIGroupController::Group;
 constexpr int kWidth = 540;
 constexpr int kHeight = 1170;
 
-// A base of its own, so that the context outlives the engine and its GL objects.
-struct ContextHolder {
-  ContextHolder() : context(OffscreenContext::Create(GlApi::Desktop, contextError)) {}
-  std::string contextError;
-  std::unique_ptr<OffscreenContext> context;
-};
-
-class MoneyScreenshotTest : public ContextHolder, public WinFixture {
+class MoneyScreenshotTest : public OffscreenContextHolder, public WinFixture {
  protected:
   MoneyScreenshotTest(int gamesWonBefore, int shootingMode)
       : WinFixture(gamesWonBefore, shootingMode) {}
@@ -74,8 +68,7 @@ class MoneyScreenshotTest : public ContextHolder, public WinFixture {
   }
   // The colour at the centre of `element` on the screen (screen pixels from the bottom left).
   static Color ColourAt(const Image& image, const GameObject& element) {
-    const Vec2 centre =
-        element.GetComponent<ui::RectTransform>()->Frame().ScreenBounds().Center();
+    const Vec2 centre = element.GetComponent<ui::RectTransform>()->Frame().ScreenBounds().Center();
     return image.At(static_cast<int>(centre.x), image.height - 1 - static_cast<int>(centre.y));
   }
   static bool IsGold(Color c) { return c.r > 0.8f && c.g > 0.5f && c.b < 0.35f; }
@@ -114,11 +107,13 @@ TEST_F(CoinsScreenshotTest, CoinsFlyOverTheLevelEndToItsCounter) {
 TEST_F(CoinsScreenshotTest, ShotBonusLabelsRiseOverTheShootingScreen) {
   StartGame();
   PressPlay();
-  ASSERT_TRUE(StepUntil([] {
-    DeclineTheRatingPrompt();
-    const auto* ui = UIManager::Instance();
-    return ui && ui->uiGroupController.ActiveGroup() == Group::Shooting;
-  }, 30.0));
+  ASSERT_TRUE(StepUntil(
+      [] {
+        DeclineTheRatingPrompt();
+        const auto* ui = UIManager::Instance();
+        return ui && ui->uiGroupController.ActiveGroup() == Group::Shooting;
+      },
+      30.0));
   Step(30);
   Core::Events::EventBroker::Publish(MainGame::Money::ShotBonusGained{30, true});
   Step(10);
@@ -176,7 +171,8 @@ TEST_P(MultiShotScreenshotTest, TheMultiShotPanelFillsItsBar) {
   }
   const Image image = Shot("multi_shot_" + std::to_string(GetParam() + 1));
   // A fifth of the way along the bar: gold once a win is in it.
-  const ui::UiRect bar = panel->progressFiller->GetComponent<ui::RectTransform>()->Frame().ScreenBounds();
+  const ui::UiRect bar =
+      panel->progressFiller->GetComponent<ui::RectTransform>()->Frame().ScreenBounds();
   const Color fifth = image.At(static_cast<int>(bar.min.x + bar.Width() / 5.0f),
                                image.height - 1 - static_cast<int>(bar.Center().y));
   EXPECT_EQ(IsGold(fifth), GetParam() > 0);
