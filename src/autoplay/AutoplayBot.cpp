@@ -37,7 +37,8 @@ void AutoplayBot::OnFrame() {
   ReportPhase();
   if (tallyAtMenu) WatchDeaths();
   // An advertisement or a prompt covers the screen: a tap now would land on it.
-  if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer() || economy.Answer()) {
+  if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer() || levelEnd.Answer() ||
+      economy.Answer()) {
     tapQueued = false;
     return;
   }

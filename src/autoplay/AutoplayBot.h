@@ -14,6 +14,7 @@
 #include <string>
 
 #include "autoplay/AutoplayEconomy.h"
+#include "autoplay/AutoplayLevelEnd.h"
 #include "autoplay/AutoplayOffers.h"
 #include "autoplay/BotSkill.h"
 #include "autoplay/TournamentTally.h"
@@ -98,6 +99,7 @@ class AutoplayBot final : public bp::Component {
 
   AutoplayOffers offers;
   AutoplayEconomy economy;
+  AutoplayLevelEnd levelEnd;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.

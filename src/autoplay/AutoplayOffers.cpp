@@ -26,14 +26,6 @@ bool Coin() {
   return bp::Random::Value() < 0.5f;
 }
 
-// Presses the button on `object` as a tap would; false when it cannot be pressed now.
-bool Press(const bp::GameObject* object) {
-  auto* button = object ? object->GetComponent<bp::ui::Button>() : nullptr;
-  if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return false;
-  button->onClick.Invoke();
-  return true;
-}
-
 bp::GameObject* AcceptButtonOf(UIManager& ui, Group group) {
   const auto found = ui.uiGroupController.uiGroups.find(group);
   auto* screen = found == ui.uiGroupController.uiGroups.end() ? nullptr : found->second.Get();
@@ -45,6 +37,13 @@ bp::GameObject* AcceptButtonOf(UIManager& ui, Group group) {
 }
 
 }  // namespace
+
+bool Press(const bp::GameObject* object) {
+  auto* button = object ? object->GetComponent<bp::ui::Button>() : nullptr;
+  if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return false;
+  button->onClick.Invoke();
+  return true;
+}
 
 bool AutoplayOffers::Answer() {
   const auto* controller = bp::FindFirst<TournamentController>();

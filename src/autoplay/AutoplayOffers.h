@@ -8,8 +8,14 @@
 // advertisement coin.
 
 class TournamentController;
+namespace bp {
+class GameObject;
+}  // namespace bp
 
 namespace autoplay {
+
+// Presses the button on `object` as a tap would; false when it cannot be pressed now.
+bool Press(const bp::GameObject* object);
 
 class AutoplayOffers {
  public:

@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "progress/EquippableContainer.h"
 #include "progress/GameDataX.h"
+#include "progress/MoneyInFlight.h"
 #include "progress/OutfitContainer.h"
 #include "progress/WeaponContainer.h"
 #include "services/AdsController.h"
@@ -140,6 +141,8 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
   // Bullets fly through the walking capsules to the limbs inside, which they hit or pass.
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kBullet, true);
+  // Coins still flying when the game last ended (a crash): the player's all the same.
+  MoneyInFlight::LandAll();
   TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
   AddServices(scene, options);
   AddServiceScreens(scene, options);

@@ -6,6 +6,7 @@
 #include "content/hud/HudBuilder.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/MinigameTitle.h"
+#include "content/hud/MultiShootPanel.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
@@ -133,6 +134,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       // Built with the party house (AddPartyHouse).
     } else if (group == Group::Leaderboard) {
       LeaderboardContent(b, screen, ui);
+    } else if (group == Group::MultiShootUnlockPanel) {
+      content::hud::BuildMultiShootUnlockPanel(b, screen, ui);
     } else {
       // Over sky, grass and snow alike: dark ink on a light card, under the money.
       b.Card(screen, {kMiddle, kTitleHeight}, kTitleSize, kCard, "TitleCard");
