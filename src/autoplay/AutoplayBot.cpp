@@ -36,7 +36,7 @@ std::string TournamentLine(bool won, int game, int rounds, int kills) {
 void AutoplayBot::OnFrame() {
   ReportPhase();
   // An advertisement or a prompt covers the screen: a tap now would land on it.
-  if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer()) {
+  if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer() || economy.Answer()) {
     tapQueued = false;
     return;
   }

@@ -5,14 +5,16 @@
 // the pointer; in an egg or ball round it throws or kicks at a runner the same way; in a
 // running round the main player heads for the finish by himself and the bot jumps when the
 // target indicator shows an arrow; the AI shooters decide the rest. It answers the consent
-// panel, the rating prompt, advertisements and the rewarded offers (AutoplayOffers), and can
-// stop the run after a number of tournaments. Lives in Boot beside the scenes it watches.
+// panel, the rating prompt, advertisements, the rewarded offers (AutoplayOffers) and the
+// weapon reward and shop (AutoplayEconomy), and can stop the run after a number of
+// tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "autoplay/AutoplayEconomy.h"
 #include "autoplay/AutoplayOffers.h"
 #include "autoplay/BotSkill.h"
 #include "core/GameState.h"
@@ -85,6 +87,7 @@ class AutoplayBot final : public bp::Component {
   void TallyTournaments();
 
   AutoplayOffers offers;
+  AutoplayEconomy economy;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.

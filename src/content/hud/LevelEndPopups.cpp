@@ -6,17 +6,11 @@
 #include "mechanics/HeadshotDisplayer.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
-#include "progress/RemoteConfig.h"
 #include "tournament/GameManager.h"
 #include "tournament/TournamentController.h"
+#include "tournament/WeaponRewardPopup.h"
 
 namespace content::hud {
-
-namespace {
-
-constexpr int kOutfitsFromGamesWon = 3;
-
-}  // namespace
 
 void LevelEndPopups::OnCreate() {
   ComponentSingleton::OnCreate();
@@ -28,23 +22,30 @@ bool LevelEndPopups::IsTournamentWon() const {
 }
 
 bool LevelEndPopups::ApplyLevelReward() {
-  const auto* progress = ProgressManager::Instance();
+  auto* progress = ProgressManager::Instance();
   if (!progress) return false;
   reward = progress->GetReward(true);
-  const int gamesWon = GameDataX::Statistics::GamesWon();
-  if (reward.outfit >= 0 && (gamesWon > kOutfitsFromGamesWon ||
-                             RemoteConfig::ShootingMode() == RemoteConfig::kHybridShooting)) {
-    clothRewardPercentage = reward.outfitProgressionPercentage;
-  }
-  if (gamesWon == 1) PayLevelMoneyBonus();
+  progress->ApplyReward(reward);
   return true;
+}
+
+float LevelEndPopups::ClothRewardAddedPercentage() const {
+  const auto* progress = ProgressManager::Instance();
+  return progress ? progress->clothRewardAddedPercentage : 0.0f;
 }
 
 void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnimation) {
   // The coins would fly into the counter; without them the money goes in at once.
   if (withMoneyAnimation) {
-    PayLevelMoneyBonus();
+    ProgressManager::PayLevelMoneyBonus(reward);
     ShowHeadshotTotals();
+  }
+  if (group == UIGroupController::Group::WeaponRewardPanel) {
+    bp::Log::Info("[LevelEndPopups] {}: shown", ToString(group));
+    if (auto* popup = WeaponRewardPopupContoller::Instance()) {
+      popup->ShowSkipButtonAfter(WeaponRewardPopupContoller::kSkipDelay);
+      return;
+    }
   }
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
   if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
@@ -64,9 +65,5 @@ void LevelEndPopups::ShowHeadshotTotals() {
       minigames ? minigames->MinigameBeingPlayed() : MainGame::Management::MinigameType::Shooting);
 }
 
-void LevelEndPopups::PayLevelMoneyBonus() const {
-  GameDataX::PlayerData::AddMoney(reward.moneyAmount);
-  GameDataX::PlayerData::AddMoney(TournamentController::headshotBonusGainedDuringLevel);
-}
 
 }  // namespace content::hud

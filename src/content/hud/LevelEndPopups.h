@@ -1,8 +1,7 @@
 #pragma once
 // What the level-end popup queue asks of the round after a won tournament: the level's
-// reward and the way back to the menu. Of the weapon panel only the headshot totals are
-// built, and the outfit and multi-shot panels not yet, so each popup the queue opens moves
-// on to the next at once.
+// reward and the way back to the menu. The weapon panel stays until its skip or confirm
+// button; the outfit and multi-shot panels are not built yet, so those move on at once.
 
 #include "core/ComponentSingleton.h"
 #include "gameui/PopupController.h"
@@ -17,21 +16,19 @@ class LevelEndPopups final : public Core::Utils::tamsel::ComponentSingleton<Leve
 
   bool IsTournamentWon() const override;
   bool ApplyLevelReward() override;
-  float ClothRewardAddedPercentage() const override { return clothRewardPercentage; }
+  float ClothRewardAddedPercentage() const override;
   // The level-completed screen comes with the end presentation.
   void BindLevelCompleted() override {}
   void Present(UIGroupController::Group group, bool withMoneyAnimation) override;
   void ReloadToMenu() override;
 
  private:
-  // The level's reward and the tournament's headshot bonus; the first win pays it with the
-  // reward, later ones with the weapon panel's coins.
-  void PayLevelMoneyBonus() const;
   // On the weapon reward's panel, with its coins.
   static void ShowHeadshotTotals();
 
+  // The first win's money comes with the reward itself, later ones with the weapon panel's
+  // coins.
   LevelEndReward reward;
-  float clothRewardPercentage = 0.0f;
 };
 
 }  // namespace content::hud

@@ -5,6 +5,7 @@
 #include "content/hud/HudBuilder.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/MinigameTitle.h"
+#include "content/hud/WeaponScreens.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
@@ -106,7 +107,8 @@ void RunningScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   widget.shown = &base.Owner().AddComponent<bp::ui::CanvasGroup>();
 }
 
-void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
+void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui,
+                  const content::WeaponCatalog& weapons) {
   for (int value = static_cast<int>(Group::HomeScreen);
        value <= static_cast<int>(Group::PartyHouse); ++value) {
     const auto group = static_cast<Group>(value);
@@ -128,6 +130,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       content::screens::BuildBottleOffers(b, screen);
     } else if (group == Group::Leaderboard) {
       LeaderboardContent(b, screen, ui);
+    } else if (group == Group::WeaponRewardPanel) {
+      content::hud::BuildWeaponRewardPanel(b, screen, ui, weapons);
     } else {
       // Over sky, grass and snow alike: dark ink on a light card, under the money.
       b.Card(screen, {kMiddle, kTitleHeight}, kTitleSize, kCard, "TitleCard");
@@ -141,14 +145,16 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
 
 }  // namespace
 
-void AddRoundScreens(bp::Scene& scene) {
+void AddRoundScreens(bp::Scene& scene, const content::WeaponCatalog& weapons) {
   ScreenBuilder b(scene);
   bp::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<bp::ui::Canvas>();
   auto& ui = canvas.AddComponent<UIManager>();
-  GroupScreens(b, canvas, ui);
+  GroupScreens(b, canvas, ui, weapons);
   const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
   content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
+  content::hud::AddWeaponShopButton(b, ui.uiGroupController.GetCanvasGroup(Group::HomeScreen).Owner(), ui);
+  content::hud::BuildWeaponShop(b, canvas, weapons);
 }
 
 }  // namespace content::scenes

@@ -175,7 +175,8 @@ TEST_P(RandomStreamTest, AScriptedStreamLeavesTheOthersSeeded) {
 INSTANTIATE_TEST_SUITE_P(Streams, RandomStreamTest,
                          ::testing::Values(OtherStream{"Cosmetic", RandomStream::Cosmetic,
                                                        &Random::Cosmetic},
-                                           OtherStream{"Ads", RandomStream::Ads, &Random::Ads}),
+                                           OtherStream{"Ads", RandomStream::Ads, &Random::Ads},
+                                           OtherStream{"Bot", RandomStream::Bot, &Random::Bot}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomTest, CosmeticAndAdsAreStreamsApart) {
