@@ -46,14 +46,19 @@ void ProgressManager::ApplyReward(const LevelEndReward& reward) {
     clothRewardAddedPercentage = reward.outfitProgressionPercentage;
   }
   if (gamesWon == 1) PayLevelMoneyBonus(reward);
-  const auto weapons = GameDataX::WeaponProgress::NextTwoWeaponsToUnlock();
-  for (const Weapon* weapon : weapons) HandleReward(*weapon);
+  // Flags past a short catalogue name the starting weapon, which is owned and so not
+  // offered: only the locked ones count for the layout.
+  int offered = 0;
+  for (const Weapon* weapon : GameDataX::WeaponProgress::NextTwoWeaponsToUnlock()) {
+    if (!GameDataX::WeaponProgress::IsWeaponUnlocked(*weapon)) ++offered;
+    HandleReward(*weapon);
+  }
   auto* popup = WeaponRewardPopupContoller::Instance();
   // Nothing left to win shows no layout, even on the first wins.
-  if (!popup || weapons.empty()) return;
+  if (!popup || offered == 0) return;
   if (gamesWon < kSingleCardGamesWon) {
     popup->ShowSingle();
-  } else if (weapons.size() >= 2) {
+  } else if (offered == 2) {
     popup->ShowMultiple();
   } else {
     popup->ShowSingleWithX3();
