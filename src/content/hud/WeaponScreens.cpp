@@ -83,7 +83,7 @@ void MoneyButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& card, WeaponSh
   bp::GameObject& face = button.Owner();
   showcase.getWithMoney = &face;
   showcase.bucksIcon = &CoinIcon(b, face, {size.x / 2.0f - 90.0f, 75.0f}, 80.0f);
-  auto& price = b.Label(face, {size.x / 2.0f + 50.0f, 75.0f}, {220.0f, 120.0f}, "0", 68.0f,
+  auto& price = b.Label(face, {size.x / 2.0f + 70.0f, 75.0f}, {220.0f, 120.0f}, "0", 68.0f,
                         bp::ui::kWhite);
   price.SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
   showcase.priceText = &price;
