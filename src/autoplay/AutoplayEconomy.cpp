@@ -103,7 +103,7 @@ bool AutoplayEconomy::VisitShop() {
   const auto* home = bp::FindFirst<content::scenes::HomeScreen>();
   const auto* ui = UIManager::Instance();
   const bool atMenu = shop && home && ui && !home->Played() && TournamentController::Round == 0 &&
-                      ui->uiGroupController.ActiveGroup() == Group::HomeScreen;
+                      (shop->IsShown() || ui->uiGroupController.ActiveGroup() == Group::HomeScreen);
   if (!atMenu) return false;
   if (menu != shop) {
     menu = shop;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gameui/UIGroupController.h"
+#include "gameui/UIManager.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/Find.h"
@@ -70,12 +71,16 @@ void WeaponCanvas::Show() {
   }
   GameDataX::WeaponProgress::SetNewUnlockWaiting(false);
   shown_ = true;
+  // The shop stands in for the menu's screen while it is open.
+  if (auto* ui = UIManager::Instance()) ui->ActivateGroup(UIGroupController::Group::None);
   if (auto* live = group.Get()) FadeCanvasGroup(*live, true, kFadeSeconds);
 }
 
 void WeaponCanvas::Hide() {
+  if (!shown_) return;
   shown_ = false;
   if (auto* live = group.Get()) FadeCanvasGroup(*live, false, kFadeSeconds);
+  if (auto* ui = UIManager::Instance()) ui->ActivateGroup(UIGroupController::Group::HomeScreen);
 }
 
 void WeaponCanvas::SetSelectedItem(int index) {

@@ -2,7 +2,8 @@
 // The weapon shop of the menu: one slot per catalogue weapon, in order. Each slot's first
 // three children are its selection frame, its weapon picture and its lock mark; an owned
 // weapon's slot equips it when tapped, a locked one does nothing. The back key closes the
-// shop. Open it with Show; one shop lives at a time.
+// shop. Open it with Show (from the menu, whose screen it replaces until Hide brings the
+// menu back); one shop lives at a time.
 
 #include <vector>
 

@@ -57,8 +57,8 @@ class ScenarioFixture : public EngineFixture {
   // Waits for the round scene to be replaced by a new one; an interstitial shown between
   // is closed as soon as it may be, as a player would.
   bool WaitForReload();
-  // Waits for the menu of a new round scene after a tournament ended (closing an
-  // interstitial on the way).
+  // Waits for the menu of a new round scene after a tournament ended (skipping the weapon
+  // reward and closing an interstitial on the way).
   bool WaitForMenu();
 
   TournamentController& Controller() const;
