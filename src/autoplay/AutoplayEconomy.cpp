@@ -107,7 +107,7 @@ bool AutoplayEconomy::VisitShop() {
   if (!atMenu) return false;
   if (menu != shop) {
     menu = shop;
-    shopDecided = shopping = false;
+    shopDecided = shopping = equipped = false;
     readingFrames = 0;
   }
   if (!shopDecided) {
@@ -121,17 +121,25 @@ bool AutoplayEconomy::VisitShop() {
     shop->Show();
     return true;
   }
-  // The newest weapon owned is the highest unlocked slot.
-  for (int i = static_cast<int>(shop->weapons.size()) - 1; i >= 0; --i) {
-    auto* slot = shop->weapons[static_cast<std::size_t>(i)].Get();
-    if (slot && GameDataX::WeaponProgress::IsWeaponUnlocked(i)) {
-      slot->GetComponent<bp::ui::Button>()->onClick.Invoke();
-      break;
-    }
+  if (!equipped) {
+    equipped = true;
+    EquipTheNewest(*shop);
+    return true;
   }
   Press(shop->Owner(), content::hud::kShopBackName);
   shopping = false;
   return false;
+}
+
+void AutoplayEconomy::EquipTheNewest(const WeaponCanvas& shop) {
+  // The newest weapon owned is the highest unlocked slot.
+  for (int i = static_cast<int>(shop.weapons.size()) - 1; i >= 0; --i) {
+    auto* slot = shop.weapons[static_cast<std::size_t>(i)].Get();
+    if (slot && GameDataX::WeaponProgress::IsWeaponUnlocked(i)) {
+      slot->GetComponent<bp::ui::Button>()->onClick.Invoke();
+      return;
+    }
+  }
 }
 
 }  // namespace autoplay

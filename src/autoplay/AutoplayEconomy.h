@@ -7,6 +7,7 @@
 
 #include "platform/engine/Object.h"
 
+class WeaponCanvas;
 class WeaponRewardPopupContoller;
 class WeaponShowcase;
 
@@ -25,7 +26,9 @@ class AutoplayEconomy {
 
  private:
   bool AnswerWeaponReward();
+  // Opens the shop, equips, looks at it a moment and closes it, a step every reading.
   bool VisitShop();
+  static void EquipTheNewest(const WeaponCanvas& shop);
   // The card the bot goes for: the first unowned card of the shown layout, or null.
   static WeaponShowcase* CardToTake(const WeaponRewardPopupContoller& popup);
   bool HasRead() { return ++readingFrames > kReadingFrames; }
@@ -38,6 +41,7 @@ class AutoplayEconomy {
   bp::Ref<const bp::Object> menu;
   bool shopDecided = false;
   bool shopping = false;
+  bool equipped = false;
   int readingFrames = 0;
 };
 

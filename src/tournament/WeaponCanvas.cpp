@@ -17,6 +17,7 @@
 #include "progress/SettingsKeys.h"
 #include "progress/Weapon.h"
 #include "progress/WeaponContainer.h"
+#include "services/CrossPromoController.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void WeaponCanvas::Show() {
   shown_ = true;
   // The shop stands in for the menu's screen while it is open.
   if (auto* ui = UIManager::Instance()) ui->ActivateGroup(UIGroupController::Group::None);
+  SetCrossPromotionShown(false);
   if (auto* live = group.Get()) FadeCanvasGroup(*live, true, kFadeSeconds);
 }
 
@@ -81,6 +83,7 @@ void WeaponCanvas::Hide() {
   shown_ = false;
   if (auto* live = group.Get()) FadeCanvasGroup(*live, false, kFadeSeconds);
   if (auto* ui = UIManager::Instance()) ui->ActivateGroup(UIGroupController::Group::HomeScreen);
+  SetCrossPromotionShown(true);
 }
 
 void WeaponCanvas::SetSelectedItem(int index) {

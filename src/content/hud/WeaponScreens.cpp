@@ -44,9 +44,10 @@ constexpr float kCardRadius = 60.0f;
 struct CardSize {
   bp::Vec2 size;
   float pictureHeight;
+  float nameSize;  // font size of the weapon's name, on one line
 };
-const CardSize kSingleCard{{780.0f, 1150.0f}, 420.0f};
-const CardSize kMultiCard{{500.0f, 1050.0f}, 300.0f};
+const CardSize kSingleCard{{780.0f, 1150.0f}, 420.0f, 64.0f};
+const CardSize kMultiCard{{500.0f, 1050.0f}, 300.0f, 50.0f};
 
 void PressesVisibly(bp::ui::Button& button) {
   screens::PivotAtCentre(button.Owner());
@@ -115,7 +116,8 @@ void OwnedParts(ScreenBuilder& b, UIManager& ui, bp::GameObject& card, WeaponSho
                               });
   showcase.equippedBtn = &confirm.Owner();
   confirm.Owner().SetActive(false);
-  bp::GameObject& tick = screens::TickBadge(b, card, {size.x - 70.0f, size.y - 70.0f});
+  // On the picture's top corner, clear of the headline.
+  bp::GameObject& tick = screens::TickBadge(b, card, {size.x - 75.0f, size.y - 175.0f});
   showcase.tick = &tick;
   tick.SetActive(false);
 }
@@ -144,7 +146,7 @@ WeaponShowcase& Card(ScreenBuilder& b, UIManager& ui, bp::GameObject& parent, bp
                                     {size.x - 80.0f, look.pictureHeight - 20.0f}, "Picture");
   showcase.drawPicture = draw;
   showcase.weaponName = &b.Label(card, {size.x / 2.0f, pictureY - look.pictureHeight / 2.0f - 70.0f},
-                                 {size.x - 60.0f, 100.0f}, "", 64.0f, kInk);
+                                 {size.x - 40.0f, 100.0f}, "", look.nameSize, kInk);
   MoneyButton(b, ui, card, showcase, size.x);
   AdvertisementButton(b, ui, card, showcase, size.x);
   OwnedParts(b, ui, card, showcase, size);
@@ -210,19 +212,25 @@ constexpr float kSlotPitch = 255.0f;
 constexpr float kSlotSize = 235.0f;
 constexpr float kShopTop = 1880.0f;
 
-// A padlock of rounded shapes over a dark veil.
+// A padlock of rounded shapes on a dark veil over the picture's place; the name below
+// stays on the light card.
 void LockMark(ScreenBuilder& b, bp::GameObject& slot) {
-  auto& veil = b.Card(slot, bp::Vec2(kSlotSize / 2.0f), bp::Vec2(kSlotSize), kLockShade, "Lock");
-  veil.SetShape(bp::ui::UiShape::RoundedRectangle, 40.0f);
+  constexpr float kNameBand = 80.0f;
+  const bp::Vec2 size{kSlotSize - 20.0f, kSlotSize - kNameBand - 10.0f};
+  const bp::Vec2 middle{kSlotSize / 2.0f, kNameBand + size.y / 2.0f};
+  auto& veil = b.Card(slot, middle, size, kLockShade, "Lock");
+  veil.SetShape(bp::ui::UiShape::RoundedRectangle, 32.0f);
   veil.SetRaycastTarget(false);
-  const bp::Vec2 middle{kSlotSize / 2.0f, kSlotSize / 2.0f + 10.0f};
-  auto& shackle = b.Card(veil.Owner(), middle + bp::Vec2(0.0f, 35.0f), {76.0f, 90.0f}, kBone, "Shackle");
+  const bp::Vec2 centre = size / 2.0f;
+  auto& shackle = b.Card(veil.Owner(), centre + bp::Vec2(0.0f, 25.0f), {66.0f, 80.0f}, kBone,
+                         "Shackle");
   shackle.SetRaycastTarget(false);
-  auto& hole = b.Card(veil.Owner(), middle + bp::Vec2(0.0f, 35.0f), {40.0f, 60.0f}, kLockShade,
+  auto& hole = b.Card(veil.Owner(), centre + bp::Vec2(0.0f, 25.0f), {34.0f, 52.0f}, kLockShade,
                       "ShackleHole");
   hole.SetRaycastTarget(false);
-  auto& body = b.Card(veil.Owner(), middle - bp::Vec2(0.0f, 15.0f), {110.0f, 80.0f}, kBone, "Body");
-  body.SetShape(bp::ui::UiShape::RoundedRectangle, 16.0f);
+  auto& body =
+      b.Card(veil.Owner(), centre - bp::Vec2(0.0f, 18.0f), {96.0f, 70.0f}, kBone, "Body");
+  body.SetShape(bp::ui::UiShape::RoundedRectangle, 14.0f);
   body.SetRaycastTarget(false);
 }
 
@@ -250,8 +258,9 @@ bp::GameObject& ShopSlot(ScreenBuilder& b, bp::GameObject& grid, int index, Weap
                                       {kSlotSize - 30.0f, kSlotSize - 70.0f}, "Picture");
   draw(picture, weapon);
   LockMark(b, slot);
-  shop.names.push_back(&b.Label(slot, {kSlotSize / 2.0f, 32.0f}, {kSlotSize - 16.0f, 50.0f}, "",
-                                30.0f, kInk));
+  // Room for a name of two short words on two lines.
+  shop.names.push_back(&b.Label(slot, {kSlotSize / 2.0f, 42.0f}, {kSlotSize - 16.0f, 76.0f}, "",
+                                28.0f, kInk));
   return slot;
 }
 
