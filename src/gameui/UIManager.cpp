@@ -103,6 +103,7 @@ void UIManager::UpdateMoney() {
   for (const auto& display : moneyDisplayers_) {
     if (auto* live = display.Get()) live->Refresh();
   }
+  UpdateBonusMoney();
 }
 
 void UIManager::SetCombo(int combo) {

@@ -42,7 +42,10 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   void ActivateGroup(Group group);
   void SetInGameFixedCanvasEnabled(bool enabled);
 
+  // Every money display refreshes, then every bonus (UpdateBonusMoney).
   void UpdateMoney();
+  // Every currency multiplier refreshes its bonus: they listen to bonusMoneyUpdated.
+  void UpdateBonusMoney() { bonusMoneyUpdated.Invoke(); }
   // `combo` is the number of runners shot this round.
   void SetCombo(int combo);
   // Shown on shooting and boss levels only; every kind of special shot reads "HEADSHOT!".
@@ -90,6 +93,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   bp::Event<> countdownStarted;
   // Raised with every group asked for, after the switch; the screens' panels animate on it.
   bp::Event<Group> groupActivated;
+  // Raised by UpdateBonusMoney.
+  bp::Event<> bonusMoneyUpdated;
 
   static constexpr float kBannerSeconds = 0.2f;
   static constexpr float kBannerHoldSeconds = 0.9f;

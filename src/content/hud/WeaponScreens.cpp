@@ -180,9 +180,6 @@ void SkipButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& screen,
 
 void BuildWeaponRewardPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui,
                             const WeaponCatalog& catalog) {
-  screen.AddComponent<bp::ui::Image>().SetColor(kShade);
-  b.Label(screen, {kMiddle, 2060.0f}, {900.0f, 140.0f}, "<b>LEVEL COMPLETE!</b>", 96.0f, kGold)
-      .SetOutline(kInk, kRimDepth);
   const PictureDrawer draw = WeaponPictureDrawer(catalog);
   bp::ui::CanvasGroup& singleGroup = Layout(b, screen, "Single");
   bp::ui::CanvasGroup& multiGroup = Layout(b, screen, "Multi");

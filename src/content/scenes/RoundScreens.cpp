@@ -4,6 +4,7 @@
 #include "content/hud/Crosshair.h"
 #include "content/hud/HudBuilder.h"
 #include "content/hud/HudLook.h"
+#include "content/hud/LevelCompletedScreen.h"
 #include "content/hud/MinigameTitle.h"
 #include "content/hud/WeaponScreens.h"
 #include "content/scenes/HomeScreen.h"
@@ -150,6 +151,7 @@ void AddRoundScreens(bp::Scene& scene, const content::WeaponCatalog& weapons) {
   bp::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<bp::ui::Canvas>();
   auto& ui = canvas.AddComponent<UIManager>();
+  content::hud::BuildLevelCompletedScreen(b, canvas, ui);
   GroupScreens(b, canvas, ui, weapons);
   const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
   content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
