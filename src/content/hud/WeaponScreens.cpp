@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "content/hud/HudLook.h"
-#include "content/hud/WeaponPictures.h"
+#include "content/screens/WeaponPictures.h"
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
 #include "core/AudioManager.h"
@@ -123,7 +123,7 @@ void OwnedParts(ScreenBuilder& b, UIManager& ui, bp::GameObject& card, WeaponSho
 }
 
 WeaponShowcase& Card(ScreenBuilder& b, UIManager& ui, bp::GameObject& parent, bp::Vec2 centre,
-                     const CardSize& look, const PictureDrawer& draw, const char* name) {
+                     const CardSize& look, const screens::PictureDrawer& draw, const char* name) {
   const bp::Vec2 size = look.size;
   auto& face = b.Card(parent, centre, size, kCard, name);
   face.SetShape(bp::ui::UiShape::RoundedRectangle, kCardRadius);
@@ -180,7 +180,7 @@ void SkipButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& screen,
 
 void BuildWeaponRewardPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui,
                             const WeaponCatalog& catalog) {
-  const PictureDrawer draw = WeaponPictureDrawer(catalog);
+  const screens::PictureDrawer draw = screens::WeaponPictureDrawer(catalog);
   bp::ui::CanvasGroup& singleGroup = Layout(b, screen, "Single");
   bp::ui::CanvasGroup& multiGroup = Layout(b, screen, "Multi");
   // The slot's object is made before the popup, which hides it when created.
@@ -232,7 +232,7 @@ void LockMark(ScreenBuilder& b, bp::GameObject& slot) {
 }
 
 bp::GameObject& ShopSlot(ScreenBuilder& b, bp::GameObject& grid, int index, WeaponCanvas& shop,
-                         const PictureDrawer& draw, const Weapon& weapon) {
+                         const screens::PictureDrawer& draw, const Weapon& weapon) {
   const int column = index % kShopColumns;
   const int row = index / kShopColumns;
   const bp::Vec2 centre{kMiddle + (static_cast<float>(column) - 1.5f) * kSlotPitch,
@@ -274,7 +274,7 @@ void BuildWeaponShop(ScreenBuilder& b, bp::GameObject& canvas, const WeaponCatal
   auto& shop = screen.AddComponent<WeaponCanvas>();
   shop.group = &group;
   bp::GameObject& grid = b.Stretched(screen, "Slots");
-  const PictureDrawer draw = WeaponPictureDrawer(catalog);
+  const screens::PictureDrawer draw = screens::WeaponPictureDrawer(catalog);
   for (std::size_t i = 0; i < catalog.weapons.size(); ++i) {
     shop.weapons.push_back(&ShopSlot(b, grid, static_cast<int>(i), shop, draw, *catalog.weapons[i]));
   }

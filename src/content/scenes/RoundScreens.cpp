@@ -128,7 +128,7 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui,
     } else if (group == Group::NoAmmo) {
       content::screens::BuildNoAmmoPopup(b, screen);
     } else if (group == Group::Bottle) {
-      content::screens::BuildBottleOffers(b, screen);
+      content::screens::BuildBottleOffers(b, screen, weapons);
     } else if (group == Group::Leaderboard) {
       LeaderboardContent(b, screen, ui);
     } else if (group == Group::WeaponRewardPanel) {

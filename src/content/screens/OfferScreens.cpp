@@ -7,6 +7,7 @@
 
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/WeaponPictures.h"
 #include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "gameui/UIManager.h"
@@ -159,7 +160,7 @@ void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen) {
   });
 }
 
-void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
+void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen, const WeaponCatalog& weapons) {
   auto& canvas = screen.AddComponent<BottleSpinCanvas>();
   // Dark ink on a light pill: readable over grass, sand and snow.
   const bp::Vec2 hintSize{640.0f, 130.0f};
@@ -194,11 +195,15 @@ void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
       if (auto* live = target.Get()) (live->*onClick)();
     });
     const bool weapon = slot.button == &BottleSpinCanvas::weaponButton;
-    // The trial names its weapon under the icon.
-    slot.icon(b, made.button.Owner(), {150.0f, weapon ? 240.0f : 210.0f}, weapon ? 170.0f : 200.0f);
     if (weapon) {
+      // The trial shows its weapon's picture and names it under it.
+      canvas.weaponPicture =
+          &b.Element(made.button.Owner(), {150.0f, 235.0f}, {270.0f, 150.0f}, "WeaponPicture");
+      canvas.drawPicture = WeaponPictureDrawer(weapons);
       canvas.weaponIcon =
           &b.Label(made.button.Owner(), {150.0f, 130.0f}, {280.0f, 90.0f}, "", 36.0f);
+    } else {
+      slot.icon(b, made.button.Owner(), {150.0f, 210.0f}, 200.0f);
     }
     b.Label(made.button.Owner(), {150.0f, 55.0f}, {300.0f, 80.0f},
             fmt::format("<b>{}</b>", slot.caption), 56.0f);

@@ -9,6 +9,10 @@ class GameObject;
 }  // namespace bp
 class UIManager;
 
+namespace content {
+struct WeaponCatalog;
+}  // namespace content
+
 namespace content::screens {
 
 class ScreenBuilder;
@@ -19,6 +23,7 @@ inline constexpr const char* kAcceptButtonName = "Accept";
 void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
 void BuildSkipLevelPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
 void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen);
-void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen);
+// The trial offer draws its weapon from `weapons`.
+void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen, const WeaponCatalog& weapons);
 
 }  // namespace content::screens

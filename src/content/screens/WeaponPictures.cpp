@@ -1,4 +1,4 @@
-#include "content/hud/WeaponPictures.h"
+#include "content/screens/WeaponPictures.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace content::hud {
+namespace content::screens {
 
 namespace {
 
@@ -30,7 +30,7 @@ void Draw(bp::GameObject& frame, const GunPicture& picture) {
   const float scale = std::min(room.x / extent.x, room.y / extent.y);
   const bp::Vec2 middle = frame.GetComponent<bp::ui::RectTransform>()->SizeDelta() / 2.0f;
   const bp::Vec2 centre = (picture.min + picture.max) / 2.0f;
-  screens::ScreenBuilder b(frame.GetScene());
+  ScreenBuilder b(frame.GetScene());
   // The rims first, so that parts that touch share one outline.
   for (const bool rim : {true, false}) {
     for (const GunPicturePart& part : picture.parts) {
@@ -58,4 +58,4 @@ PictureDrawer WeaponPictureDrawer(const WeaponCatalog& catalog) {
   };
 }
 
-}  // namespace content::hud
+}  // namespace content::screens

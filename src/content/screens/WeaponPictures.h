@@ -10,7 +10,7 @@ namespace bp {
 class GameObject;
 }  // namespace bp
 
-namespace content::hud {
+namespace content::screens {
 
 using PictureDrawer = std::function<void(bp::GameObject& frame, const Weapon& weapon)>;
 
@@ -18,4 +18,4 @@ using PictureDrawer = std::function<void(bp::GameObject& frame, const Weapon& we
 // nothing.
 PictureDrawer WeaponPictureDrawer(const WeaponCatalog& catalog);
 
-}  // namespace content::hud
+}  // namespace content::screens
