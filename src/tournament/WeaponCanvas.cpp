@@ -44,6 +44,11 @@ void WeaponCanvas::OnCreate() {
   }
 }
 
+void WeaponCanvas::OnStart() {
+  // Closed, the shop leaves the frame altogether: its slots cost nothing unseen.
+  if (!shown_) Owner().SetActive(false);
+}
+
 void WeaponCanvas::OnDestroy() {
   if (instance_.Get() == this) instance_.Reset();
 }
@@ -72,6 +77,8 @@ void WeaponCanvas::Show() {
   }
   GameDataX::WeaponProgress::SetNewUnlockWaiting(false);
   shown_ = true;
+  closing_.Stop();
+  Owner().SetActive(true);
   // The shop stands in for the menu's screen while it is open.
   if (auto* ui = UIManager::Instance()) ui->ActivateGroup(UIGroupController::Group::None);
   SetCrossPromotionShown(false);
@@ -82,6 +89,7 @@ void WeaponCanvas::Hide() {
   if (!shown_) return;
   shown_ = false;
   if (auto* live = group.Get()) FadeCanvasGroup(*live, false, kFadeSeconds);
+  closing_ = Invoke([this] { Owner().SetActive(false); }, kFadeSeconds, true);
   if (auto* ui = UIManager::Instance()) ui->ActivateGroup(UIGroupController::Group::HomeScreen);
   SetCrossPromotionShown(true);
 }

@@ -3,11 +3,12 @@
 // three children are its selection frame, its weapon picture and its lock mark; an owned
 // weapon's slot equips it when tapped, a locked one does nothing. The back key closes the
 // shop. Open it with Show (from the menu, whose screen it replaces until Hide brings the
-// menu back); one shop lives at a time.
+// menu back); one shop lives at a time. Its object is inactive while it is closed.
 
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
 
 class Weapon;
 namespace bp::ui {
@@ -22,6 +23,7 @@ class WeaponCanvas final : public bp::Component {
   static WeaponCanvas* Instance() { return instance_.Get(); }
 
   void OnCreate() override;
+  void OnStart() override;
   void OnDestroy() override;
   void OnFrame() override;
 
@@ -46,6 +48,7 @@ class WeaponCanvas final : public bp::Component {
   void ReadUnlocks();
 
   bool shown_ = false;
+  bp::RoutineHandle closing_;
   static inline bp::Ref<WeaponCanvas> instance_;
 };
 
