@@ -41,7 +41,10 @@ void WeaponRewardPopupContoller::AddWeapon(const Weapon& weapon) {
 void WeaponRewardPopupContoller::ShowGroup(const bp::Ref<bp::ui::CanvasGroup>& group,
                                            Layout layout) {
   layout_ = layout;
-  if (auto* live = group.Get()) FadeCanvasGroup(*live, true, kFadeSeconds);
+  auto* live = group.Get();
+  if (!live) return;
+  live->Owner().SetActive(true);
+  FadeCanvasGroup(*live, true, kFadeSeconds);
 }
 
 void WeaponRewardPopupContoller::ShowSingle() {

@@ -158,6 +158,8 @@ bp::ui::CanvasGroup& Layout(ScreenBuilder& b, bp::GameObject& screen, const char
   group.SetAlpha(0.0f);
   group.SetInteractable(false);
   group.SetBlocksRaycasts(false);
+  // Out of the frame until the level end picks it.
+  group.Owner().SetActive(false);
   return group;
 }
 
