@@ -37,7 +37,8 @@ void WeaponCanvas::OnCreate() {
     return;
   }
   instance_ = this;
-  if (const auto* current = GameDataX::PlayerData::CurrentWeapon()) selectedWeapon = current->Index();
+  if (const auto* current = GameDataX::PlayerData::CurrentWeapon())
+    selectedWeapon = current->Index();
   ReadUnlocks();
   if (const auto* catalogue = WeaponContainer::Instance()) {
     for (const auto& weapon : catalogue->Weapons()) WeaponSO.push_back(weapon.get());

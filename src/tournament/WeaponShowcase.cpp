@@ -29,7 +29,7 @@ EventsAndAnalytics* Analytics() {
 }
 
 using WeaponEvent = void (EventsAndAnalytics::*)(const EventsAndAnalytics::RoundValues&,
-                                                  const std::string&, int, int);
+                                                 const std::string&, int, int);
 
 void Report(WeaponEvent event, const Weapon& weapon) {
   auto* analytics = Analytics();

@@ -28,9 +28,15 @@ class WeaponCanvasTest : public WeaponRewardFixture {
     shop->Show();
   }
   bool PartShown(int slot, int part) const {
-    return slots[static_cast<std::size_t>(slot)]->GetTransform().Children()[static_cast<std::size_t>(part)]->Object().ActiveSelf();
+    return slots[static_cast<std::size_t>(slot)]
+        ->GetTransform()
+        .Children()[static_cast<std::size_t>(part)]
+        ->Object()
+        .ActiveSelf();
   }
-  void Tap(int slot) { slots[static_cast<std::size_t>(slot)]->GetComponent<ui::Button>()->onClick.Invoke(); }
+  void Tap(int slot) {
+    slots[static_cast<std::size_t>(slot)]->GetComponent<ui::Button>()->onClick.Invoke();
+  }
 
   std::vector<GameObject*> slots;
   WeaponCanvas* shop = nullptr;

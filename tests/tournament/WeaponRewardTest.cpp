@@ -48,18 +48,19 @@ TEST_P(ApplyRewardTest, HandsTheNextLockedWeaponsToThePopupInItsLayout) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LevelEnds, ApplyRewardTest,
-    ::testing::Values(
-        LevelEndCase{"FirstWinShowsOneCard", 1, 0, false, Layout::Single, 1, 1, 2, 147},
-        LevelEndCase{"TwoCardsInCatalogueOrder", 3, 2, false, Layout::Multiple, 3, 3, 4, 40},
-        LevelEndCase{"AfterAnAdvertisementTheHigherFirst", 3, 2, true, Layout::Multiple, 3, 4, 3,
-                     40},
-        // multi1 is destroyed: the triple money takes its place.
-        LevelEndCase{"OneWeaponLeftBesideTheTripleMoney", 5, 3, false, Layout::SingleWithX3, 4, -1,
-                     4, 40},
-        LevelEndCase{"AllUnlockedShowsNothing", 6, 4, false, Layout::None, -1, -1, -1, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(LevelEnds, ApplyRewardTest,
+                         ::testing::Values(LevelEndCase{"FirstWinShowsOneCard", 1, 0, false,
+                                                        Layout::Single, 1, 1, 2, 147},
+                                           LevelEndCase{"TwoCardsInCatalogueOrder", 3, 2, false,
+                                                        Layout::Multiple, 3, 3, 4, 40},
+                                           LevelEndCase{"AfterAnAdvertisementTheHigherFirst", 3, 2,
+                                                        true, Layout::Multiple, 3, 4, 3, 40},
+                                           // multi1 is destroyed: the triple money takes its place.
+                                           LevelEndCase{"OneWeaponLeftBesideTheTripleMoney", 5, 3,
+                                                        false, Layout::SingleWithX3, 4, -1, 4, 40},
+                                           LevelEndCase{"AllUnlockedShowsNothing", 6, 4, false,
+                                                        Layout::None, -1, -1, -1, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponRewardFixture, OutfitProgressFromTheFifthWinOrAtOnceInHybridMode) {
   struct Case {
@@ -68,8 +69,8 @@ TEST_F(WeaponRewardFixture, OutfitProgressFromTheFifthWinOrAtOnceInHybridMode) {
     int outfit;
     float added;
   };
-  for (const Case& c : {Case{3, 0, 2, 0.0f}, Case{4, 0, 2, 25.0f}, Case{1, 2, 2, 25.0f},
-                        Case{5, 0, -1, 0.0f}}) {
+  for (const Case& c :
+       {Case{3, 0, 2, 0.0f}, Case{4, 0, 2, 25.0f}, Case{1, 2, 2, 25.0f}, Case{5, 0, -1, 0.0f}}) {
     GameDataX::Statistics::SetGamesWon(c.gamesWon);
     GameDataX::Set(SettingsKeys::ShootingMode, c.shootingMode);
     progress->clothRewardAddedPercentage = 99.0f;
@@ -118,7 +119,8 @@ TEST_P(BuyTest, PaysOnceWhenItCanAndShowsTheMarkWhenItCannot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buying, BuyTest,
-                         ::testing::Values(BuyCase{"ExactlyTheBalanceLeavesNothing", 500, 1, true, 0},
+                         ::testing::Values(BuyCase{"ExactlyTheBalanceLeavesNothing", 500, 1, true,
+                                                   0},
                                            BuyCase{"OneShortSpendsNothing", 499, 1, false, 499},
                                            BuyCase{"ADoubleTapPaysOnce", 1200, 2, true, 700}),
                          [](const auto& info) { return std::string(info.param.name); });

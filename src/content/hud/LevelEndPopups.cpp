@@ -65,5 +65,4 @@ void LevelEndPopups::ShowHeadshotTotals() {
       minigames ? minigames->MinigameBeingPlayed() : MainGame::Management::MinigameType::Shooting);
 }
 
-
 }  // namespace content::hud

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "content/hud/HudLook.h"
-#include "content/screens/WeaponPictures.h"
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
+#include "content/screens/WeaponPictures.h"
 #include "core/AudioManager.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -78,19 +78,19 @@ std::function<void()> OnCard(WeaponShowcase& card, void (WeaponShowcase::*onClic
 void MoneyButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& card, WeaponShowcase& showcase,
                  float width) {
   const bp::Vec2 size{width - 80.0f, 150.0f};
-  auto& button = PanelButton(b, ui, card, {width / 2.0f, 330.0f}, size, kGoldDeep, "",
-                             kBuyWithMoneyName,
-                             OnCard(showcase, &WeaponShowcase::OnClickGetWithMoney));
+  auto& button =
+      PanelButton(b, ui, card, {width / 2.0f, 330.0f}, size, kGoldDeep, "", kBuyWithMoneyName,
+                  OnCard(showcase, &WeaponShowcase::OnClickGetWithMoney));
   bp::GameObject& face = button.Owner();
   showcase.getWithMoney = &face;
   showcase.bucksIcon = &CoinIcon(b, face, {size.x / 2.0f - 90.0f, 75.0f}, 80.0f);
-  auto& price = b.Label(face, {size.x / 2.0f + 70.0f, 75.0f}, {220.0f, 120.0f}, "0", 68.0f,
-                        bp::ui::kWhite);
+  auto& price =
+      b.Label(face, {size.x / 2.0f + 70.0f, 75.0f}, {220.0f, 120.0f}, "0", 68.0f, bp::ui::kWhite);
   price.SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
   showcase.priceText = &price;
   // Over the coin's place: the price is out of reach.
-  auto& shortMark = b.Card(face, {size.x / 2.0f - 90.0f, 75.0f}, bp::Vec2(84.0f), kShortRed,
-                           "NotEnoughFunds");
+  auto& shortMark =
+      b.Card(face, {size.x / 2.0f - 90.0f, 75.0f}, bp::Vec2(84.0f), kShortRed, "NotEnoughFunds");
   shortMark.SetShape(bp::ui::UiShape::Circle);
   b.Label(shortMark.Owner(), bp::Vec2(42.0f), bp::Vec2(84.0f), "<b>!</b>", 64.0f, bp::ui::kWhite);
   showcase.notEnoughtFunds = &shortMark.Owner();
@@ -145,8 +145,9 @@ WeaponShowcase& Card(ScreenBuilder& b, UIManager& ui, bp::GameObject& parent, bp
   showcase.iconSection = &b.Element(card, {size.x / 2.0f, pictureY},
                                     {size.x - 80.0f, look.pictureHeight - 20.0f}, "Picture");
   showcase.drawPicture = draw;
-  showcase.weaponName = &b.Label(card, {size.x / 2.0f, pictureY - look.pictureHeight / 2.0f - 70.0f},
-                                 {size.x - 40.0f, 100.0f}, "", look.nameSize, kInk);
+  showcase.weaponName =
+      &b.Label(card, {size.x / 2.0f, pictureY - look.pictureHeight / 2.0f - 70.0f},
+               {size.x - 40.0f, 100.0f}, "", look.nameSize, kInk);
   MoneyButton(b, ui, card, showcase, size.x);
   AdvertisementButton(b, ui, card, showcase, size.x);
   OwnedParts(b, ui, card, showcase, size);
@@ -187,16 +188,18 @@ void BuildWeaponRewardPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager&
   bp::ui::CanvasGroup& multiGroup = Layout(b, screen, "Multi");
   // The slot's object is made before the popup, which hides it when created.
   constexpr float kSide = 272.0f;
-  bp::GameObject& x3 = b.Element(multiGroup.Owner(), {kMiddle - kSide, kCardsY}, kMultiCard.size,
-                                 kX3SlotName);
+  bp::GameObject& x3 =
+      b.Element(multiGroup.Owner(), {kMiddle - kSide, kCardsY}, kMultiCard.size, kX3SlotName);
   auto& popup = screen.AddComponent<WeaponRewardPopupContoller>();
   popup.x3Slot = &x3;
   x3.SetActive(false);
   popup.singleGroup = &singleGroup;
   popup.multiGroup = &multiGroup;
   popup.single = &Card(b, ui, singleGroup.Owner(), {kMiddle, kCardsY}, kSingleCard, draw, "Single");
-  auto& left = Card(b, ui, multiGroup.Owner(), {kMiddle - kSide, kCardsY}, kMultiCard, draw, "Multi1");
-  auto& right = Card(b, ui, multiGroup.Owner(), {kMiddle + kSide, kCardsY}, kMultiCard, draw, "Multi2");
+  auto& left =
+      Card(b, ui, multiGroup.Owner(), {kMiddle - kSide, kCardsY}, kMultiCard, draw, "Multi1");
+  auto& right =
+      Card(b, ui, multiGroup.Owner(), {kMiddle + kSide, kCardsY}, kMultiCard, draw, "Multi2");
   left.other = &right;
   right.other = &left;
   popup.multi1 = &left;
@@ -221,14 +224,13 @@ void LockMark(ScreenBuilder& b, bp::GameObject& slot) {
   veil.SetShape(bp::ui::UiShape::RoundedRectangle, 32.0f);
   veil.SetRaycastTarget(false);
   const bp::Vec2 centre = size / 2.0f;
-  auto& shackle = b.Card(veil.Owner(), centre + bp::Vec2(0.0f, 25.0f), {66.0f, 80.0f}, kBone,
-                         "Shackle");
+  auto& shackle =
+      b.Card(veil.Owner(), centre + bp::Vec2(0.0f, 25.0f), {66.0f, 80.0f}, kBone, "Shackle");
   shackle.SetRaycastTarget(false);
   auto& hole = b.Card(veil.Owner(), centre + bp::Vec2(0.0f, 25.0f), {34.0f, 52.0f}, kLockShade,
                       "ShackleHole");
   hole.SetRaycastTarget(false);
-  auto& body =
-      b.Card(veil.Owner(), centre - bp::Vec2(0.0f, 18.0f), {96.0f, 70.0f}, kBone, "Body");
+  auto& body = b.Card(veil.Owner(), centre - bp::Vec2(0.0f, 18.0f), {96.0f, 70.0f}, kBone, "Body");
   body.SetShape(bp::ui::UiShape::RoundedRectangle, 14.0f);
   body.SetRaycastTarget(false);
 }
@@ -258,8 +260,8 @@ bp::GameObject& ShopSlot(ScreenBuilder& b, bp::GameObject& grid, int index, Weap
   draw(picture, weapon);
   LockMark(b, slot);
   // Room for a name of two short words on two lines.
-  shop.names.push_back(&b.Label(slot, {kSlotSize / 2.0f, 42.0f}, {kSlotSize - 16.0f, 76.0f}, "",
-                                28.0f, kInk));
+  shop.names.push_back(
+      &b.Label(slot, {kSlotSize / 2.0f, 42.0f}, {kSlotSize - 16.0f, 76.0f}, "", 28.0f, kInk));
   return slot;
 }
 
@@ -278,7 +280,8 @@ void BuildWeaponShop(ScreenBuilder& b, bp::GameObject& canvas, const WeaponCatal
   bp::GameObject& grid = b.Stretched(screen, "Slots");
   const screens::PictureDrawer draw = screens::WeaponPictureDrawer(catalog);
   for (std::size_t i = 0; i < catalog.weapons.size(); ++i) {
-    shop.weapons.push_back(&ShopSlot(b, grid, static_cast<int>(i), shop, draw, *catalog.weapons[i]));
+    shop.weapons.push_back(
+        &ShopSlot(b, grid, static_cast<int>(i), shop, draw, *catalog.weapons[i]));
   }
   auto back = b.Button(screen, {kMiddle, kSafeBottom + 110.0f}, {560.0f, 150.0f}, kCoral,
                        "<b>BACK</b>", 68.0f, bp::ui::kWhite);

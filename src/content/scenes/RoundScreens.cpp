@@ -155,7 +155,8 @@ void AddRoundScreens(bp::Scene& scene, const content::WeaponCatalog& weapons) {
   GroupScreens(b, canvas, ui, weapons);
   const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
   content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
-  content::hud::AddWeaponShopButton(b, ui.uiGroupController.GetCanvasGroup(Group::HomeScreen).Owner(), ui);
+  content::hud::AddWeaponShopButton(
+      b, ui.uiGroupController.GetCanvasGroup(Group::HomeScreen).Owner(), ui);
   content::hud::BuildWeaponShop(b, canvas, weapons);
 }
 

@@ -25,7 +25,8 @@ void Clear(bp::GameObject& frame) {
 }
 
 void Draw(bp::GameObject& frame, const GunPicture& picture) {
-  const bp::Vec2 room = frame.GetComponent<bp::ui::RectTransform>()->SizeDelta() * (1.0f - 2.0f * kMargin);
+  const bp::Vec2 room =
+      frame.GetComponent<bp::ui::RectTransform>()->SizeDelta() * (1.0f - 2.0f * kMargin);
   const bp::Vec2 extent = glm::max(picture.max - picture.min, bp::Vec2(1e-3f));
   const float scale = std::min(room.x / extent.x, room.y / extent.y);
   const bp::Vec2 middle = frame.GetComponent<bp::ui::RectTransform>()->SizeDelta() / 2.0f;
@@ -37,10 +38,10 @@ void Draw(bp::GameObject& frame, const GunPicture& picture) {
       const bp::Vec2 size = (part.max - part.min) * scale + (rim ? 2.0f * kRim : 0.0f);
       const bp::Vec2 at = middle + ((part.min + part.max) / 2.0f - centre) * scale;
       const bp::Color c = part.color;
-      auto& shape = b.Card(frame, at, size, rim ? kRimColor : c.ToVec4(),
-                           rim ? "Rim" : "Part");
-      shape.SetShape(bp::ui::UiShape::RoundedRectangle,
-                     part.round ? std::min(size.x, size.y) / 2.0f : std::min(size.x, size.y) * 0.15f);
+      auto& shape = b.Card(frame, at, size, rim ? kRimColor : c.ToVec4(), rim ? "Rim" : "Part");
+      shape.SetShape(bp::ui::UiShape::RoundedRectangle, part.round
+                                                            ? std::min(size.x, size.y) / 2.0f
+                                                            : std::min(size.x, size.y) * 0.15f);
       shape.SetRaycastTarget(false);
     }
   }
@@ -50,7 +51,7 @@ void Draw(bp::GameObject& frame, const GunPicture& picture) {
 
 PictureDrawer WeaponPictureDrawer(const WeaponCatalog& catalog) {
   return [weapons = catalog.weapons, looks = catalog.looks](bp::GameObject& frame,
-                                                           const Weapon& weapon) {
+                                                            const Weapon& weapon) {
     Clear(frame);
     for (std::size_t i = 0; i < weapons.size() && i < looks.size(); ++i) {
       if (weapons[i].get() == &weapon) Draw(frame, PictureOf(frame.GetScene(), looks[i]));

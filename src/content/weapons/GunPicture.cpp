@@ -30,7 +30,8 @@ bool IsRound(const bp::MeshRenderer& renderer) {
 // The part's box, turned and placed as in the model, squashed onto the side view.
 Seen SeenFromTheSide(const bp::MeshRenderer& renderer, const bp::Transform& root) {
   const bp::Bounds& box = renderer.GetMesh()->LocalBounds();
-  const bp::Mat4 toRoot = glm::inverse(root.LocalToWorld()) * renderer.GetTransform().LocalToWorld();
+  const bp::Mat4 toRoot =
+      glm::inverse(root.LocalToWorld()) * renderer.GetTransform().LocalToWorld();
   bp::Vec3 low(std::numeric_limits<float>::max());
   bp::Vec3 high(std::numeric_limits<float>::lowest());
   for (int corner = 0; corner < 8; ++corner) {
@@ -42,10 +43,11 @@ Seen SeenFromTheSide(const bp::MeshRenderer& renderer, const bp::Transform& root
   }
   const bp::Material* material = renderer.DrawnMaterial();
   Seen seen;
-  seen.part = {{low.z, low.y},
-               {high.z, high.y},
-               material ? material->GetColor(bp::material_property::kBaseColor) : bp::Color::White(),
-               IsRound(renderer)};
+  seen.part = {
+      {low.z, low.y},
+      {high.z, high.y},
+      material ? material->GetColor(bp::material_property::kBaseColor) : bp::Color::White(),
+      IsRound(renderer)};
   seen.nearness = (low.x + high.x) * 0.5f;
   return seen;
 }
