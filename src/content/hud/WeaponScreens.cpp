@@ -10,7 +10,6 @@
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/WeaponPictures.h"
-#include "core/AudioManager.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -49,13 +48,6 @@ struct CardSize {
 const CardSize kSingleCard{{780.0f, 1150.0f}, 420.0f, 64.0f};
 const CardSize kMultiCard{{500.0f, 1050.0f}, 300.0f, 50.0f};
 
-void PressesVisibly(bp::ui::Button& button) {
-  screens::PivotAtCentre(button.Owner());
-  button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  button.SetPressedScale(0.92f);
-  button.onClick.AddListener(Core::Audio::TapFeedback);
-}
-
 // A button of the reward panel: tapped only while the panel shows.
 bp::ui::Button& PanelButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& parent,
                             bp::Vec2 centre, bp::Vec2 size, bp::ui::Color color,
@@ -63,7 +55,7 @@ bp::ui::Button& PanelButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& par
                             std::function<void()> onClick) {
   auto made = b.Button(parent, centre, size, color, text, 60.0f, bp::ui::kWhite);
   made.button.Owner().SetName(name);
-  PressesVisibly(made.button);
+  screens::PressesVisibly(made.button);
   ui.uiGroupController.OnTap(Group::WeaponRewardPanel, made.button, std::move(onClick));
   return made.button;
 }
@@ -169,7 +161,7 @@ void SkipButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& screen,
   auto made = b.Button(screen, {kMiddle, kSafeBottom + 110.0f}, {560.0f, 150.0f}, kPlate,
                        "<b>NEXT LEVEL</b>", 64.0f, bp::ui::kWhite);
   made.button.Owner().SetName(kSkipButtonName);
-  PressesVisibly(made.button);
+  screens::PressesVisibly(made.button);
   ui.uiGroupController.OnTap(Group::WeaponRewardPanel, made.button,
                              [ref = bp::Ref<WeaponRewardPopupContoller>(&popup)] {
                                if (auto* live = ref.Get()) live->OnClickSkipButton();
@@ -245,7 +237,7 @@ bp::GameObject& ShopSlot(ScreenBuilder& b, bp::GameObject& grid, int index, Weap
   face.SetShape(bp::ui::UiShape::RoundedRectangle, 40.0f);
   bp::GameObject& slot = face.Owner();
   auto& button = slot.AddComponent<bp::ui::Button>();
-  PressesVisibly(button);
+  screens::PressesVisibly(button);
   slot.AddComponent<WeaponShopItem>();
   // Children 0, 1, 2: the selection frame, the picture, the lock.
   auto& frame = b.Card(slot, bp::Vec2(kSlotSize / 2.0f), bp::Vec2(kSlotSize), kCoral, "Selected");
@@ -286,7 +278,7 @@ void BuildWeaponShop(ScreenBuilder& b, bp::GameObject& canvas, const WeaponCatal
   auto back = b.Button(screen, {kMiddle, kSafeBottom + 110.0f}, {560.0f, 150.0f}, kCoral,
                        "<b>BACK</b>", 68.0f, bp::ui::kWhite);
   back.button.Owner().SetName(kShopBackName);
-  PressesVisibly(back.button);
+  screens::PressesVisibly(back.button);
   back.button.onClick.AddListener([ref = bp::Ref<WeaponCanvas>(&shop)] {
     if (auto* live = ref.Get()) live->Hide();
   });

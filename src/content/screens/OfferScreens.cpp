@@ -8,7 +8,6 @@
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/WeaponPictures.h"
-#include "core/AudioManager.h"
 #include "core/DependencyHolder.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -29,21 +28,12 @@ namespace {
 const bp::ui::Color kGreen = bp::ui::Rgba8(0x2E, 0xC4, 0x6B);
 const bp::ui::Color kShade = bp::ui::Rgba8(0x10, 0x12, 0x24, 0x99);
 const bp::ui::Color kTakenCard = bp::ui::Rgba8(0xD8, 0xF5, 0xE3);
-constexpr float kPressedScale = 0.92f;
 
 // The round's tournament controller while it can take an answer (no offer open), or null.
 TournamentController* ControllerFreeToAnswer() {
   auto* holder = DependencyHolder::Instance();
   auto* controller = holder ? holder->TournamentController() : nullptr;
   return controller && !controller->IsOfferOpen() ? controller : nullptr;
-}
-
-// Shrinks while held; clicks and taps the hand when it takes the tap.
-void PressesVisibly(bp::ui::Button& button) {
-  PivotAtCentre(button.Owner());
-  button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  button.SetPressedScale(kPressedScale);
-  button.onClick.AddListener(Core::Audio::TapFeedback);
 }
 
 // The screen dims what is behind and swallows stray taps; the panel card is the group's
