@@ -46,23 +46,13 @@ class LevelEndScenarioTest : public bp::test::ScenarioFixture,
     GameDataX::PlayerData::SetMoney(kMoneyBefore);
   }
 
-  // Eliminates runners round after round until the main player is the last one standing.
+  // With the tournament's headshots set in its first round.
   bool WinTheTournament() {
-    for (int round = 0; round < 24; ++round) {
-      if (WaitForRoundPhase() == GameState::Running) DisarmTheShooter();
-      if (round == 0) {
-        TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
-        TournamentController::headshotCount = kHeadshots;
-      }
-      while (Controller().IsGameContinuing) {
-        AIPlayer* victim = Runner();
-        if (!victim) break;
-        victim->Die();
-      }
-      if (TournamentController::isWon) return true;
-      if (!WaitForReload()) return false;
-    }
-    return false;
+    return ScenarioFixture::WinTheTournament([](int round) {
+      if (round != 0) return;
+      TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
+      TournamentController::headshotCount = kHeadshots;
+    });
   }
 
   // Waits for the weapon reward to show, then presses its button called `name`.

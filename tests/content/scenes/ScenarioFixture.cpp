@@ -144,6 +144,22 @@ bool ScenarioFixture::PressOnceItTakesTaps(const GameObject* object) {
   return Press(pressed.Get());
 }
 
+bool ScenarioFixture::WinTheTournament(const std::function<void(int round)>& eachRound) {
+  constexpr int kMostRounds = 24;
+  for (int round = 0; round < kMostRounds; ++round) {
+    if (WaitForRoundPhase() == GameState::Running) DisarmTheShooter();
+    if (eachRound) eachRound(round);
+    while (Controller().IsGameContinuing) {
+      AIPlayer* victim = Runner();
+      if (!victim) break;
+      victim->Die();
+    }
+    if (TournamentController::isWon) return true;
+    if (!WaitForReload()) return false;
+  }
+  return false;
+}
+
 bool ScenarioFixture::GiveUpTheContinue() {
   const GameObject* giveUp = nullptr;
   const bool shown = StepUntil(
