@@ -1,7 +1,7 @@
 #include "content/weapons/GunPicture.h"
 
 #include <algorithm>
-#include <array>
+#include <deque>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -77,8 +77,9 @@ GunPicture Take(bp::Scene& scene, const GunLook& look) {
 }  // namespace
 
 const GunPicture& PictureOf(bp::Scene& scene, const GunLook& look) {
-  // A catalogue holds a few dozen looks at most.
-  static std::vector<std::pair<GunLook, GunPicture>> taken;
+  // A catalogue holds a few dozen looks at most. A deque, so that the pictures handed out
+  // stay where they are as more are taken.
+  static std::deque<std::pair<GunLook, GunPicture>> taken;
   for (const auto& [known, picture] : taken) {
     if (known == look) return picture;
   }
