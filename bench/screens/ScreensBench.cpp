@@ -16,6 +16,7 @@
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/ServiceScreens.h"
+#include "content/weapons/WeaponData.h"
 #include "gameui/RateUsPopup.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -120,7 +121,7 @@ UIManager& BuildOfferScreens(Scene& scene) {
     if (group == Group::ContinuePanel) content::screens::BuildContinuePanel(b, screen, manager);
     if (group == Group::SkipLevelPanel) content::screens::BuildSkipLevelPanel(b, screen, manager);
     if (group == Group::NoAmmo) content::screens::BuildNoAmmoPopup(b, screen);
-    if (group == Group::Bottle) content::screens::BuildBottleOffers(b, screen);
+    if (group == Group::Bottle) content::screens::BuildBottleOffers(b, screen, {});
   }
   manager.ActivateGroup(Group::None);
   return manager;

@@ -38,7 +38,7 @@ void AutoplayBot::OnFrame() {
   if (tallyAtMenu) WatchDeaths();
   // An advertisement or a prompt covers the screen: a tap now would land on it.
   if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer() || levelEnd.Answer() ||
-      economy.Answer()) {
+      economy.Answer() || weapons.Answer()) {
     tapQueued = false;
     return;
   }

@@ -5,8 +5,9 @@
 // the pointer; in an egg or ball round it throws or kicks at a runner the same way; in a
 // running round the main player heads for the finish by himself and the bot jumps when the
 // target indicator shows an arrow; the AI shooters decide the rest. It answers the consent
-// panel, the rating prompt, advertisements and the rewarded offers (AutoplayOffers), and can
-// stop the run after a number of tournaments. Lives in Boot beside the scenes it watches.
+// panel, the rating prompt, advertisements, the rewarded offers (AutoplayOffers) and the
+// weapon reward and shop (AutoplayEconomy), and can stop the run after a number of
+// tournaments. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
@@ -15,6 +16,7 @@
 
 #include "autoplay/AutoplayEconomy.h"
 #include "autoplay/AutoplayLevelEnd.h"
+#include "autoplay/AutoplayWeapons.h"
 #include "autoplay/AutoplayOffers.h"
 #include "autoplay/BotSkill.h"
 #include "autoplay/TournamentTally.h"
@@ -100,6 +102,7 @@ class AutoplayBot final : public bp::Component {
   AutoplayOffers offers;
   AutoplayEconomy economy;
   AutoplayLevelEnd levelEnd;
+  AutoplayWeapons weapons;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.

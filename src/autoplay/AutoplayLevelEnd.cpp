@@ -39,8 +39,10 @@ bool AutoplayLevelEnd::AnswerTripleMoney() {
 bool AutoplayLevelEnd::AnswerMultiShotDone() {
   const auto* panel = bp::FindFirst<MultiShootUnlockPanel>();
   const bp::GameObject* done = panel ? panel->doneButton.Get() : nullptr;
-  if (!done || !done->ActiveInHierarchy()) return false;
+  // Once pressed, the panel only fades out: its button stays active under the next popup.
+  if (!done || !done->ActiveInHierarchy() || pressedDone == panel) return false;
   if (++readingFrames <= kReadingFrames) return true;
+  pressedDone = panel;
   Press(done);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 
 class CurrencyMultiplier;
+class MultiShootUnlockPanel;
 
 namespace autoplay {
 
@@ -23,6 +24,8 @@ class AutoplayLevelEnd {
 
   // The offer decided on last: a handle, since the next scene's may be built where it was.
   bp::Ref<CurrencyMultiplier> decided;
+  // The multi-shot panel whose done button was pressed, likewise.
+  bp::Ref<const MultiShootUnlockPanel> pressedDone;
   int readingFrames = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "gameui/PopupController.h"
 
 #include "core/Provided.h"
+#include "gameui/UIManager.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
 
@@ -19,6 +20,7 @@ void PopupController::InitializePopups() {
   auto* flow = Core::Provided<LevelEndFlow>::Get();
   if (!flow || !flow->IsTournamentWon()) return;
   isInitialized_ = true;
+  if (auto* ui = UIManager::Instance()) ui->UpdateBonusMoney();
   // A stack: what is pushed last shows first.
   if (flow->ApplyLevelReward()) popups_.push(Group::WeaponRewardPanel);
   if (!OffersOutfits()) {

@@ -124,6 +124,7 @@ void UIManager::PlayMoneyAnimation(bool x3) {
     // No counter to fly to: the money goes in all the same.
     GameDataX::PlayerData::AddMoney(amount);
   }
+  UpdateBonusMoney();
 }
 
 void UIManager::SetCombo(int combo) {

@@ -4,7 +4,9 @@
 
 #include <string>
 
-class Weapon {
+#include "progress/IUnlockable.h"
+
+class Weapon final : public IUnlockable {
  public:
   // Display name when there is no special name.
   std::string name;
@@ -15,10 +17,12 @@ class Weapon {
   std::string nameKeyInLocalization;
 
   // The special name reads the translation table once it exists; until then its key.
-  const std::string& Name() const { return hasSpecialName ? nameKeyInLocalization : name; }
-  const std::string& Icon() const { return icon; }
+  std::string Name() const override { return hasSpecialName ? nameKeyInLocalization : name; }
+  std::string Icon() const override { return icon; }
   // Position in the catalogue's weapons, or -1 when absent (or no catalogue exists).
-  int Index() const;
+  int Index() const override;
   // The catalogue's price; 0 outside the catalogue.
   int Cost() const;
+  // A locked weapon goes to the reward popup; an owned one is ignored.
+  void OnCollected() const override;
 };

@@ -99,6 +99,7 @@ bp::Routine BottleSpinCanvas::ShowWeaponNextFrame() {
   const ::Weapon* shown = MainPlayer::HasTemporaryWeapon() ? MainPlayer::TemporaryWeapon : Weapon;
   if (shown) {
     if (auto* icon = weaponIcon.Get()) icon->SetText(shown->Name());
+    if (auto* picture = weaponPicture.Get(); picture && drawPicture) drawPicture(*picture, *shown);
     co_return;
   }
   SetShown(weaponButton, false);

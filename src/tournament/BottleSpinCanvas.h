@@ -5,6 +5,8 @@
 // boost already held shows as taken. One advertisement at a time: while one is open the
 // other buttons do nothing and the bottle does not spin.
 
+#include <functional>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Routine.h"
 #include "tournament/RewardedOffer.h"
@@ -47,6 +49,9 @@ class BottleSpinCanvas final : public bp::Component {
   bp::Ref<PreRoundRVButton> bulletButton;
   bp::Ref<PreRoundRVButton> shieldButton;
   bp::Ref<bp::ui::Text> weaponIcon;
+  // The trial weapon's picture is drawn into weaponPicture by drawPicture.
+  bp::Ref<bp::GameObject> weaponPicture;
+  std::function<void(bp::GameObject& frame, const ::Weapon& weapon)> drawPicture;
   bp::Ref<bp::GameObject> touchToSpinText;
 
  private:

@@ -12,6 +12,7 @@ struct LevelEndReward {
   int moneyAmount = 0;
 };
 
+class IUnlockable;
 class Weapon;
 
 class ProgressManager final : public Core::Utils::tamsel::ComponentSingleton<ProgressManager> {
@@ -26,6 +27,16 @@ class ProgressManager final : public Core::Utils::tamsel::ComponentSingleton<Pro
   LevelEndReward GetReward(bool isLevelEnd) const;
   // The weapon offered for a trial before the spin, or null.
   const Weapon* GetRewardedWeaponPreRound() const;
+
+  // Hands out a won tournament's rewards: the outfit fill for its panel, the first win's
+  // money, the next two locked weapons to the weapon popup and that popup's layout.
+  void ApplyReward(const LevelEndReward& reward);
+  static void HandleReward(const IUnlockable& collectable);
+  // Adds the reward's money and the tournament's headshot bonus to the balance.
+  static void PayLevelMoneyBonus(const LevelEndReward& reward);
+
+  // The outfit fill the last ApplyReward added, in percent; the outfit popup reads it.
+  float clothRewardAddedPercentage = 0.0f;
 
   std::vector<LevelEndReward> rewards;
 };

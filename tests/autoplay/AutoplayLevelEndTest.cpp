@@ -75,17 +75,17 @@ TEST_F(AutoplayLevelEndTest, TheMultiShotPanelsDoneButtonIsPressedOnceShown) {
   auto& panel = Create("Panel").AddComponent<MultiShootUnlockPanel>();
   auto& done = Create("Done").AddComponent<ui::Button>();
   int pressed = 0;
-  done.onClick.AddListener([&] {
-    ++pressed;
-    done.Owner().SetActive(false);
-  });
+  // As on the real panel, the button stays active while the panel fades out.
+  done.onClick.AddListener([&] { ++pressed; });
   panel.doneButton = &done.Owner();
   done.Owner().SetActive(false);
   EXPECT_EQ(Answer(60), 0) << "nothing to press while it is hidden";
   done.Owner().SetActive(true);
   Answer(autoplay::AutoplayLevelEnd::kReadingFrames);
   EXPECT_EQ(pressed, 0) << "read first";
-  Answer(10);
+  Answer(1);
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(Answer(60), 0) << "pressed once, the bot is free for the next popup";
   EXPECT_EQ(pressed, 1);
 }
 

@@ -10,17 +10,11 @@
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
-#include "progress/RemoteConfig.h"
 #include "tournament/GameManager.h"
 #include "tournament/TournamentController.h"
+#include "tournament/WeaponRewardPopup.h"
 
 namespace content::hud {
-
-namespace {
-
-constexpr int kOutfitsFromGamesWon = 3;
-
-}  // namespace
 
 void LevelEndPopups::OnCreate() {
   ComponentSingleton::OnCreate();
@@ -32,16 +26,16 @@ bool LevelEndPopups::IsTournamentWon() const {
 }
 
 bool LevelEndPopups::ApplyLevelReward() {
-  const auto* progress = ProgressManager::Instance();
+  auto* progress = ProgressManager::Instance();
   if (!progress) return false;
   reward = progress->GetReward(true);
-  const int gamesWon = GameDataX::Statistics::GamesWon();
-  if (reward.outfit >= 0 && (gamesWon > kOutfitsFromGamesWon ||
-                             RemoteConfig::ShootingMode() == RemoteConfig::kHybridShooting)) {
-    clothRewardPercentage = reward.outfitProgressionPercentage;
-  }
-  if (gamesWon == 1) PayLevelMoneyBonus();
+  progress->ApplyReward(reward);
   return true;
+}
+
+float LevelEndPopups::ClothRewardAddedPercentage() const {
+  const auto* progress = ProgressManager::Instance();
+  return progress ? progress->clothRewardAddedPercentage : 0.0f;
 }
 
 void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnimation) {
@@ -50,13 +44,10 @@ void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnima
     if (ui) ui->PlayMoneyAnimation(false);
     ShowHeadshotTotals();
   }
-  if (StartClothReward(group, clothRewardPercentage)) return;
-  if (group == UIGroupController::Group::MultiShootUnlockPanel) {
-    if (auto* panel = bp::FindFirst<MultiShootUnlockPanel>()) {
-      bp::Log::Info("[LevelEndPopups] {}: shown", ToString(group));
-      panel->Show();
-      return;
-    }
+  if (StartClothReward(group, ClothRewardAddedPercentage())) return;
+  if (ShowPanelOf(group)) {
+    bp::Log::Info("[LevelEndPopups] {}: shown", ToString(group));
+    return;
   }
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
   if (!ui) return;
@@ -66,6 +57,20 @@ void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnima
   } else {
     ui->ShowNextPopup();
   }
+}
+
+bool LevelEndPopups::ShowPanelOf(UIGroupController::Group group) {
+  if (group == UIGroupController::Group::MultiShootUnlockPanel) {
+    auto* panel = bp::FindFirst<MultiShootUnlockPanel>();
+    if (panel) panel->Show();
+    return panel != nullptr;
+  }
+  if (group == UIGroupController::Group::WeaponRewardPanel) {
+    auto* popup = WeaponRewardPopupContoller::Instance();
+    if (popup) popup->ShowSkipButtonAfter(WeaponRewardPopupContoller::kSkipDelay);
+    return popup != nullptr;
+  }
+  return false;
 }
 
 bp::Routine LevelEndPopups::NextOncePaid() {
@@ -90,11 +95,6 @@ void LevelEndPopups::ShowHeadshotTotals() {
       static_cast<float>(TournamentController::headshotCount),
       static_cast<float>(TournamentController::headshotBonusGainedDuringLevel),
       minigames ? minigames->MinigameBeingPlayed() : MainGame::Management::MinigameType::Shooting);
-}
-
-void LevelEndPopups::PayLevelMoneyBonus() const {
-  GameDataX::PlayerData::AddMoney(reward.moneyAmount);
-  GameDataX::PlayerData::AddMoney(TournamentController::headshotBonusGainedDuringLevel);
 }
 
 }  // namespace content::hud

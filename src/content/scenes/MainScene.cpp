@@ -100,7 +100,7 @@ void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
   AddGround(scene);
   AddCharacters(scene, options.data.weapons);
   AddCameraViews(scene);
-  AddRoundScreens(scene);
+  AddRoundScreens(scene, options.data.weapons);
   AddPartyHouse(scene, options.data.propCosts);
   AddOutfitScreen(scene);
   AddSound(scene, options.sounds.get());

@@ -15,7 +15,7 @@ class UIManager;
 
 namespace content::scenes {
 
-void AddRoundScreens(bp::Scene& scene);
+void AddRoundScreens(bp::Scene& scene, const WeaponCatalog& weapons);
 // A virtual camera for every view, and the main camera the brain moves.
 void AddCameraViews(bp::Scene& scene);
 // Seat 0 the main player, seats 1 to 9 the AI players.

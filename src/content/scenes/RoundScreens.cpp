@@ -5,8 +5,10 @@
 #include "content/hud/Crosshair.h"
 #include "content/hud/HudBuilder.h"
 #include "content/hud/HudLook.h"
+#include "content/hud/LevelCompletedScreen.h"
 #include "content/hud/MinigameTitle.h"
 #include "content/hud/MultiShootPanel.h"
+#include "content/hud/WeaponScreens.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
@@ -108,7 +110,8 @@ void RunningScreenContent(ScreenBuilder& b, bp::GameObject& screen) {
   widget.shown = &base.Owner().AddComponent<bp::ui::CanvasGroup>();
 }
 
-void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
+void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui,
+                  const content::WeaponCatalog& weapons) {
   for (int value = static_cast<int>(Group::HomeScreen);
        value <= static_cast<int>(Group::PartyHouse); ++value) {
     const auto group = static_cast<Group>(value);
@@ -127,7 +130,7 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
     } else if (group == Group::NoAmmo) {
       content::screens::BuildNoAmmoPopup(b, screen);
     } else if (group == Group::Bottle) {
-      content::screens::BuildBottleOffers(b, screen);
+      content::screens::BuildBottleOffers(b, screen, weapons);
     } else if (group == Group::ClothingRewardPanel) {
       content::hud::BuildClothRewardPanel(b, screen, ui);
     } else if (group == Group::PartyHouse) {
@@ -136,6 +139,8 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       LeaderboardContent(b, screen, ui);
     } else if (group == Group::MultiShootUnlockPanel) {
       content::hud::BuildMultiShootUnlockPanel(b, screen, ui);
+    } else if (group == Group::WeaponRewardPanel) {
+      content::hud::BuildWeaponRewardPanel(b, screen, ui, weapons);
     } else {
       // Over sky, grass and snow alike: dark ink on a light card, under the money.
       b.Card(screen, {kMiddle, kTitleHeight}, kTitleSize, kCard, "TitleCard");
@@ -149,14 +154,18 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
 
 }  // namespace
 
-void AddRoundScreens(bp::Scene& scene) {
+void AddRoundScreens(bp::Scene& scene, const content::WeaponCatalog& weapons) {
   ScreenBuilder b(scene);
   bp::GameObject& canvas = scene.CreateObject("Canvas");
   canvas.AddComponent<bp::ui::Canvas>();
   auto& ui = canvas.AddComponent<UIManager>();
-  GroupScreens(b, canvas, ui);
+  content::hud::BuildLevelCompletedScreen(b, canvas, ui);
+  GroupScreens(b, canvas, ui, weapons);
   const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
   content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
+  content::hud::AddWeaponShopButton(
+      b, ui.uiGroupController.GetCanvasGroup(Group::HomeScreen).Owner(), ui);
+  content::hud::BuildWeaponShop(b, canvas, weapons);
 }
 
 }  // namespace content::scenes

@@ -7,7 +7,7 @@
 
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
-#include "core/AudioManager.h"
+#include "content/screens/WeaponPictures.h"
 #include "core/DependencyHolder.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -28,7 +28,6 @@ namespace {
 const bp::ui::Color kGreen = bp::ui::Rgba8(0x2E, 0xC4, 0x6B);
 const bp::ui::Color kShade = bp::ui::Rgba8(0x10, 0x12, 0x24, 0x99);
 const bp::ui::Color kTakenCard = bp::ui::Rgba8(0xD8, 0xF5, 0xE3);
-constexpr float kPressedScale = 0.92f;
 
 // The round's tournament controller while it can take an answer (no offer open), or null.
 TournamentController* ControllerFreeToAnswer() {
@@ -112,13 +111,6 @@ bp::GameObject& BuildDeathOffer(ScreenBuilder& b, bp::GameObject& screen, const 
 
 }  // namespace
 
-void PressesVisibly(bp::ui::Button& button) {
-  PivotAtCentre(button.Owner());
-  button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  button.SetPressedScale(kPressedScale);
-  button.onClick.AddListener(Core::Audio::TapFeedback);
-}
-
 void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
   ui.continuePanelDieButton = &BuildDeathOffer(
       b, screen,
@@ -158,7 +150,7 @@ void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen) {
   });
 }
 
-void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
+void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen, const WeaponCatalog& weapons) {
   auto& canvas = screen.AddComponent<BottleSpinCanvas>();
   // Dark ink on a light pill: readable over grass, sand and snow.
   const bp::Vec2 hintSize{640.0f, 130.0f};
@@ -193,11 +185,15 @@ void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen) {
       if (auto* live = target.Get()) (live->*onClick)();
     });
     const bool weapon = slot.button == &BottleSpinCanvas::weaponButton;
-    // The trial names its weapon under the icon.
-    slot.icon(b, made.button.Owner(), {150.0f, weapon ? 240.0f : 210.0f}, weapon ? 170.0f : 200.0f);
     if (weapon) {
+      // The trial shows its weapon's picture and names it under it.
+      canvas.weaponPicture =
+          &b.Element(made.button.Owner(), {150.0f, 235.0f}, {270.0f, 150.0f}, "WeaponPicture");
+      canvas.drawPicture = WeaponPictureDrawer(weapons);
       canvas.weaponIcon =
           &b.Label(made.button.Owner(), {150.0f, 130.0f}, {280.0f, 90.0f}, "", 36.0f);
+    } else {
+      slot.icon(b, made.button.Owner(), {150.0f, 210.0f}, 200.0f);
     }
     b.Label(made.button.Owner(), {150.0f, 55.0f}, {300.0f, 80.0f},
             fmt::format("<b>{}</b>", slot.caption), 56.0f);

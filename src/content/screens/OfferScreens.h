@@ -12,6 +12,10 @@ namespace bp::ui {
 class Button;
 }  // namespace bp::ui
 
+namespace content {
+struct WeaponCatalog;
+}  // namespace content
+
 namespace content::screens {
 
 class ScreenBuilder;
@@ -19,12 +23,11 @@ class ScreenBuilder;
 // The name of each panel's accept button, for those who look for it (the autoplay bot).
 inline constexpr const char* kAcceptButtonName = "Accept";
 
-// Shrinks while held; clicks and taps the hand when it takes the tap.
-void PressesVisibly(bp::ui::Button& button);
 
 void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
 void BuildSkipLevelPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
 void BuildNoAmmoPopup(ScreenBuilder& b, bp::GameObject& screen);
-void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen);
+// The trial offer draws its weapon from `weapons`.
+void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen, const WeaponCatalog& weapons);
 
 }  // namespace content::screens

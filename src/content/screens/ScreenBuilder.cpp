@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AudioManager.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,14 @@ void PivotAtCentre(bp::GameObject& element) {
   place->SetAnchoredPosition(place->AnchoredPosition() +
                              (bp::Vec2(0.5f) - place->Pivot()) * place->SizeDelta());
   place->SetPivot(bp::Vec2(0.5f));
+}
+
+void PressesVisibly(bp::ui::Button& button) {
+  constexpr float kPressedScale = 0.92f;
+  PivotAtCentre(button.Owner());
+  button.SetTransition(bp::ui::Selectable::Transition::Scale);
+  button.SetPressedScale(kPressedScale);
+  button.onClick.AddListener(Core::Audio::TapFeedback);
 }
 
 bp::GameObject& ScreenBuilder::Element(bp::GameObject& parent, bp::Vec2 centre, bp::Vec2 size,

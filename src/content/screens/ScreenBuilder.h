@@ -36,6 +36,8 @@ struct LabelledButton {
 // Moves an element's pivot to its centre without moving it, so that it turns and scales
 // (a press, a pop) about its middle.
 void PivotAtCentre(bp::GameObject& element);
+// Shrinks about its middle while held; clicks and taps the hand when it takes the tap.
+void PressesVisibly(bp::ui::Button& button);
 
 class ScreenBuilder {
  public:

@@ -19,6 +19,8 @@ struct GunLook {
   bool scope = false;
   Magazine magazine = Magazine::Box;
   int barrels = 1;  // 1 to 6, side by side or round the axis
+
+  bool operator==(const GunLook&) const = default;
 };
 
 // The frame's name in weapons.json ("rifle", "pistol", ...); false for an unknown one.

@@ -7,15 +7,20 @@
 #include <vector>
 
 #include "WinFixture.h"
+#include "content/hud/WeaponScreens.h"
 #include "gameui/MultiShootUnlockPanel.h"
+#include "gameui/UIManager.h"
 #include "mechanics/HeadshotDisplayer.h"
 #include "platform/engine/Find.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "progress/MoneyInFlight.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TournamentController.h"
+#include "tournament/WeaponRewardPopup.h"
+#include "tournament/WeaponShowcase.h"
 
 namespace {
 
@@ -46,6 +51,7 @@ TEST_P(LevelEndScenarioTest, TheQueueShowsItsPopupsInOrderPaysTheRewardOnceThenT
   PressPlay();
   ASSERT_TRUE(WinTheTournament());
   EXPECT_TRUE(PopupsShown().empty()) << "the leaderboard comes first";
+  ASSERT_TRUE(AnswerTheWeaponReward(content::hud::kSkipButtonName));
   ASSERT_TRUE(WaitForMenu());
   EXPECT_EQ(PopupsShown(), GetParam().popups);
   EXPECT_EQ(GameDataX::PlayerData::Money(), kMoneyBefore + rewardMoney + kHeadshotBonus);
@@ -65,6 +71,35 @@ TEST_P(LevelEndScenarioTest, TheWeaponPanelShowsTheTournamentsHeadshots) {
   EXPECT_TRUE(display->Owner().ActiveInHierarchy()) << "a rifle level shows its headshots";
   EXPECT_EQ(display->amountTXT->GetText(), GetParam().headshotsShown);
   EXPECT_EQ(display->moneyTXT->GetText(), GetParam().headshotMoneyShown);
+}
+
+// The first win buys its weapon; the later one takes it by an advertisement.
+TEST_P(LevelEndScenarioTest, AWeaponBoughtOrWonByAnAdvertisementIsOwnedAndWornAtTheMenu) {
+  const bool byAdvertisement = GetParam().gamesWonBefore > 0;
+  constexpr int kRich = 100000;
+  GameDataX::PlayerData::SetMoney(kRich);
+  // The testers' switch pays a rewarded advertisement at once.
+  GameDataX::Set(SettingsKeys::DebugMode, byAdvertisement);
+  GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, byAdvertisement);
+  StartGame();
+  PressPlay();
+  ASSERT_TRUE(WinTheTournament());
+  const bp::ui::Button* take = WeaponRewardButton(
+      byAdvertisement ? content::hud::kGetByAdvertisementName : content::hud::kBuyWithMoneyName);
+  ASSERT_NE(take, nullptr);
+  const int moneyBefore = GameDataX::PlayerData::Money();
+  ASSERT_TRUE(Press(&take->Owner()));
+  const Weapon* taken = GameDataX::PlayerData::CurrentWeapon();
+  ASSERT_NE(taken, nullptr);
+  EXPECT_EQ(taken->Index(), 1) << "the first locked weapon, on the first card";
+  EXPECT_TRUE(GameDataX::WeaponProgress::IsWeaponUnlocked(*taken));
+  EXPECT_EQ(GameDataX::PlayerData::Money(), moneyBefore - (byAdvertisement ? 0 : taken->Cost()));
+  const bp::ui::Button* gotIt = WeaponRewardButton(content::hud::kGotItName);
+  ASSERT_NE(gotIt, nullptr);
+  ASSERT_TRUE(Press(&gotIt->Owner()));
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_EQ(GameDataX::PlayerData::CurrentWeapon(), taken);
+  EXPECT_TRUE(GameDataX::WeaponProgress::IsWeaponUnlocked(*taken));
 }
 
 // Past the first win the weapon panel pays with coins, which are still in the air when the

@@ -1,14 +1,18 @@
 #pragma once
-// The real scenes with a saved game some wins in, and a tournament won round by round with
-// the headshots of its first round, for the tests of the level end.
+// The real scenes with a saved game some wins in, a tournament won round by round with the
+// headshots of its first round, and the weapon reward's buttons, for the tests of the level
+// end.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ScenarioFixture.h"
+#include "gameui/UIManager.h"
+#include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
 #include "tournament/TournamentController.h"
+#include "tournament/WeaponRewardPopup.h"
 
 namespace bp::test {
 
@@ -26,23 +30,38 @@ class WinFixture : public ScenarioFixture {
     GameDataX::PlayerData::SetMoney(kMoneyBefore);
   }
 
-  // Eliminates runners round after round until the main player is the last one standing.
+  // With the tournament's headshots set in its first round.
   bool WinTheTournament() {
-    for (int round = 0; round < 24; ++round) {
-      if (WaitForRoundPhase() == MainGame::Management::GameState::Running) DisarmTheShooter();
-      if (round == 0) {
-        TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
-        TournamentController::headshotCount = kHeadshots;
+    return ScenarioFixture::WinTheTournament([](int round) {
+      if (round != 0) return;
+      TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
+      TournamentController::headshotCount = kHeadshots;
+    });
+  }
+
+  // Waits for the weapon reward to show, then presses its button called `name`.
+  bool AnswerTheWeaponReward(std::string_view name) {
+    const ui::Button* button = WeaponRewardButton(name);
+    return button && Press(&button->Owner());
+  }
+
+  // The weapon reward's button called `name` once it takes taps, or null.
+  const ui::Button* WeaponRewardButton(std::string_view name) {
+    const auto* popup = WeaponRewardPopupContoller::Instance();
+    // The button of the layout shown: those of the hidden one take no taps.
+    const auto pressable = [&]() -> const ui::Button* {
+      if (!popup) popup = WeaponRewardPopupContoller::Instance();
+      const auto* manager = UIManager::Instance();
+      if (!popup || !manager ||
+          manager->uiGroupController.ActiveGroup() != UIGroupController::Group::WeaponRewardPanel) {
+        return nullptr;
       }
-      while (Controller().IsGameContinuing) {
-        AIPlayer* victim = Runner();
-        if (!victim) break;
-        victim->Die();
+      for (const auto* button : popup->Owner().GetComponentsInChildren<ui::Button>()) {
+        if (button->Owner().Name() == name && button->IsInteractable()) return button;
       }
-      if (TournamentController::isWon) return true;
-      if (!WaitForReload()) return false;
-    }
-    return false;
+      return nullptr;
+    };
+    return StepUntil([&] { return pressable() != nullptr; }) ? pressable() : nullptr;
   }
 
   // The popups the queue opened, in order.

@@ -20,6 +20,7 @@
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/TournamentController.h"
+#include "tournament/WeaponRewardPopup.h"
 
 namespace bp::test {
 
@@ -77,6 +78,8 @@ void ScenarioFixture::CloseAnInterstitial() const {
 bool ScenarioFixture::WaitForMenu() {
   return StepUntil([this] {
     CloseAnInterstitial();
+    // On the way, the weapon reward is skipped as soon as its skip button shows.
+    if (const auto* popup = WeaponRewardPopupContoller::Instance()) Press(popup->skipButton.Get());
     const auto* ui = UIManager::Instance();
     return ui && TournamentController::Round == 0 &&
            ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
@@ -139,6 +142,22 @@ bool ScenarioFixture::PressOnceItTakesTaps(const GameObject* object) {
       },
       2.0);
   return Press(pressed.Get());
+}
+
+bool ScenarioFixture::WinTheTournament(const std::function<void(int round)>& eachRound) {
+  constexpr int kMostRounds = 24;
+  for (int round = 0; round < kMostRounds; ++round) {
+    if (WaitForRoundPhase() == GameState::Running) DisarmTheShooter();
+    if (eachRound) eachRound(round);
+    while (Controller().IsGameContinuing) {
+      AIPlayer* victim = Runner();
+      if (!victim) break;
+      victim->Die();
+    }
+    if (TournamentController::isWon) return true;
+    if (!WaitForReload()) return false;
+  }
+  return false;
 }
 
 bool ScenarioFixture::GiveUpTheContinue() {

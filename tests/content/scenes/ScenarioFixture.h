@@ -49,6 +49,9 @@ class ScenarioFixture : public EngineFixture {
   // Waits for the continue or skip-level panel after the main player's death and presses
   // its give-up button once it shows; false when it did not come.
   bool GiveUpTheContinue();
+  // Eliminates runners round after round until the main player is the last one standing;
+  // `eachRound` runs as each round's phase begins. False when that took too long.
+  bool WinTheTournament(const std::function<void(int round)>& eachRound = {});
   // Presses the button on `object` as a tap does; false when it cannot take a tap now.
   static bool Press(const GameObject* object);
   // Presses it once its group has faded in and takes taps; false when it did not within
@@ -57,8 +60,8 @@ class ScenarioFixture : public EngineFixture {
   // Waits for the round scene to be replaced by a new one; an interstitial shown between
   // is closed as soon as it may be, as a player would.
   bool WaitForReload();
-  // Waits for the menu of a new round scene after a tournament ended (closing an
-  // interstitial on the way).
+  // Waits for the menu of a new round scene after a tournament ended (skipping the weapon
+  // reward and closing an interstitial on the way).
   bool WaitForMenu();
 
   TournamentController& Controller() const;
