@@ -88,7 +88,20 @@ void TournamentController::ListenToCharacters() {
     });
   }
   for (AIPlayer* ai : bp::FindAll<AIPlayer>(true)) {
-    ai->Died.AddListener([this](AIPlayer& dead) { OnAIDied(dead); });
+    ai->Died.AddListener([this](AIPlayer& dead) {
+      AnnounceTheShot(dead);
+      OnAIDied(dead);
+    });
+  }
+}
+
+// Where the player's own kills count up as a combo, the combo speaks for each of them in
+// the same place on the screen.
+void TournamentController::AnnounceTheShot(const AIPlayer& dead) const {
+  const bool countedByCombo = !GameDataX::Constants::OneKillToWin() &&
+                              Facts().spinState == MainGame::Management::GameState::Hitting;
+  if (auto* ui = uiManager.Get(); ui && !countedByCombo) {
+    ui->ShowRoundEnd(RoundEndStatus::AIDied, dead.Identity().name);
   }
 }
 

@@ -134,6 +134,7 @@ class TournamentController final : public bp::Component, public RoundCycle {
   void OnTournamentEnd(float delay);
   bp::Routine EndingRoutine(float delay);
   void ListenToCharacters();
+  void AnnounceTheShot(const AIPlayer& dead) const;
   void ListenToKillCam();
 
   // Copied from the dependency holder when created; any may be missing.
