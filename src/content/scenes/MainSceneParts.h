@@ -11,6 +11,8 @@ class MainPlayer;
 namespace content::scenes {
 
 void AddRoundScreens(bp::Scene& scene);
+// Boot's loading screen, which covers every reload of Main.
+void AddLoadingScreen(bp::Scene& scene);
 // A virtual camera for every view, and the main camera the brain moves.
 void AddCameraViews(bp::Scene& scene);
 // Seat 0 the main player, seats 1 to 9 the AI players.
