@@ -5,11 +5,12 @@
 #include "core/EventBroker.h"
 #include "core/LevelKinds.h"
 #include "core/Provided.h"
-#include "core/ShownName.h"
 #include "core/TutorialEvents.h"
 #include "gameui/Countdown.h"
 #include "gameui/GameStartWarner.h"
 #include "gameui/HudParts.h"
+#include "gameui/LeaderboardCanvas.h"
+#include "gameui/LevelCompletedCanvas.h"
 #include "gameui/MinigameInPlay.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/Find.h"
@@ -171,12 +172,8 @@ void UIManager::StartCountdown() {
 }
 
 void UIManager::ShowLeaderboard(std::stack<std::string> players) {
-  std::string lines;
-  for (int place = 1; !players.empty(); ++place, players.pop()) {
-    lines += fmt::format("{}. {}\n", place,
-                         Core::Utils::tamsel::StringExtensions::NameAsRichText(players.top()));
-  }
-  if (auto* text = leaderboardText.Get()) text->SetText(lines);
+  if (auto* board = leaderboard.Get()) board->Fill(std::move(players));
+  if (auto* statistics = levelCompleted.Get()) statistics->BindData();
   // The board stands alone: nothing of the round may show through it.
   if (auto shooting = uiGroupController.uiGroups.find(Group::Shooting);
       shooting != uiGroupController.uiGroups.end() && shooting->second) {

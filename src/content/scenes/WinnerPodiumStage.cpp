@@ -1,0 +1,91 @@
+// The winner podium: three blocks of gold, silver and bronze with a character on each,
+// dressed when a tournament ends, and four confetti cannons round it.
+
+#include <array>
+
+#include "content/characters/CharacterBuilder.h"
+#include "content/props/PropKit.h"
+#include "content/scenes/MainSceneParts.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/ParticleSystem.h"
+#include "tournament/PodiumCharacter.h"
+#include "tournament/WinnerPodium.h"
+
+namespace content::scenes {
+
+namespace {
+
+struct Step {
+  const char* name;
+  float x;
+  float height;
+  std::uint32_t color;
+};
+
+// The winner in the middle and highest, as the eye expects.
+constexpr std::array kSteps{Step{"First", 0.0f, 1.1f, 0xF2C230},
+                            Step{"Second", -1.45f, 0.75f, 0xC7CCD4},
+                            Step{"Third", 1.45f, 0.45f, 0xCD8A4E}};
+constexpr std::array kConfettiColors{0xFF6B6B, 0xFFD166, 0x4ECDC4, 0x8E7CFF};
+
+PodiumCharacter& AddPlace(bp::Scene& scene, PropKit& kit, bp::Transform& stage, const Step& step,
+                          int look) {
+  kit.Part(stage, std::string(step.name) + "Block", bp::PrimitiveShape::Box,
+           bp::Color::Hex(step.color),
+           {{step.x, step.height / 2.0f, 0.0f}, {1.35f, step.height, 1.35f}, {0.0f, 0.0f, 0.0f}});
+  bp::GameObject& character = scene.CreateObject(std::string(step.name) + "Place", &stage);
+  BuildCharacter(character, PartyLook(look));
+  // It stands on its block for show: nothing walks into it or it into anything.
+  if (auto* capsule = character.GetComponent<bp::CharacterController>()) capsule->SetEnabled(false);
+  AddNameLabel(character);
+  // Facing back down the course, to the camera.
+  character.GetTransform().SetLocalPosition({step.x, step.height, 0.0f});
+  character.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
+  return character.AddComponent<PodiumCharacter>();
+}
+
+bp::ParticleSystem& AddConfetti(bp::Transform& stage, int at) {
+  bp::GameObject& cannon = stage.Object().GetScene().CreateObject("Confetti", &stage);
+  const float side = at % 2 == 0 ? -1.0f : 1.0f;
+  cannon.GetTransform().SetLocalPosition({side * (2.4f + 0.6f * (at / 2)), 0.2f, 0.8f});
+  // Up and a little inwards, so the paper rains on the podium.
+  cannon.GetTransform().SetLocalEulerAngles({-70.0f, side * -25.0f, 0.0f});
+  auto& confetti = cannon.AddComponent<bp::ParticleSystem>();
+  confetti.main.playOnAwake = false;
+  confetti.main.looping = false;
+  confetti.main.duration = 1.2f;
+  confetti.main.startLifetime = {2.2f, 3.2f};
+  confetti.main.startSpeed = {6.0f, 9.0f};
+  confetti.main.startSize = {0.07f, 0.12f};
+  confetti.main.startColor = bp::Color::Hex(kConfettiColors[static_cast<std::size_t>(at)]);
+  confetti.main.gravityModifier = 0.25f;
+  confetti.emission.rateOverTime = 60.0f;
+  confetti.emission.bursts = {{0.0f, 60}};
+  confetti.shape.angle = 20.0f;
+  confetti.endSizeFactor = 0.8f;
+  confetti.colorOverLifetime =
+      bp::Gradient(confetti.main.startColor, confetti.main.startColor.WithAlpha(0.0f));
+  confetti.shader = bp::ShaderKind::Unlit;
+  return confetti;
+}
+
+}  // namespace
+
+void AddWinnerPodium(bp::Scene& scene) {
+  bp::GameObject& root = scene.CreateObject("WinnerPodium");
+  auto& podium = root.AddComponent<WinnerPodium>();
+  PropKit kit;
+  bp::GameObject& stage = kit.Group(root.GetTransform(), "Stage", bp::Vec3(0.0f));
+  podium.firsPlace = &AddPlace(scene, kit, stage.GetTransform(), kSteps[0], 1);
+  podium.secondPlace = &AddPlace(scene, kit, stage.GetTransform(), kSteps[1], 2);
+  podium.thirdPlace = &AddPlace(scene, kit, stage.GetTransform(), kSteps[2], 3);
+  for (int at = 0; at < static_cast<int>(kConfettiColors.size()); ++at) {
+    podium.confettis.push_back(&AddConfetti(stage.GetTransform(), at));
+  }
+  podium.stage = &stage;
+  stage.SetActive(false);
+}
+
+}  // namespace content::scenes

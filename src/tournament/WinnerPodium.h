@@ -1,0 +1,37 @@
+#pragma once
+// The end of a tournament: the first three of the final ranking on a podium past the
+// finish line, dressed as their players, cheering under confetti.
+
+#include <vector>
+
+#include "core/ComponentSingleton.h"
+#include "platform/engine/Object.h"
+#include "platform/engine/Routine.h"
+
+namespace bp {
+class ParticleSystem;
+}
+class PodiumCharacter;
+
+class WinnerPodium final : public Core::Utils::tamsel::ComponentSingleton<WinnerPodium> {
+ public:
+  static constexpr float kConfettiInterval = 0.5f;
+  // Where the podium stands, from the finish line along the course.
+  static constexpr float kBeyondTheFinish = 5.0f;
+
+  // Character indexes of the ranking's first three; a place without one (-1) stays empty.
+  void Fill(int first, int second, int third);
+  // Brings the podium out past the finish line, starts the confetti and turns the camera to it.
+  void Show();
+
+  std::vector<bp::Ref<bp::ParticleSystem>> confettis;
+  bp::Ref<PodiumCharacter> firsPlace;
+  bp::Ref<PodiumCharacter> secondPlace;
+  bp::Ref<PodiumCharacter> thirdPlace;
+  // Hidden until shown.
+  bp::Ref<bp::GameObject> stage;
+
+ private:
+  bp::Routine PlayConfetti();
+  void PlaceTheStage();
+};
