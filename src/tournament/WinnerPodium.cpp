@@ -2,6 +2,7 @@
 
 #include "core/CameraView.h"
 #include "core/ReferencePoints.h"
+#include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/math/Math.h"
 #include "platform/render/ParticleSystem.h"
@@ -16,30 +17,28 @@ namespace {
 const bp::Vec3 kViewFrom{0.0f, 3.0f, -7.5f};
 const bp::Vec3 kViewAt{0.0f, 1.9f, 0.0f};
 
-void Place(const bp::Ref<PodiumCharacter>& place, int index) {
-  auto* character = place.Get();
-  if (!character) return;
-  const auto* identities = LevelDataManager::Instance();
-  character->Owner().SetActive(index >= 0 && identities);
-  if (index < 0 || !identities) return;
-  character->Set(identities->GetIdentity(index));
-}
-
 }  // namespace
 
 void WinnerPodium::Fill(int first, int second, int third) {
-  Place(firsPlace, first);
-  Place(secondPlace, second);
-  Place(thirdPlace, third);
+  const std::array<int, 3> seats{first, second, third};
+  const std::array<bp::Ref<PodiumCharacter>*, 3> places{&firsPlace, &secondPlace, &thirdPlace};
+  const auto* identities = LevelDataManager::Instance();
+  for (std::size_t at = 0; at < places.size(); ++at) {
+    if (auto* old = places[at]->Get()) bp::Destroy(old->Owner());
+    *places[at] = nullptr;
+    bp::GameObject* spot = spots[at].Get();
+    if (seats[at] < 0 || !spot || !makeCharacter || !identities) continue;
+    PodiumCharacter& made = makeCharacter(*spot, seats[at]);
+    made.Set(identities->GetIdentity(seats[at]));
+    *places[at] = &made;
+  }
 }
 
 void WinnerPodium::Show() {
   PlaceTheStage();
   if (auto* shown = stage.Get()) shown->SetActive(true);
   for (const auto& place : {firsPlace, secondPlace, thirdPlace}) {
-    if (auto* character = place.Get(); character && character->Owner().ActiveInHierarchy()) {
-      character->Animate();
-    }
+    if (auto* character = place.Get()) character->Animate();
   }
   StartRoutine(PlayConfetti());
   Core::ActivateRoundCamera(Core::CameraView::WinnerPodium);

@@ -2,6 +2,8 @@
 // The end of a tournament: the first three of the final ranking on a podium past the
 // finish line, dressed as their players, cheering under confetti.
 
+#include <array>
+#include <functional>
 #include <vector>
 
 #include "core/ComponentSingleton.h"
@@ -25,9 +27,14 @@ class WinnerPodium final : public Core::Utils::tamsel::ComponentSingleton<Winner
   void Show();
 
   std::vector<bp::Ref<bp::ParticleSystem>> confettis;
+  // Made by Fill on their spots, in the body of the seat they stand for.
   bp::Ref<PodiumCharacter> firsPlace;
   bp::Ref<PodiumCharacter> secondPlace;
   bp::Ref<PodiumCharacter> thirdPlace;
+  // Where the first, second and third stand.
+  std::array<bp::Ref<bp::GameObject>, 3> spots;
+  // Builds the character of a seat on a spot: the scene knows what bodies look like.
+  std::function<PodiumCharacter&(bp::GameObject& spot, int seat)> makeCharacter;
   // Hidden until shown.
   bp::Ref<bp::GameObject> stage;
 

@@ -6,6 +6,7 @@
 #include "content/hud/HudLook.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/screens/ScreenBuilder.h"
+#include "gameui/Leaderboard.h"
 #include "gameui/LeaderboardCanvas.h"
 #include "gameui/LevelCompletedCanvas.h"
 #include "gameui/UIManager.h"
@@ -71,12 +72,16 @@ void Ranking(ScreenBuilder& b, bp::GameObject& screen, LeaderboardCanvas& board)
                        fmt::format("Place{}", place));
     row.SetShape(bp::ui::UiShape::RoundedRectangle, 24.0f);
     row.SetRaycastTarget(false);
-    auto& number = b.Label(row.Owner(), {90.0f, 46.0f}, {150.0f, 92.0f}, PlaceText(place), 62.0f,
-                           place <= 3 ? content::hud::kGold : content::hud::kBone);
+    auto& element = row.Owner().AddComponent<LeaderboardElement>();
+    element.bg = &row;
+    auto& number = b.Label(row.Owner(), {90.0f, 46.0f}, {150.0f, 92.0f}, "", 62.0f);
     number.SetAlignment(bp::ui::HorizontalAlign::Right, bp::ui::VerticalAlign::Middle);
+    element.placeTxt = &number;
     auto& name = b.Label(row.Owner(), {470.0f, 46.0f}, {560.0f, 92.0f}, "", 62.0f, bp::ui::kWhite);
     name.SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
     name.SetWrap(false);
+    element.nameTxt = &name;
+    element.Set("", place, place <= 3 ? content::hud::kGold : content::hud::kBone);
     board.rankingsNames.push_back(&name);
   }
 }

@@ -6,10 +6,13 @@
 #include "content/characters/CharacterBuilder.h"
 #include "content/props/PropKit.h"
 #include "content/scenes/MainSceneParts.h"
+#include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/Text.h"
 #include "tournament/PodiumCharacter.h"
 #include "tournament/WinnerPodium.h"
 
@@ -30,20 +33,32 @@ constexpr std::array kSteps{Step{"First", 0.0f, 1.1f, 0xF2C230},
                             Step{"Third", 1.45f, 0.45f, 0xCD8A4E}};
 constexpr std::array kConfettiColors{0xFF6B6B, 0xFFD166, 0x4ECDC4, 0x8E7CFF};
 
-PodiumCharacter& AddPlace(bp::Scene& scene, PropKit& kit, bp::Transform& stage, const Step& step,
-                          int look) {
+// A block, and the spot on it where its character will stand.
+bp::GameObject& AddPlace(PropKit& kit, bp::Transform& stage, const Step& step) {
   kit.Part(stage, std::string(step.name) + "Block", bp::PrimitiveShape::Box,
            bp::Color::Hex(step.color),
            {{step.x, step.height / 2.0f, 0.0f}, {1.35f, step.height, 1.35f}, {0.0f, 0.0f, 0.0f}});
-  bp::GameObject& character = scene.CreateObject(std::string(step.name) + "Place", &stage);
-  BuildCharacter(character, PartyLook(look));
-  // It stands on its block for show: nothing walks into it or it into anything.
-  if (auto* capsule = character.GetComponent<bp::CharacterController>()) capsule->SetEnabled(false);
-  AddNameLabel(character);
   // Facing back down the course, to the camera.
-  character.GetTransform().SetLocalPosition({step.x, step.height, 0.0f});
-  character.GetTransform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  return character.AddComponent<PodiumCharacter>();
+  return kit.Group(stage, std::string(step.name) + "Spot", {step.x, step.height, 0.0f}, 180.0f);
+}
+
+// The seat's own body, as it sat round the bottle; the identity dresses it.
+PodiumCharacter& MakeCharacter(bp::GameObject& spot, int seat) {
+  bp::GameObject& character = bp::Instantiate(
+      [seat](bp::GameObject& root) {
+        root.SetName("PodiumCharacter");
+        BuildCharacter(root, PartyLook(seat));
+        // It stands on its block for show: nothing walks into it or it into anything.
+        if (auto* capsule = root.GetComponent<bp::CharacterController>()) {
+          capsule->SetEnabled(false);
+        }
+        AddNameLabel(root);
+        auto& place = root.AddComponent<PodiumCharacter>();
+        place.animator = root.GetComponent<bp::Animator>();
+        place.nameText = root.GetComponentInChildren<bp::ui::Text>(true);
+      },
+      spot.GetTransform().Position(), spot.GetTransform().Rotation(), &spot.GetTransform());
+  return *character.GetComponent<PodiumCharacter>();
 }
 
 bp::ParticleSystem& AddConfetti(bp::Transform& stage, int at) {
@@ -78,9 +93,10 @@ void AddWinnerPodium(bp::Scene& scene) {
   auto& podium = root.AddComponent<WinnerPodium>();
   PropKit kit;
   bp::GameObject& stage = kit.Group(root.GetTransform(), "Stage", bp::Vec3(0.0f));
-  podium.firsPlace = &AddPlace(scene, kit, stage.GetTransform(), kSteps[0], 1);
-  podium.secondPlace = &AddPlace(scene, kit, stage.GetTransform(), kSteps[1], 2);
-  podium.thirdPlace = &AddPlace(scene, kit, stage.GetTransform(), kSteps[2], 3);
+  for (std::size_t at = 0; at < kSteps.size(); ++at) {
+    podium.spots[at] = &AddPlace(kit, stage.GetTransform(), kSteps[at]);
+  }
+  podium.makeCharacter = MakeCharacter;
   for (int at = 0; at < static_cast<int>(kConfettiColors.size()); ++at) {
     podium.confettis.push_back(&AddConfetti(stage.GetTransform(), at));
   }

@@ -34,6 +34,9 @@ namespace {
 // as soon as a scene places it.
 const std::map<std::string_view, std::string_view> kNotPlaced = {
     {"OutfitContainer", "the outfit catalogue: placed with the economy"},
+    {"Leaderboard",
+     "the list leaderboard: no step of the game fills one; a tournament's end ranks on "
+     "LeaderboardCanvas, whose rows are LeaderboardElements"},
     {"DataSettings",
      "a second privacy screen: the menu's privacy button and the banner open the consent "
      "panel's choices"},
