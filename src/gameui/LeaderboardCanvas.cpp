@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 
@@ -48,6 +49,7 @@ void LeaderboardCanvas::BindData(int playerIndex, const std::vector<std::string>
   if (auto* ribbon = header.Get()) ribbon->SetColor(picture.color);
   ShowPicture(winSprite, won);
   ShowPicture(lostSprite, !won);
+  FitBoard(std::min(rankingsNames.size(), playerNames.size()));
   for (std::size_t i = 0; i < rankingsNames.size(); ++i) {
     auto* name = rankingsNames[i].Get();
     if (!name) continue;
@@ -57,4 +59,15 @@ void LeaderboardCanvas::BindData(int playerIndex, const std::vector<std::string>
     name->SetColor(static_cast<int>(i) == playerIndex ? kPlayerColor : bp::ui::kWhite);
     name->SetText(Core::Utils::tamsel::StringExtensions::NameAsRichText(playerNames[i]));
   }
+}
+
+void LeaderboardCanvas::FitBoard(std::size_t rows) const {
+  auto* card = board.Get();
+  if (!card) return;
+  const bp::Vec2 size = card->SizeDelta();
+  const float above = 1.0f - card->Pivot().y;
+  const float top = card->AnchoredPosition().y + above * size.y;
+  const float height = static_cast<float>(rows) * rowHeight + 2.0f * boardPadding;
+  card->SetSizeDelta({size.x, height});
+  card->SetAnchoredPosition({card->AnchoredPosition().x, top - above * height});
 }

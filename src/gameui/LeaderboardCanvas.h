@@ -15,6 +15,7 @@ class GameObject;
 }
 namespace bp::ui {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace bp::ui
 
@@ -44,4 +45,11 @@ class LeaderboardCanvas final : public bp::Component {
   HeaderPicture lostSprite;
   // One per place, first place first; a row without a name is hidden.
   std::vector<bp::Ref<bp::ui::Text>> rankingsNames;
+  // The card behind the rows, fitted to the rows shown with its top kept; optional.
+  bp::Ref<bp::ui::RectTransform> board;
+  float rowHeight = 0.0f;
+  float boardPadding = 0.0f;
+
+ private:
+  void FitBoard(std::size_t rows) const;
 };

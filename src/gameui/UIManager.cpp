@@ -174,7 +174,12 @@ void UIManager::StartCountdown() {
 void UIManager::ShowLeaderboard(std::stack<std::string> players) {
   if (auto* board = leaderboard.Get()) board->Fill(std::move(players));
   if (auto* statistics = levelCompleted.Get()) statistics->BindData();
-  // The board stands alone: nothing of the round may show through it.
+  HideTheRound();
+  ActivateGroup(Group::Leaderboard);
+}
+
+// Nothing of the round may show through the podium and the board.
+void UIManager::HideTheRound() {
   if (auto shooting = uiGroupController.uiGroups.find(Group::Shooting);
       shooting != uiGroupController.uiGroups.end() && shooting->second) {
     shooting->second->SetAlpha(0.0f);
@@ -182,7 +187,6 @@ void UIManager::ShowLeaderboard(std::stack<std::string> players) {
   for (auto* canvas : {inGameFixedCanvas.Get(), fixedCanvas.Get()}) {
     if (canvas) canvas->SetAlpha(0.0f);
   }
-  ActivateGroup(Group::Leaderboard);
 }
 
 UiAnimator* UIManager::FirstAnimatorIn(Group group) const {

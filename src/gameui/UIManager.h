@@ -57,6 +57,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   // Fills the leaderboard with the players (top of the stack first) and the lifetime
   // statistics, and shows it alone.
   void ShowLeaderboard(std::stack<std::string> players);
+  // Fades out the round's screen, its texts and the money: the tournament's end stands alone.
+  void HideTheRound();
   void ShowNextPopup() { popupController.ShowNext(); }
 
   // The one-time tutorials; their counters are saved statistics.

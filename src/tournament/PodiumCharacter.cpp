@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "progress/EquipmentManager.h"
 
@@ -26,6 +27,13 @@ void PodiumCharacter::Set(const CharacterIdentity& identity) {
   if (auto* name = nameText.Get()) {
     name->SetText(Core::Utils::tamsel::StringExtensions::NameAsRichText(identity.name));
   }
+}
+
+// The whole label, its plate with it.
+void PodiumCharacter::ShowName(bool shown) {
+  auto* name = nameText.Get();
+  auto* label = name ? name->Owner().GetComponentInParent<bp::ui::Canvas>() : nullptr;
+  if (label) label->Owner().SetActive(shown);
 }
 
 // Drawn from the cosmetic stream: how the podium cheers never changes a seeded game.

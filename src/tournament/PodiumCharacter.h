@@ -21,6 +21,7 @@ class PodiumCharacter final : public bp::Component {
   void Set(const CharacterIdentity& identity);
   // A cheer of its own, at a speed of its own, so the three never move as one.
   void Animate();
+  void ShowName(bool shown);
 
   bp::Ref<bp::Animator> animator;
   bp::Ref<bp::ui::Text> nameText;

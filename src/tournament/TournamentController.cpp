@@ -348,7 +348,8 @@ std::stack<std::string> TournamentController::NamesOf(const std::vector<int>& ra
   return names;
 }
 
-void TournamentController::ShowThePodium(const std::vector<int>& ranking) {
+void TournamentController::ShowThePodium(const std::vector<int>& ranking) const {
+  if (auto* ui = uiManager.Get()) ui->HideTheRound();
   const auto place = [&](std::size_t at) { return at < ranking.size() ? ranking[at] : -1; };
   if (auto* podium = WinnerPodium::Instance()) {
     podium->Fill(place(0), place(1), place(2));

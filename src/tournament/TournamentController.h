@@ -140,7 +140,7 @@ class TournamentController final : public bp::Component, public RoundCycle {
   // Character indexes, first place first.
   std::vector<int> FinalRanking() const;
   static std::stack<std::string> NamesOf(const std::vector<int>& ranking);
-  static void ShowThePodium(const std::vector<int>& ranking);
+  void ShowThePodium(const std::vector<int>& ranking) const;
   void ListenToKillCam();
 
   // Copied from the dependency holder when created; any may be missing.

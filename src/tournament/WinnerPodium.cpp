@@ -13,9 +13,10 @@
 
 namespace {
 
-// The camera stands on the course before the podium, a little above the winner's eyes.
-const bp::Vec3 kViewFrom{0.0f, 3.0f, -7.5f};
-const bp::Vec3 kViewAt{0.0f, 1.9f, 0.0f};
+// Far down the course and looking below the blocks, so the whole podium and its confetti
+// stand in the screen's top third, above the leaderboard that follows.
+const bp::Vec3 kViewFrom{0.0f, 3.0f, -17.0f};
+const bp::Vec3 kViewAt{0.0f, -0.9f, 0.0f};
 
 }  // namespace
 
@@ -37,10 +38,13 @@ void WinnerPodium::Fill(int first, int second, int third) {
 void WinnerPodium::Show() {
   PlaceTheStage();
   if (auto* shown = stage.Get()) shown->SetActive(true);
-  for (const auto& place : {firsPlace, secondPlace, thirdPlace}) {
-    if (auto* character = place.Get()) character->Animate();
+  for (PodiumCharacter* character : Places()) {
+    if (!character) continue;
+    character->Animate();
+    character->ShowName(false);
   }
   StartRoutine(PlayConfetti());
+  StartRoutine(ShowNamesOnceSettled());
   Core::ActivateRoundCamera(Core::CameraView::WinnerPodium);
 }
 
@@ -58,6 +62,17 @@ void WinnerPodium::PlaceTheStage() {
   if (!view) return;
   view->GetTransform().SetPositionAndRotation(at + kViewFrom,
                                               bp::LookRotation(kViewAt - kViewFrom));
+}
+
+std::array<PodiumCharacter*, 3> WinnerPodium::Places() const {
+  return {firsPlace.Get(), secondPlace.Get(), thirdPlace.Get()};
+}
+
+bp::Routine WinnerPodium::ShowNamesOnceSettled() {
+  co_await bp::WaitRealSeconds(kNamesAfter);
+  for (PodiumCharacter* character : Places()) {
+    if (character) character->ShowName(true);
+  }
 }
 
 bp::Routine WinnerPodium::PlayConfetti() {

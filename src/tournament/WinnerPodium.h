@@ -18,8 +18,12 @@ class PodiumCharacter;
 class WinnerPodium final : public Core::Utils::tamsel::ComponentSingleton<WinnerPodium> {
  public:
   static constexpr float kConfettiInterval = 0.5f;
-  // Where the podium stands, from the finish line along the course.
-  static constexpr float kBeyondTheFinish = 5.0f;
+  // The names come once the camera has settled on the podium: swept across the screen with
+  // the camera they would cross every other text.
+  static constexpr float kNamesAfter = 0.7f;
+  // Where the podium stands, from the finish line along the course: clear of the runners
+  // who stopped past it.
+  static constexpr float kBeyondTheFinish = 14.0f;
 
   // Character indexes of the ranking's first three; a place without one (-1) stays empty.
   void Fill(int first, int second, int third);
@@ -40,5 +44,7 @@ class WinnerPodium final : public Core::Utils::tamsel::ComponentSingleton<Winner
 
  private:
   bp::Routine PlayConfetti();
+  bp::Routine ShowNamesOnceSettled();
+  std::array<PodiumCharacter*, 3> Places() const;
   void PlaceTheStage();
 };
