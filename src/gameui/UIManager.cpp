@@ -180,6 +180,7 @@ void UIManager::ShowLeaderboard(std::stack<std::string> players) {
 
 // Nothing of the round may show through the podium and the board.
 void UIManager::HideTheRound() {
+  ActivateGroup(Group::None);
   if (auto shooting = uiGroupController.uiGroups.find(Group::Shooting);
       shooting != uiGroupController.uiGroups.end() && shooting->second) {
     shooting->second->SetAlpha(0.0f);

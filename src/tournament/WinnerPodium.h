@@ -22,8 +22,8 @@ class WinnerPodium final : public Core::Utils::tamsel::ComponentSingleton<Winner
   // the camera they would cross every other text.
   static constexpr float kNamesAfter = 0.7f;
   // Where the podium stands, from the finish line along the course: clear of the runners
-  // who stopped past it.
-  static constexpr float kBeyondTheFinish = 14.0f;
+  // who stopped past it, and far enough that its camera stands past the finish arch.
+  static constexpr float kBeyondTheFinish = 18.0f;
 
   // Character indexes of the ranking's first three; a place without one (-1) stays empty.
   void Fill(int first, int second, int third);

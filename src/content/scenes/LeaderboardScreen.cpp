@@ -98,8 +98,7 @@ LevelCompletedCanvas& Record(ScreenBuilder& b, bp::GameObject& screen) {
   plate.SetShape(bp::ui::UiShape::RoundedRectangle, 48.0f);
   auto& record = plate.Owner().AddComponent<LevelCompletedCanvas>();
   const auto figure = [&](float x) -> bp::ui::Text& {
-    return b.Label(plate.Owner(), {x + 60.0f, 65.0f}, {150.0f, 100.0f}, "0", 60.0f,
-                   bp::ui::kWhite);
+    return b.Label(plate.Owner(), {x + 60.0f, 65.0f}, {150.0f, 100.0f}, "0", 60.0f, bp::ui::kWhite);
   };
   content::hud::SkullIcon(b, plate.Owner(), {110.0f, 65.0f}, 76.0f);
   record.deathText = &figure(160.0f);
@@ -114,8 +113,8 @@ LevelCompletedCanvas& Record(ScreenBuilder& b, bp::GameObject& screen) {
 
 void BuildLeaderboardScreen(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
   const float tallest = kPlaces * kRowHeight + 2.0f * kBoardPadding;
-  auto& card = b.Card(screen, {kMiddle, kBoardTop - tallest / 2.0f}, {900.0f, tallest}, kBoard,
-                      "Board");
+  auto& card =
+      b.Card(screen, {kMiddle, kBoardTop - tallest / 2.0f}, {900.0f, tallest}, kBoard, "Board");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 48.0f);
   auto& board = screen.AddComponent<LeaderboardCanvas>();
   board.board = card.Owner().GetComponent<bp::ui::RectTransform>();

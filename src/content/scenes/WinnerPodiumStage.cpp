@@ -29,8 +29,8 @@ struct Step {
 
 // The winner in the middle and highest, as the eye expects.
 constexpr std::array kSteps{Step{"First", 0.0f, 1.1f, 0xF2C230},
-                            Step{"Second", -1.45f, 0.75f, 0xC7CCD4},
-                            Step{"Third", 1.45f, 0.45f, 0xCD8A4E}};
+                            Step{"Second", -1.75f, 0.75f, 0xC7CCD4},
+                            Step{"Third", 1.75f, 0.45f, 0xCD8A4E}};
 constexpr std::array kConfettiColors{0xFF6B6B, 0xFFD166, 0x4ECDC4, 0x8E7CFF};
 
 // A block, and the spot on it where its character will stand.
@@ -64,7 +64,8 @@ PodiumCharacter& MakeCharacter(bp::GameObject& spot, int seat) {
 bp::ParticleSystem& AddConfetti(bp::Transform& stage, int at) {
   bp::GameObject& cannon = stage.Object().GetScene().CreateObject("Confetti", &stage);
   const float side = at % 2 == 0 ? -1.0f : 1.0f;
-  cannon.GetTransform().SetLocalPosition({side * (2.4f + 0.6f * (at / 2)), 0.2f, 0.8f});
+  cannon.GetTransform().SetLocalPosition(
+      {side * (2.7f + 0.6f * static_cast<float>(at / 2)), 0.2f, 0.8f});
   // Up and a little inwards, so the paper rains on the podium.
   cannon.GetTransform().SetLocalEulerAngles({-70.0f, side * -25.0f, 0.0f});
   auto& confetti = cannon.AddComponent<bp::ParticleSystem>();
