@@ -34,9 +34,6 @@ namespace {
 // as soon as a scene places it.
 const std::map<std::string_view, std::string_view> kNotPlaced = {
     {"OutfitContainer", "the outfit catalogue: placed with the economy"},
-    {"Leaderboard",
-     "the list leaderboard: no step of the game fills one; a tournament's end ranks on "
-     "LeaderboardCanvas, whose rows are LeaderboardElements"},
     {"DataSettings",
      "a second privacy screen: the menu's privacy button and the banner open the consent "
      "panel's choices"},
@@ -49,6 +46,9 @@ const std::map<std::string_view, std::string_view> kNotPlaced = {
      "a self-contained body that falls and stands up again: characters fall only when they "
      "die (Ragdoll)"},
     {"Laser", "an aim line no gun draws: the rifle's laser switch does nothing"},
+    {"Leaderboard",
+     "the list leaderboard: no step of the game fills one; a tournament's end ranks on "
+     "LeaderboardCanvas, whose rows are LeaderboardElements"},
     {"RotateWithSwipe",
      "a self-contained camera helper no view uses: the views follow "
      "(SmoothFollow) and the camera brain blends them"},
