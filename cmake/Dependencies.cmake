@@ -20,6 +20,8 @@ find_package(Fontconfig REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+# The balancing report's charts.
+pkg_check_modules(PLPLOT REQUIRED IMPORTED_TARGET plplot)
 if(BP_BUILD_TESTS)
   find_package(GTest CONFIG REQUIRED)
 endif()

@@ -21,6 +21,9 @@ from pathlib import Path
 # is a leak (the null audio backend's 7 KB a tournament is 700 KB per hundred).
 BOUND_KIB_PER_100 = 256
 WARM_UP = 100
+# A tournament takes about 2 s under the sanitizers; a round that never ends (a runner
+# stuck for ever) shows as none ending for this long, and the game is stopped.
+STALL_SECONDS = 180
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "SUMMARY: UndefinedBehaviorSanitizer", "WARNING: AddressSanitizer")
 
@@ -49,8 +52,8 @@ def play(binary, tournaments, seed, folder):
         game = subprocess.Popen(
             [str(binary), "--headless", "--tournaments", str(tournaments), "--seed", str(seed),
              "--data-dir", str(folder / "data")], stdout=out, stderr=err)
-        samples, ended = {}, 0
-        started = time.monotonic()
+        samples, ended, stalled = {}, 0, False
+        started = last_end = time.monotonic()
         while game.poll() is None:
             time.sleep(0.2)
             now = tournaments_ended(output)
@@ -58,11 +61,16 @@ def play(binary, tournaments, seed, folder):
             if now > ended and rss is not None:
                 for number in range(ended + 1, now + 1):
                     samples[number] = rss
-                ended = now
+                ended, last_end = now, time.monotonic()
                 if ended % 100 == 0 or ended == tournaments:
                     print(f"soak: {ended} tournaments, {rss / 1024:.1f} MiB resident, "
                           f"{time.monotonic() - started:.0f} s", flush=True)
-    return game.returncode, samples, errors.read_text(errors="replace"), output
+            elif time.monotonic() - last_end > STALL_SECONDS:
+                stalled = True
+                game.kill()
+                game.wait()
+                break
+    return game.returncode, samples, errors.read_text(errors="replace"), output, stalled
 
 
 def growth_per_100(samples, tournaments):
@@ -93,12 +101,16 @@ def main():
     args = parser.parse_args()
     folder = Path(tempfile.mkdtemp(prefix="bp-soak-"))
     print(f"soak: {args.tournaments} tournaments, seed {args.seed}, in {folder}")
-    code, samples, errors, output = play(args.binary, args.tournaments, args.seed, folder)
+    code, samples, errors, output, stalled = play(args.binary, args.tournaments, args.seed,
+                                                  folder)
     failures = []
+    if stalled:
+        failures.append(f"no tournament ended for {STALL_SECONDS} s after tournament "
+                        f"{tournaments_ended(output)}: a round never ends (see {output})")
     reports = [line for line in errors.splitlines() if any(m in line for m in SANITIZER_MARKS)]
     if reports:
         failures.append(f"{len(reports)} sanitizer report lines, first: {reports[0]}")
-    if code != 0:
+    if code != 0 and not stalled:
         failures.append(f"the game exited with {code}")
     played = tournaments_ended(output)
     if played != args.tournaments:

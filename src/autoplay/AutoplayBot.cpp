@@ -35,8 +35,10 @@ std::string TournamentLine(bool won, int game, int rounds, int kills) {
 
 void AutoplayBot::OnFrame() {
   ReportPhase();
+  if (tallyAtMenu) WatchDeaths();
   // An advertisement or a prompt covers the screen: a tap now would land on it.
-  if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer()) {
+  if (AnswerAdvertisement() || AnswerPrompts() || offers.Answer() || levelEnd.Answer() ||
+      economy.Answer()) {
     tapQueued = false;
     return;
   }
@@ -95,7 +97,10 @@ void AutoplayBot::PressPlay() {
     menuFrames = 0;
     return;
   }
-  if (++menuFrames >= kMenuFrames) home->Play();
+  if (tallyPending) ReportTallyAtMenu();
+  if (++menuFrames < kMenuFrames) return;
+  home->Play();
+  if (tallyAtMenu) BeginTally();
 }
 
 void AutoplayBot::TapWhenReady() {

@@ -13,8 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "autoplay/AutoplayEconomy.h"
+#include "autoplay/AutoplayLevelEnd.h"
 #include "autoplay/AutoplayOffers.h"
 #include "autoplay/BotSkill.h"
+#include "autoplay/TournamentTally.h"
 #include "core/GameState.h"
 #include "platform/engine/Component.h"
 
@@ -39,6 +42,9 @@ class AutoplayBot final : public bp::Component {
   int tournamentsToPlay = 0;
   std::function<void()> done;
   SkillProfile skill = ProfileOf(BotSkill::Expert);
+  // For balancing runs: after each tournament's line, a tally line once the menu is back
+  // (the level-end money is paid by then), and `done` only after it.
+  bool tallyAtMenu = false;
 
   // Frames the bot waits at the menu before it presses play.
   static constexpr int kMenuFrames = 30;
@@ -83,8 +89,17 @@ class AutoplayBot final : public bp::Component {
   // (AutoplayBalls.cpp).
   void AimTheBall(BallKickingBehaviour& kicker);
   void TallyTournaments();
+  // The balancing tally's parts (AutoplayTally.cpp).
+  void BeginTally();
+  void WatchDeaths();
+  void EndTally();
+  // At the menu after a tournament: the tally line, then `done` once enough were played.
+  void ReportTallyAtMenu();
+  void FinishTournament();
 
   AutoplayOffers offers;
+  AutoplayEconomy economy;
+  AutoplayLevelEnd levelEnd;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.
@@ -106,6 +121,13 @@ class AutoplayBot final : public bp::Component {
   int tournamentKills = 0;
   int roundKills = 0;
   int tournamentsEnded = 0;
+  // The tally of the tournament in play, and the money and offer counts it began with.
+  TournamentTally tally;
+  bool tallyPending = false;
+  int moneyAtStart = 0;
+  int offersShownAtStart = 0;
+  int offersTakenAtStart = 0;
+  double startedAt = 0.0;
   bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
   // The round scene whose kills were counted into the last tournament's line, and the one
   // whose phase was last reported: handles, since a new scene's services may sit where the

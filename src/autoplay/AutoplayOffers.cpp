@@ -26,14 +26,6 @@ bool Coin() {
   return bp::Random::Value() < 0.5f;
 }
 
-// Presses the button on `object` as a tap would; false when it cannot be pressed now.
-bool Press(const bp::GameObject* object) {
-  auto* button = object ? object->GetComponent<bp::ui::Button>() : nullptr;
-  if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return false;
-  button->onClick.Invoke();
-  return true;
-}
-
 bp::GameObject* AcceptButtonOf(UIManager& ui, Group group) {
   const auto found = ui.uiGroupController.uiGroups.find(group);
   auto* screen = found == ui.uiGroupController.uiGroups.end() ? nullptr : found->second.Get();
@@ -45,6 +37,13 @@ bp::GameObject* AcceptButtonOf(UIManager& ui, Group group) {
 }
 
 }  // namespace
+
+bool Press(const bp::GameObject* object) {
+  auto* button = object ? object->GetComponent<bp::ui::Button>() : nullptr;
+  if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return false;
+  button->onClick.Invoke();
+  return true;
+}
 
 bool AutoplayOffers::Answer() {
   const auto* controller = bp::FindFirst<TournamentController>();
@@ -59,6 +58,11 @@ bool AutoplayOffers::Answer() {
   return busy;
 }
 
+void AutoplayOffers::Count(bool take) {
+  shown += 1;
+  if (take) taken += 1;
+}
+
 bool AutoplayOffers::HasRead() {
   return ++readingFrames > kReadingFrames;
 }
@@ -71,6 +75,7 @@ bool AutoplayOffers::AnswerDeathOffer() {
   if (!deathOfferDecided) {
     deathOfferDecided = true;
     takeDeathOffer = Coin();
+    Count(takeDeathOffer);
   }
   if (takeDeathOffer) {
     Press(AcceptButtonOf(*ui, group));
@@ -88,7 +93,9 @@ bool AutoplayOffers::AnswerNoAmmo() {
   if (!noAmmoDecided) {
     noAmmoDecided = true;
     // Declining is letting the countdown run out.
-    if (Coin()) Press(AcceptButtonOf(*ui, Group::NoAmmo));
+    const bool take = Coin();
+    Count(take);
+    if (take) Press(AcceptButtonOf(*ui, Group::NoAmmo));
   }
   return true;
 }
@@ -108,7 +115,10 @@ bool AutoplayOffers::AnswerPreRound() {
   if (!HasRead()) return true;
   while (preRoundAnswered < static_cast<int>(buttons.size())) {
     const PreRoundRVButton* button = buttons[static_cast<std::size_t>(preRoundAnswered++)];
-    if (offered(button) && Coin() && Press(&button->Owner())) return true;
+    if (!offered(button)) continue;
+    const bool take = Coin();
+    Count(take);
+    if (take && Press(&button->Owner())) return true;
   }
   return false;
 }

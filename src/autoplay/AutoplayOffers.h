@@ -8,8 +8,14 @@
 // advertisement coin.
 
 class TournamentController;
+namespace bp {
+class GameObject;
+}  // namespace bp
 
 namespace autoplay {
+
+// Presses the button on `object` as a tap would; false when it cannot be pressed now.
+bool Press(const bp::GameObject* object);
 
 class AutoplayOffers {
  public:
@@ -20,7 +26,12 @@ class AutoplayOffers {
   // not tap elsewhere (the bottle waits for the pre-round answers).
   bool Answer();
 
+  // Offers answered, and those of them taken, since the bot began.
+  int shown = 0;
+  int taken = 0;
+
  private:
+  void Count(bool take);
   bool AnswerDeathOffer();
   bool AnswerNoAmmo();
   bool AnswerPreRound();

@@ -170,6 +170,14 @@ void AutoplayBot::TallyTournaments() {
   std::fflush(output);
   tournamentRounds = tournamentKills = roundKills = 0;
   talliedScene = controller;
+  if (tallyAtMenu) {
+    EndTally();
+    return;
+  }
+  FinishTournament();
+}
+
+void AutoplayBot::FinishTournament() {
   tournamentsEnded += 1;
   if (tournamentsToPlay > 0 && tournamentsEnded >= tournamentsToPlay && done) done();
 }

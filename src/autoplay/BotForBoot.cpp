@@ -13,6 +13,7 @@ std::function<void(bp::Scene&)> BotForBoot(BotOptions options) {
     bot.done = options.done;
     bot.output = options.output;
     bot.skill = ProfileOf(options.skill);
+    bot.tallyAtMenu = options.tally;
   };
 }
 

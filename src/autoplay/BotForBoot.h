@@ -20,6 +20,8 @@ struct BotOptions {
   // Where the bot's lines go.
   std::FILE* output = stdout;
   BotSkill skill = BotSkill::Expert;
+  // A tally line after each tournament, for balancing runs (AutoplayBot::tallyAtMenu).
+  bool tally = false;
 };
 
 // The hook that adds the bot, set up with `options`, to Boot.

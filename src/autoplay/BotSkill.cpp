@@ -47,4 +47,11 @@ std::optional<BotSkill> ParseBotSkill(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view NameOf(BotSkill skill) {
+  for (const auto& [text, named] : kNames) {
+    if (named == skill) return text;
+  }
+  return "expert";
+}
+
 }  // namespace autoplay

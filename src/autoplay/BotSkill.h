@@ -34,5 +34,6 @@ const SkillProfile& ProfileOf(BotSkill skill);
 
 // "novice", "average" or "expert"; nothing for anything else.
 std::optional<BotSkill> ParseBotSkill(std::string_view name);
+std::string_view NameOf(BotSkill skill);
 
 }  // namespace autoplay

@@ -117,6 +117,30 @@ const std::vector<OptionSpec>& Specs() {
          o.adsConfig = v;
          return !v.empty();
        }},
+      {"--tally", nullptr, "with --tournaments: a tally line after each (used by --balance)",
+       [](GameOptions& o, const std::string& v) { return ParseSwitch(v, o.tally); }},
+      {"--balance", "N",
+       "play N tournaments over the levels in worker processes and write a balancing report",
+       [](GameOptions& o, const std::string& v) {
+         return ParseNumber(v, o.balance) && o.balance > 0;
+       }},
+      {"--jobs", "J", "with --balance: J worker processes (default: one per core)",
+       [](GameOptions& o, const std::string& v) { return ParseNumber(v, o.jobs) && o.jobs > 0; }},
+      {"--out", "DIR", "with --balance: write the report to DIR (default balance-report)",
+       [](GameOptions& o, const std::string& v) {
+         o.outDir = v;
+         return !v.empty();
+       }},
+      {"--record", "FILE", "headless: write a replay of the run to FILE",
+       [](GameOptions& o, const std::string& v) {
+         o.recordPath = v;
+         return !v.empty();
+       }},
+      {"--replay", "FILE", "play the replay in FILE again, headless (in DIR with --data-dir)",
+       [](GameOptions& o, const std::string& v) {
+         o.replayPath = v;
+         return !v.empty();
+       }},
       {"--shots-every", "K", "with --screenshot: also save every K-th frame (PATH-<frame>.png)",
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery > 0;

@@ -27,6 +27,12 @@ struct GameOptions {
   bp::SceneScaling sceneScaling = bp::SceneScaling::Auto;  // windowed 3D scene resolution
   std::string remoteConfig;  // server variables file or http(s) address; empty: none
   std::string adsConfig;     // ad network settings; empty: the data folder's, if any
+  bool tally = false;        // autoplay: a tally line after each tournament, for balancing
+  int balance = 0;           // play this many tournaments for a balancing report; 0: play
+  int jobs = 0;              // balancing worker processes; 0: one per core
+  std::string outDir;        // where the balancing report goes; empty: balance-report
+  std::string recordPath;    // write a replay of this run here
+  std::string replayPath;    // play this replay again instead of a new game
 };
 
 struct ParseResult {

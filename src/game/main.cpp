@@ -12,6 +12,8 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+#else
+#include "balance/BalanceRun.h"
 #endif
 
 #include "autoplay/BotForBoot.h"
@@ -19,6 +21,7 @@
 #include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
+#include "game/ReplayRun.h"
 #include "game/RunSummary.h"
 #include "platform/app/Application.h"
 #include "platform/app/StartupTimes.h"
@@ -111,7 +114,7 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
   return scenes;
 }
 
-int Run(const game::GameOptions& options) {
+int Run(const game::GameOptions& options, int& framesRun) {
   const bp::DataFolder folder = bp::DataFolder::Resolve(options.dataDir);
   bool hasFolder = false;
   const std::unique_ptr<bp::SettingsStore> store = OpenSavedGame(folder, hasFolder);
@@ -142,12 +145,13 @@ int Run(const game::GameOptions& options) {
   if (headless || options.autoplay) {
     scenes.addToBoot =
         autoplay::BotForBoot({options.tournaments, [&application] { application.RequestQuit(); },
-                              stdout, options.botSkill});
+                              stdout, options.botSkill, options.tally});
   }
   content::scenes::RegisterGameScenes(application.GetEngine().Scenes(), std::move(scenes));
   application.GetEngine().Scenes().LoadSceneAsync("Boot");
   const auto started = std::chrono::steady_clock::now();
   const int code = application.Run();
+  framesRun = application.FramesRun();
   if (application.IsHeadless()) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
     std::printf(
@@ -157,10 +161,30 @@ int Run(const game::GameOptions& options) {
   return code;
 }
 
+#ifndef __EMSCRIPTEN__
+// The workers are this very program, wherever it was started from.
+int RunBalance(const game::GameOptions& options) {
+  balance::BalanceSettings settings;
+  settings.tournaments = options.balance;
+  settings.jobs = options.jobs;
+  settings.out = options.outDir;
+  settings.program = std::filesystem::read_symlink("/proc/self/exe");
+  settings.skill = options.botSkill;
+  settings.firstSeed = options.seed.value_or(1);
+  return balance::RunBalance(settings, stderr);
+}
+#endif
+
 // Bad data files and anything else thrown at start-up end the run with one line.
 int RunReportingFailures(const game::GameOptions& options) {
   try {
-    return Run(options);
+#ifndef __EMSCRIPTEN__
+    if (options.balance > 0) return RunBalance(options);
+#endif
+    if (!options.replayPath.empty()) return game::RunReplay(options, Run);
+    if (!options.recordPath.empty()) return game::RunRecorded(options, Run);
+    int framesRun = 0;
+    return Run(options, framesRun);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bottle-party: %s\n", error.what());
   }

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "gameui/MoneyDisplay.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/Component.h"
 
@@ -18,12 +19,6 @@ class UiAnimator : public bp::Component {
 class AmmoDisplay : public bp::Component {
  public:
   virtual void Show(const MainGame::Shots::AmmoChanged& ammo) = 0;
-};
-
-// A balance on screen, refreshed from the saved money.
-class MoneyDisplay : public bp::Component {
- public:
-  virtual void Refresh() = 0;
 };
 
 // The one-time hint of the first shooting turn.

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/TweenService.h"
 #include "platform/ui/Button.h"
@@ -32,9 +33,15 @@ void UIGroupController::SetActiveGroup(Group group) {
     if (auto* canvas = shown->second.Get()) FadeCanvasGroup(*canvas, false, kFadeSeconds);
   }
   activeGroup = group;
+  if (auto* camera = bp::Camera::Main()) camera->holdsLastView = HoldsTheView(group);
   if (group == Group::None) return;
   bp::Log::Info("Activated: {}", ToString(group));
   if (auto* canvas = uiGroups.at(group).Get()) FadeCanvasGroup(*canvas, true, kFadeSeconds);
+}
+
+bool UIGroupController::HoldsTheView(Group group) {
+  // The offers after a death ask over the moment he fell, not over the close-up going on.
+  return group == Group::ContinuePanel || group == Group::SkipLevelPanel;
 }
 
 bp::ui::CanvasGroup& UIGroupController::GetCanvasGroup(Group group) const {

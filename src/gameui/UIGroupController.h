@@ -1,7 +1,8 @@
 #pragma once
 // Switches between the named full-screen groups: the active one fades in and takes
 // touches, every other one fades out and lets them through. Fades run on real time, so
-// they finish while the game is slowed or paused.
+// they finish while the game is slowed or paused. Some groups hold the main camera's last
+// view for as long as they are shown.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +26,8 @@ class UIGroupController {
   // Fades the shown group out and `group` in; a group without an entry is ignored unless it
   // is None, which hides everything. Asking for the shown group fades it out and in again.
   void SetActiveGroup(Group group);
+  // Whether the scene's view stands still while `group` is shown.
+  static bool HoldsTheView(Group group);
   // The group's canvas; asking for a group without an entry is an error.
   bp::ui::CanvasGroup& GetCanvasGroup(Group group) const;
 

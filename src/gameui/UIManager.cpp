@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/EventBroker.h"
 #include "core/LevelKinds.h"
 #include "core/Provided.h"
@@ -12,6 +16,7 @@
 #include "gameui/LeaderboardCanvas.h"
 #include "gameui/LevelCompletedCanvas.h"
 #include "gameui/MinigameInPlay.h"
+#include "gameui/MoneyAnimation.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
@@ -61,11 +66,11 @@ void UIManager::OnCreate() {
       [this](const MainGame::Tutorials::DodgeHintDue&) { ShowDodgeTutorial(); }));
   subscriptions_.push_back(EventBroker::Subscribe<MainGame::Tutorials::DodgeHintDone>(
       [this](const MainGame::Tutorials::DodgeHintDone&) { HideDodgeTutorial(); }));
-  moneyListener_ = GameDataX::PlayerData::MoneyChanged.AddListener([this] { UpdateMoney(); });
+  // The money displays follow the balance themselves; what a payout would bring changes too.
+  moneyListener_ = GameDataX::PlayerData::MoneyChanged.AddListener([this] { UpdateBonusMoney(); });
 }
 
 void UIManager::OnStart() {
-  for (MoneyDisplay* display : bp::FindAll<MoneyDisplay>(true)) moneyDisplayers_.push_back(display);
   UpdateMoney();
 }
 
@@ -101,8 +106,24 @@ void UIManager::SetInGameFixedCanvasEnabled(bool enabled) {
 }
 
 void UIManager::UpdateMoney() {
-  for (const auto& display : moneyDisplayers_) {
-    if (auto* live = display.Get()) live->Refresh();
+  for (MoneyDisplay* display : bp::FindAll<MoneyDisplay>(true)) display->Refresh();
+  UpdateBonusMoney();
+}
+
+void UIManager::UpdateBonusMoney() {
+  for (BonusMoneyDisplay* display : bp::FindAll<BonusMoneyDisplay>(true)) display->UpdateBonus();
+}
+
+void UIManager::PlayMoneyAnimation(bool x3) {
+  auto* coins = moneyAnimation.Get();
+  const std::int64_t bonus = levelMoneyBonus ? levelMoneyBonus() : 0;
+  const auto amount = static_cast<int>(
+      std::min<std::int64_t>(bonus * (x3 ? 3 : 1), std::numeric_limits<int>::max()));
+  if (coins) {
+    coins->Play(amount, kMoneyAnimationWait);
+  } else {
+    // No counter to fly to: the money goes in all the same.
+    GameDataX::PlayerData::AddMoney(amount);
   }
 }
 

@@ -4,6 +4,7 @@
 // round-start countdown, the run or shoot warning, the minigame posters, the level-end
 // popups and the one-time tutorials. It listens to the shots and the money itself.
 
+#include <functional>
 #include <map>
 #include <stack>
 #include <string>
@@ -30,7 +31,7 @@ class LeaderboardCanvas;
 class LevelCompletedCanvas;
 class Countdown;
 class GameStartWarner;
-class MoneyDisplay;
+class MoneyAnimation;
 class UiAnimator;
 
 class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager> {
@@ -44,7 +45,13 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   void ActivateGroup(Group group);
   void SetInGameFixedCanvasEnabled(bool enabled);
 
+  // Every money display in the loaded scenes shows the saved balance (each also follows
+  // every money write by itself), then UpdateBonusMoney.
   void UpdateMoney();
+  // Every bonus display in the loaded scenes (the triple-money offer) shows the level's bonus.
+  void UpdateBonusMoney();
+  // Pays the level's money bonus (three times it with `x3`) with the coin animation.
+  void PlayMoneyAnimation(bool x3);
   // `combo` is the number of runners shot this round.
   void SetCombo(int combo);
   // Shown on shooting and boss levels only; every kind of special shot reads "HEADSHOT!".
@@ -89,6 +96,10 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   // The menu poster of each level kind that has one.
   std::map<MainGame::Management::MinigameType, bp::Ref<bp::GameObject>> posters;
   bp::Ref<bp::GameObject> continuePanelDieButton;
+  // The coins that pay the level-end money, and the level's money bonus they pay (the
+  // tournament's reward and shot bonus, which live above the UI).
+  bp::Ref<MoneyAnimation> moneyAnimation;
+  std::function<int()> levelMoneyBonus;
   bp::Ref<bp::GameObject> skipLevelPanelDieButton;
 
   // Raised with what the screen was asked to show; the autoplay bot and tests watch it.
@@ -99,6 +110,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
 
   static constexpr float kBannerSeconds = 0.2f;
   static constexpr float kBannerHoldSeconds = 0.9f;
+  // Real seconds before a level-end payout's first coin.
+  static constexpr float kMoneyAnimationWait = 0.25f;
 
  private:
   UiAnimator* FirstAnimatorIn(Group group) const;
@@ -106,7 +119,6 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   void EnterOfferGroup(Group group);
   bp::Routine ShowAfterRealSeconds(bp::Ref<bp::GameObject> shown, float secs);
 
-  std::vector<bp::Ref<MoneyDisplay>> moneyDisplayers_;
   bp::tween::SequenceHandle comboTween_;
   bp::RoutineHandle banner_;
   std::vector<bp::rx::Subscription> subscriptions_;

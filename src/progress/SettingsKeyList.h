@@ -45,6 +45,7 @@ struct ListedKey {
 
 inline constexpr ListedKey kAllKeys[] = {
     {&Money},
+    {&MoneyInFlight},
     {&PlayerName},
     {&Weapon},
     {&CurrentOutfitIndex},

@@ -85,6 +85,8 @@ inline constexpr TextRule kNonEmpty{true};
 
 // Player.
 inline constexpr Key<std::int32_t> Money{"money", 0, {0}};
+// Paid out but still flying to the counter as coins; goes into "money" coin by coin.
+inline constexpr Key<std::int32_t> MoneyInFlight{"moneyInFlight", 0, {0}};
 inline constexpr Key<std::string_view> PlayerName{"playerName", "Guest", kNonEmpty};
 inline constexpr Key<std::int32_t> Weapon{"weapon", 0, kIndex};
 inline constexpr Key<std::int32_t> CurrentOutfitIndex{"currentOutfitIndex", 0, kIndex};

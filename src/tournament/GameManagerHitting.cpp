@@ -3,7 +3,9 @@
 
 #include <limits>
 
+#include "core/EventBroker.h"
 #include "core/LevelKinds.h"
+#include "core/MoneyEvents.h"
 #include "gameui/UIManager.h"
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
@@ -65,6 +67,7 @@ void GameManager::AddShotBonus(bool isHeadshot) {
   total = bonus > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max()
                                                           : total + bonus;
   if (isHeadshot) TournamentController::headshotCount += 1;
+  Core::Events::EventBroker::Publish(MainGame::Money::ShotBonusGained{bonus, isHeadshot});
 }
 
 }  // namespace MainGame::Management

@@ -1,5 +1,9 @@
 #include "tournament/TournamentController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "characters/AIPlayer.h"
 #include "characters/MainPlayer.h"
 #include "characters/PowerUpContainer.h"
@@ -24,6 +28,7 @@
 #include "tournament/LevelDataManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
+#include "tournament/ProgressManager.h"
 #include "tournament/SwipeData.h"
 #include "tournament/WinnerPodium.h"
 
@@ -36,6 +41,13 @@ using Stats = GameDataX::Statistics;
 
 int TournamentController::FormattedLevel() {
   return Stats::GamesWon() * 1000 + Round + 1000;
+}
+
+int TournamentController::LevelMoneyBonus() {
+  const auto* progress = ProgressManager::Instance();
+  const std::int64_t reward = progress ? progress->GetReward(true).moneyAmount : 0;
+  return static_cast<int>(std::min<std::int64_t>(reward + headshotBonusGainedDuringLevel,
+                                                 std::numeric_limits<int>::max()));
 }
 
 int TournamentController::Game() {

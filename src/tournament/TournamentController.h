@@ -52,6 +52,9 @@ class TournamentController final : public bp::Component, public RoundCycle {
   static int FormattedLevel();
   // GamesWon + 1.
   static int Game();
+  // What a won level pays at its end: the money of its reward plus the tournament's shot
+  // bonus (saturating).
+  static int LevelMoneyBonus();
   // The scene's level kind; Shooting when no minigame manager is loaded.
   static MainGame::Management::MinigameType CurrentMinigame();
   // The round's spin state.

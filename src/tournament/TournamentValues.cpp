@@ -91,4 +91,10 @@ Values OfferClicked(const RoundFacts& round) {
   return v;
 }
 
+Values LevelEndOffer(const RoundFacts& round) {
+  Values v = Common(round);
+  v.resurrectionCount = Stats::RestartCount();
+  return v;
+}
+
 }  // namespace tournament_values

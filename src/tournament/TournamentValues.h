@@ -39,5 +39,8 @@ Values GameCompleted(const RoundFacts& round);
 Values GameFailed(const RoundFacts& round);
 // The offer buttons of a round: its values as they stand and the AI players left.
 Values OfferClicked(const RoundFacts& round);
+// The offers of the level end: the values as they stand, the level's restarts reported as
+// its resurrections.
+Values LevelEndOffer(const RoundFacts& round);
 
 }  // namespace tournament_values

@@ -29,6 +29,20 @@ TEST(CommandLineTest, OptionsAreParsedIntoTheGameOptions) {
       << "the bot of every headless run so far";
 }
 
+TEST(CommandLineTest, BalanceAndReplayOptionsAreParsed) {
+  const ParseResult r =
+      ParseCommandLine({"--balance", "2000", "--jobs", "15", "--out", "report", "--tally",
+                        "--record", "a.replay", "--replay", "b.replay"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  EXPECT_EQ(r.options.balance, 2000);
+  EXPECT_EQ(r.options.jobs, 15);
+  EXPECT_EQ(r.options.outDir, "report");
+  EXPECT_TRUE(r.options.tally);
+  EXPECT_EQ(r.options.recordPath, "a.replay");
+  EXPECT_EQ(r.options.replayPath, "b.replay");
+  EXPECT_EQ(ParseCommandLine({}).options.balance, 0) << "a plain start plays the game";
+}
+
 TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
   struct Case {
     std::vector<std::string> args;
@@ -47,6 +61,9 @@ TEST(CommandLineTest, BadInputFailsWithOneLineNamingTheProblem) {
       {{"--screenshot", "--frames", "3"}, "option --screenshot needs a value PATH"},
       {{"--shots-every", "0"}, "'0' is not a valid K"},
       {{"--tournaments", "0"}, "'0' is not a valid N"},
+      {{"--balance", "0"}, "option --balance: '0' is not a valid N"},
+      {{"--balance", "-5"}, "option --balance: '-5' is not a valid N"},
+      {{"--jobs", "0"}, "option --jobs: '0' is not a valid J"},
       {{"--bot-skill", "Expert"}, "'Expert' is not a valid novice|average|expert"},
       {{"--headless=maybe"}, "option --headless: 'maybe' is not one of yes, no"},
       {{"--fullscreen="}, "option --fullscreen: '' is not one of"},

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "GameProcess.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,45 +24,8 @@ int Count(const std::string& output, const std::string& text) {
   return count;
 }
 
-struct Finished {
-  std::string output;  // stdout and stderr together
-  int status = -1;
-};
-
-// Runs the game with `args` and `environment` (NAME=value, added to ours); when
-// `stopAfterText` shows in its output, sends it SIGTERM.
-Finished RunGame(const std::vector<std::string>& args, const std::vector<std::string>& environment,
-                 const std::string& stopAfterText = "") {
-  int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    dup2(pipeEnds[1], STDERR_FILENO);
-    close(pipeEnds[0]);
-    for (const std::string& entry : environment) putenv(const_cast<char*>(entry.c_str()));
-    std::vector<char*> argv{const_cast<char*>(BOTTLE_PARTY_BINARY)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(BOTTLE_PARTY_BINARY, argv.data());
-    _exit(127);
-  }
-  close(pipeEnds[1]);
-  Finished finished;
-  char buffer[4096];
-  bool stopped = false;
-  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-    finished.output.append(buffer, static_cast<std::size_t>(n));
-    if (!stopped && !stopAfterText.empty() &&
-        finished.output.find(stopAfterText) != std::string::npos) {
-      kill(child, SIGTERM);
-      stopped = true;
-    }
-  }
-  close(pipeEnds[0]);
-  waitpid(child, &finished.status, 0);
-  return finished;
-}
+using bp::test::Finished;
+using bp::test::RunGame;
 
 TEST(GameProcessTest, WithoutADataFolderEachProblemIsSaidOnce) {
   const Finished run = RunGame({"--headless", "--frames", "2"}, {"HOME=", "XDG_DATA_HOME="});
@@ -113,7 +77,7 @@ TEST(GameProcessTest, ASpecialFileAsTheAdsSettingsOrTheRemoteConfigurationIsRefu
     for (const std::string& option : c.options)
       args.push_back(option == "FIFO" ? fifo.string() : option);
     // Stopped once it has said so: the fetch in flight must not hold up the exit.
-    const Finished run = RunGame(args, {}, "not a regular file");
+    const Finished run = RunGame(args, {}, {.textShows = "not a regular file"});
     EXPECT_EQ(Count(run.output, std::string(c.said) + " "), 1) << c.name << ": " << run.output;
     EXPECT_EQ(Count(run.output, "not a regular file"), 1) << c.name << ": " << run.output;
     EXPECT_TRUE(WIFEXITED(run.status)) << c.name;
@@ -123,8 +87,9 @@ TEST(GameProcessTest, ASpecialFileAsTheAdsSettingsOrTheRemoteConfigurationIsRefu
 // SIGTERM ends the run early; the summary says how far it got, not what was asked.
 TEST(GameProcessTest, TheSummaryOfAStoppedRunCountsTheFramesRun) {
   bp::test::TempDir dir;
-  const Finished run = RunGame(
-      {"--headless", "--frames", "1000000", "--data-dir", dir.Path().string()}, {}, "round 1:");
+  const Finished run =
+      RunGame({"--headless", "--frames", "1000000", "--data-dir", dir.Path().string()}, {},
+              {.textShows = "round 1:"});
   EXPECT_EQ(Count(run.output, "headless run of 1000000 frames"), 0) << run.output;
   EXPECT_EQ(Count(run.output, "bottle-party: headless run of "), 1) << run.output;
   EXPECT_TRUE(WIFEXITED(run.status)) << run.output;

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundEffects.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -38,6 +39,19 @@ class UIGroupControllerTest : public bp::test::UiFixture {
   UIGroupController* groups = nullptr;
   bp::ClipPtr click = bp::SynthesizeEffect(bp::SoundEffect::Click, 0);
 };
+
+// The continue offer stands over the moment the player fell; the next group lets go.
+TEST_F(UIGroupControllerTest, TheContinuePanelHoldsTheViewUntilAnotherGroupShows) {
+  auto& eye = Create("Camera");
+  eye.SetTag(bp::Camera::kMainCameraTag);
+  auto& camera = eye.AddComponent<bp::Camera>();
+  groups->SetActiveGroup(Group::Running);
+  EXPECT_FALSE(camera.holdsLastView);
+  groups->SetActiveGroup(Group::ContinuePanel);
+  EXPECT_TRUE(camera.holdsLastView);
+  groups->SetActiveGroup(Group::Running);
+  EXPECT_FALSE(camera.holdsLastView);
+}
 
 TEST_F(UIGroupControllerTest, GroupsCrossFadeOnRealTimeEvenWhenTheGameIsFrozen) {
   groups->SetActiveGroup(Group::Bottle);

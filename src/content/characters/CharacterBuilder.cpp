@@ -73,11 +73,13 @@ void AddEquipment(bp::GameObject& root, BodyRenderers body) {
   equipment.defaultClothes = catalogue.defaultClothes;
   equipment.CharacterMeshRenderer = body.torso;
   AddCoveredBody(catalogue.clothes, body, equipment);
+  AddCoveredBody(catalogue.footballKits, body, equipment);
   equipment.bodyRenderers = std::move(body.all);
   equipment.ActivateEquipment(catalogue.defaultClothes);
   AddWardrobe(root, catalogue.hairs, equipment.hairs);
   AddWardrobe(root, catalogue.shades, equipment.shades);
   AddWardrobe(root, catalogue.clothes, equipment.clothes);
+  AddWardrobe(root, catalogue.footballKits, equipment.clothes);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Ten clothes sets: a print on the torso and the shapes that make the set (sleeves,
-// trousers or a skirt, and an extra that reads from afar: a tie, a cape, a hood...).
+// Ten clothes sets and five football kits: a print on the torso and the shapes that make the set
+// (sleeves, trousers or a skirt, and an extra that reads from afar: a tie, a cape, a hood...).
 
 #include "content/characters/ClothesPatterns.h"
 #include "content/characters/EquipmentCatalogue.h"
@@ -123,15 +123,59 @@ SetLook Set(const char* name, patterns::Print print, std::vector<std::vector<Pie
 }
 
 std::vector<SetLook> SetLooks();
+std::vector<SetLook> KitLooks();
 
-// The plain tee's print first, then each set's, all in one texture.
+// The plain tee's print first, then each set's, then each football kit's, all in one
+// texture.
 const std::vector<bp::TexturePtr>& Prints() {
   static const std::vector<bp::TexturePtr> prints = [] {
     std::vector<patterns::Print> all{patterns::Solid(Color::Hex(0xF4F4F4))};
     for (SetLook& look : SetLooks()) all.push_back(std::move(look.print));
+    for (SetLook& look : KitLooks()) all.push_back(std::move(look.print));
     return patterns::PackPrints(all);
   }();
   return prints;
+}
+
+std::vector<StyledItem<Equippable::ClothSet>> ItemsOf(std::vector<SetLook> looks,
+                                                      std::size_t firstPrint) {
+  std::vector<StyledItem<Equippable::ClothSet>> sets;
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    sets.push_back({MakeItem<Equippable::ClothSet>(looks[i].name, Prints()[firstPrint + i]),
+                    std::move(looks[i].pieces)});
+  }
+  return sets;
+}
+
+// A kit reads as a team from the other end of the pitch: a shirt print, shorts, long socks
+// and boots in the club's colours.
+SetLook Kit(const char* name, Color shirt, Color trim, Color shorts, patterns::Print print) {
+  Piece sock{"Clothes.Sock",
+             Part::LowerLegR,
+             Shape::Capsule,
+             {0.11f, 0.27f, 0},
+             {0.135f, 0.17f, 0.135f},
+             {},
+             trim,
+             true};
+  return Set(name, std::move(print), {ShortSleeves(shirt), Shorts(shorts), {sock}, {Shoes(trim)}},
+             {Collar(trim)});
+}
+
+std::vector<SetLook> KitLooks() {
+  const Color white = Color::Hex(0xFFFFFF);
+  const Color black = Color::Hex(0x1E1E26);
+  const Color red = Color::Hex(0xE63946);
+  const Color sky = Color::Hex(0x6EC6FF);
+  const Color green = Color::Hex(0x2BB673);
+  const Color orange = Color::Hex(0xFF8C1A);
+  return {
+      Kit("Red Kit", red, white, white, patterns::Solid(red)),
+      Kit("Sky Kit", sky, white, black, patterns::Stripes(sky, white, 8)),
+      Kit("Green Kit", green, white, green, patterns::Halves(white, green)),
+      Kit("Orange Kit", orange, black, black, patterns::Stripes(orange, black, 4)),
+      Kit("Zebra Kit", white, black, black, patterns::Stripes(black, white, 10)),
+  };
 }
 
 std::vector<SetLook> SetLooks() {
@@ -203,13 +247,11 @@ Equippable::ClothSetPtr MakeDefaultClothes() {
 }
 
 std::vector<StyledItem<Equippable::ClothSet>> MakeClothesSets() {
-  std::vector<StyledItem<Equippable::ClothSet>> sets;
-  std::vector<SetLook> looks = SetLooks();
-  for (std::size_t i = 0; i < looks.size(); ++i) {
-    sets.push_back({MakeItem<Equippable::ClothSet>(looks[i].name, Prints()[i + 1]),
-                    std::move(looks[i].pieces)});
-  }
-  return sets;
+  return ItemsOf(SetLooks(), 1);
+}
+
+std::vector<StyledItem<Equippable::ClothSet>> MakeFootballKits() {
+  return ItemsOf(KitLooks(), 1 + SetLooks().size());
 }
 
 }  // namespace content

@@ -4,6 +4,8 @@
 // items the EquipmentManager puts on and takes off.
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/characters/Piece.h"
@@ -24,6 +26,8 @@ struct EquipmentCatalogue {
   std::vector<StyledItem<Equippable::ClothSet>> clothes;
   // Worn when no clothes set is: a plain white tee over the body's shorts.
   Equippable::ClothSetPtr defaultClothes;
+  // What the AI players wear on football levels instead of their clothes.
+  std::vector<StyledItem<Equippable::ClothSet>> footballKits;
 };
 
 const EquipmentCatalogue& Catalogue();
@@ -33,16 +37,20 @@ std::vector<StyledItem<Equippable::Hair>> MakeHairStyles();
 std::vector<StyledItem<Equippable::Shade>> MakeShades();
 std::vector<StyledItem<Equippable::ClothSet>> MakeClothesSets();
 Equippable::ClothSetPtr MakeDefaultClothes();
+std::vector<StyledItem<Equippable::ClothSet>> MakeFootballKits();
 
-// An item of the catalogue with its name and a fresh unique ID.
+// The same GUID for the same name in every run, so that what refers to an item by its ID
+// finds it again after a restart.
+std::string StableID(std::string_view name);
+
+// An item of the catalogue with its name and the stable ID of its name.
 template <typename Item>
 std::shared_ptr<const Item> MakeItem(const char* name,
                                      std::shared_ptr<const bp::Texture> texture = nullptr) {
   auto item = std::make_shared<Item>();
   item->Name = name;
-  item->ID = name;
+  item->ID = StableID(name);
   item->Texture = std::move(texture);
-  Equippable::EnsureUniqueID(*item);
   return item;
 }
 

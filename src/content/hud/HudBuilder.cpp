@@ -8,7 +8,7 @@
 #include "content/hud/HudLook.h"
 #include "content/hud/HudPanels.h"
 #include "content/hud/LevelEndPopups.h"
-#include "content/hud/MoneyCounter.h"
+#include "content/hud/MoneyHud.h"
 #include "content/hud/TutorialHints.h"
 #include "content/screens/HomeLayout.h"
 #include "core/LevelKinds.h"
@@ -78,16 +78,6 @@ void AmmoRow(ScreenBuilder& b, bp::GameObject& group, UIManager& ui) {
                          {kCountWidth, 110.0f}, "", 64.0f, bp::ui::kWhite);
   stack.count->SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
   ui.ammoDisplays.push_back(&stack);
-}
-
-void MoneyPill(ScreenBuilder& b, bp::GameObject& layer) {
-  auto& pill = b.Card(layer, {kWidth - kSafeSide - 190.0f, kSafeTop - 60.0f}, {380.0f, 110.0f},
-                      kPlate, "MoneyPill");
-  pill.SetRaycastTarget(false);
-  CoinIcon(b, pill.Owner(), {60.0f, 55.0f}, 84.0f);
-  auto& amount = b.Label(pill.Owner(), {225.0f, 55.0f}, {260.0f, 100.0f}, "0", 64.0f, kGold);
-  amount.SetAlignment(bp::ui::HorizontalAlign::Right, bp::ui::VerticalAlign::Middle);
-  pill.Owner().AddComponent<MoneyCounter>().amount = &amount;
 }
 
 // Texts that stand on the scene itself, over sky, snow or sand: a dark rim keeps them read.
@@ -259,6 +249,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::B
   bp::ui::CanvasGroup& inGame = Layer(b, canvas, "InGameFixedCanvas");
   inGame.SetAlpha(0.0f);
   ShotTexts(b, inGame.Owner(), ui);
+  AddShotBonusLabels(b, inGame.Owner());
   ui.inGameFixedCanvas = &inGame;
   bp::ui::CanvasGroup& fixed = Layer(b, canvas, "FixedCanvas");
   MoneyPill(b, fixed.Owner());
@@ -272,6 +263,7 @@ void BuildHud(bp::Scene& scene, bp::GameObject& canvas, UIManager& ui, bp::ui::B
   Progress(b, GroupObject(ui, Group::Running));
   Posters(b, GroupObject(ui, Group::HomeScreen), ui, play);
   HeadshotTotals(b, GroupObject(ui, Group::WeaponRewardPanel));
+  AddLevelEndMoney(b, canvas, ui);
   canvas.AddComponent<LevelEndPopups>();
 }
 

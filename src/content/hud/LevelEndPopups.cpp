@@ -1,9 +1,13 @@
 #include "content/hud/LevelEndPopups.h"
 
+#include "content/hud/ClothRewardPanel.h"
 #include "core/Provided.h"
 #include "gameui/MinigameInPlay.h"
+#include "gameui/MoneyAnimation.h"
+#include "gameui/MultiShootUnlockPanel.h"
 #include "gameui/UIManager.h"
 #include "mechanics/HeadshotDisplayer.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "progress/GameDataX.h"
 #include "progress/RemoteConfig.h"
@@ -41,12 +45,36 @@ bool LevelEndPopups::ApplyLevelReward() {
 }
 
 void LevelEndPopups::Present(UIGroupController::Group group, bool withMoneyAnimation) {
-  // The coins would fly into the counter; without them the money goes in at once.
+  auto* ui = UIManager::Instance();
   if (withMoneyAnimation) {
-    PayLevelMoneyBonus();
+    if (ui) ui->PlayMoneyAnimation(false);
     ShowHeadshotTotals();
   }
+  if (StartClothReward(group, clothRewardPercentage)) return;
+  if (group == UIGroupController::Group::MultiShootUnlockPanel) {
+    if (auto* panel = bp::FindFirst<MultiShootUnlockPanel>()) {
+      bp::Log::Info("[LevelEndPopups] {}: shown", ToString(group));
+      panel->Show();
+      return;
+    }
+  }
   bp::Log::Info("[LevelEndPopups] {}: no panel yet, next", ToString(group));
+  if (!ui) return;
+  // The panel's own coins are watched into the counter before the next.
+  if (withMoneyAnimation && ui->moneyAnimation) {
+    StartRoutine(NextOncePaid());
+  } else {
+    ui->ShowNextPopup();
+  }
+}
+
+bp::Routine LevelEndPopups::NextOncePaid() {
+  co_await bp::WaitUntil([] {
+    const auto* ui = UIManager::Instance();
+    const MoneyAnimation* coins = ui ? ui->moneyAnimation.Get() : nullptr;
+    return !coins || coins->Remaining() == 0;
+  });
+  co_await bp::WaitRealSeconds(kPaidHoldSeconds);
   if (auto* ui = UIManager::Instance()) ui->ShowNextPopup();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the level-end popup queue asks of the round after a won tournament: the level's
-// reward and the way back to the menu. Of the weapon panel only the headshot totals are
-// built, and the outfit and multi-shot panels not yet, so each popup the queue opens moves
-// on to the next at once.
+// reward and the way back to the menu. Of the weapon panel only the headshot totals and the
+// coins of its money are built, and the outfit panel not yet: the weapon panel moves on
+// once its coins have landed, the outfit panel at once, the multi-shot panel when done.
 
 #include "core/ComponentSingleton.h"
 #include "gameui/PopupController.h"
@@ -29,6 +29,9 @@ class LevelEndPopups final : public Core::Utils::tamsel::ComponentSingleton<Leve
   void PayLevelMoneyBonus() const;
   // On the weapon reward's panel, with its coins.
   static void ShowHeadshotTotals();
+  bp::Routine NextOncePaid();
+  // Real seconds the counter is left to be read after the last coin.
+  static constexpr float kPaidHoldSeconds = 0.6f;
 
   LevelEndReward reward;
   float clothRewardPercentage = 0.0f;

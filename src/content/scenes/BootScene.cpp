@@ -15,7 +15,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/physics/Physics.h"
+#include "progress/EquippableContainer.h"
 #include "progress/GameDataX.h"
+#include "progress/MoneyInFlight.h"
+#include "progress/OutfitContainer.h"
 #include "progress/WeaponContainer.h"
 #include "services/AdsController.h"
 #include "services/AttributionInitializer.h"
@@ -78,6 +81,16 @@ void AddRoster(bp::Scene& scene, const GameData& data) {
   auto& levels = roster.AddComponent<LevelDataManager>();
   levels.namesAsset = data.aiNames;
   levels.data = data.levels;
+  levels.specialClothes = data.specialClothes;
+}
+
+void AddOutfits(bp::Scene& scene, const GameData& data) {
+  bp::GameObject& outfits = scene.CreateObject("Outfits");
+  outfits.AddComponent<OutfitContainer>().outfits = data.outfits;
+  auto& market = outfits.AddComponent<Market::EquippableContainer>();
+  market.Hairs = data.equipment.hairs;
+  market.Shades = data.equipment.shades;
+  market.Clothes = data.equipment.clothes;
 }
 
 void AddWeapons(bp::Scene& scene, const WeaponCatalog& catalog) {
@@ -130,11 +143,14 @@ void BuildBoot(bp::Scene& scene, const GameSceneOptions& options) {
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kRagdoll, true);
   // Bullets fly through the walking capsules to the limbs inside, which they hit or pass.
   bp::Physics::IgnoreLayerCollision(bp::Layers::kPlayer, bp::Layers::kBullet, true);
+  // Coins still flying when the game last ended (a crash): the player's all the same.
+  MoneyInFlight::LandAll();
   TrackServices(scene.CreateObject("DependencyHolder").AddComponent<DependencyHolder>());
   AddServices(scene, options);
   AddServiceScreens(scene, options);
   AddRoster(scene, options.data);
   AddWeapons(scene, options.data.weapons);
+  AddOutfits(scene, options.data);
   AddMaps(scene, options.data.maps);
   if (options.addToBoot) options.addToBoot(scene);
   // Last: its creation asks for Main, which finds the services above.

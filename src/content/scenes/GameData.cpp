@@ -1,6 +1,8 @@
 #include "content/scenes/GameData.h"
 
 #include "content/characters/EquipmentCatalogue.h"
+#include "content/characters/OutfitData.h"
+#include "content/props/PartyHouseModels.h"
 #include "tournament/TuningFiles.h"
 
 namespace content::scenes {
@@ -26,12 +28,16 @@ GameData LoadGameData() {
   data.maps = LoadMaps();
   data.weapons = LoadWeapons(DataFile::Load(WeaponsFilePath()));
   data.equipment = CharacterEquipment();
+  data.specialClothes.footballClothes = ItemsOf(Catalogue().footballKits);
+  data.outfits = LoadOutfits(DataFile::Load(OutfitsFilePath()), Catalogue());
   data.levels =
       LoadLevelData(DataFile::Load(AssetsFolder() / "data" / "levels.json"), data.equipment);
   data.aiNames = LoadTextFile(AssetsFolder() / "text" / "ai_names.txt");
   data.difficulties =
       LoadDifficulties(DataFile::Load(AssetsFolder() / "data" / "difficulties.json"));
   data.rewards = LoadRewards(DataFile::Load(AssetsFolder() / "data" / "rewards.json"));
+  data.propCosts =
+      LoadPropCosts(DataFile::Load(AssetsFolder() / "data" / "props.json"), kMaxPropLevel);
   data.powerUps = LoadPowerUps(DataFile::Load(AssetsFolder() / "data" / "powerups.json"));
   return data;
 }

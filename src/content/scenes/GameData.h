@@ -8,8 +8,10 @@
 #include "characters/Difficulty.h"
 #include "content/maps/MapData.h"
 #include "content/weapons/WeaponData.h"
+#include "progress/Outfit.h"
 #include "tournament/LevelData.h"
 #include "tournament/LevelDataFile.h"
+#include "tournament/PartyHouseData.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TuningFiles.h"
 
@@ -19,6 +21,9 @@ struct GameData {
   MapCatalog maps;
   WeaponCatalog weapons;
   EquipmentCatalogue equipment;
+  SpecialClothes specialClothes;
+  std::vector<std::shared_ptr<const Outfit>> outfits;  // unlock order
+  PropCosts propCosts;                                 // by prop type
   std::vector<LevelData> levels;
   std::string aiNames;  // the names text, one per line
   std::vector<Difficulty> difficulties;

@@ -102,6 +102,8 @@ void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
   AddWinnerPodium(scene);
   AddCameraViews(scene);
   AddRoundScreens(scene);
+  AddPartyHouse(scene, options.data.propCosts);
+  AddOutfitScreen(scene);
   AddSound(scene, options.sounds.get());
 }
 

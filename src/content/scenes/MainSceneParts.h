@@ -1,8 +1,12 @@
 #pragma once
 // The parts of the Main scene, one builder each.
 
+#include <functional>
+
+#include "content/screens/ScreenBuilder.h"
 #include "content/weapons/WeaponData.h"
 #include "platform/engine/Scene.h"
+#include "tournament/PartyHouseData.h"
 
 class BasePlayer;
 class UIManager;
@@ -11,6 +15,7 @@ class ScreenBuilder;
 }
 class AIPlayer;
 class MainPlayer;
+class UIManager;
 
 namespace content::scenes {
 
@@ -38,6 +43,15 @@ void AddPlayerMarker(MainPlayer& player);
 void AddNewOpponentMarker(AIPlayer& player);
 // The running behaviour and the joystick it steers by, off until he runs.
 void AddRunningGear(bp::GameObject& character);
+// The party house of the menu: its screen now, its room when it first opens.
+void AddPartyHouse(bp::Scene& scene, const PropCosts& costs);
+// The round's UI manager, found while the scene is being built.
+UIManager* RoundUI(bp::Scene& scene);
+// A round button of the menu that opens one of its screens.
+void AddMenuEntry(content::screens::ScreenBuilder& b, bp::GameObject& home, bp::Vec2 centre,
+                  const char* text, UIManager& ui, std::function<void()> open);
+// The outfit screen over the menu; its preview stage when it first opens.
+void AddOutfitScreen(bp::Scene& scene);
 // A static slab under the circle and the course.
 void AddGround(bp::Scene& scene);
 

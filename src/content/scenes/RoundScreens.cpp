@@ -1,10 +1,12 @@
 // The round's screens: one plain screen per UI group, the texts the round writes to, and
 // the home screen.
 
+#include "content/hud/ClothRewardPanel.h"
 #include "content/hud/Crosshair.h"
 #include "content/hud/HudBuilder.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/MinigameTitle.h"
+#include "content/hud/MultiShootPanel.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
@@ -113,8 +115,14 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui) {
       content::screens::BuildNoAmmoPopup(b, screen);
     } else if (group == Group::Bottle) {
       content::screens::BuildBottleOffers(b, screen);
+    } else if (group == Group::ClothingRewardPanel) {
+      content::hud::BuildClothRewardPanel(b, screen, ui);
+    } else if (group == Group::PartyHouse) {
+      // Built with the party house (AddPartyHouse).
     } else if (group == Group::Leaderboard) {
       BuildLeaderboardScreen(b, screen, ui);
+    } else if (group == Group::MultiShootUnlockPanel) {
+      content::hud::BuildMultiShootUnlockPanel(b, screen, ui);
     } else {
       // Over sky, grass and snow alike: dark ink on a light card, under the money.
       b.Card(screen, {kMiddle, kTitleHeight}, kTitleSize, kCard, "TitleCard");

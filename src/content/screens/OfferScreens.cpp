@@ -37,14 +37,6 @@ TournamentController* ControllerFreeToAnswer() {
   return controller && !controller->IsOfferOpen() ? controller : nullptr;
 }
 
-// Shrinks while held; clicks and taps the hand when it takes the tap.
-void PressesVisibly(bp::ui::Button& button) {
-  PivotAtCentre(button.Owner());
-  button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  button.SetPressedScale(kPressedScale);
-  button.onClick.AddListener(Core::Audio::TapFeedback);
-}
-
 // The screen dims what is behind and swallows stray taps; the panel card is the group's
 // first child, the one that pops in.
 bp::GameObject& PanelCard(ScreenBuilder& b, bp::GameObject& screen, float height,
@@ -119,6 +111,13 @@ bp::GameObject& BuildDeathOffer(ScreenBuilder& b, bp::GameObject& screen, const 
 }
 
 }  // namespace
+
+void PressesVisibly(bp::ui::Button& button) {
+  PivotAtCentre(button.Owner());
+  button.SetTransition(bp::ui::Selectable::Transition::Scale);
+  button.SetPressedScale(kPressedScale);
+  button.onClick.AddListener(Core::Audio::TapFeedback);
+}
 
 void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
   ui.continuePanelDieButton = &BuildDeathOffer(

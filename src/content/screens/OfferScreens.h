@@ -8,6 +8,9 @@ namespace bp {
 class GameObject;
 }  // namespace bp
 class UIManager;
+namespace bp::ui {
+class Button;
+}  // namespace bp::ui
 
 namespace content::screens {
 
@@ -15,6 +18,9 @@ class ScreenBuilder;
 
 // The name of each panel's accept button, for those who look for it (the autoplay bot).
 inline constexpr const char* kAcceptButtonName = "Accept";
+
+// Shrinks while held; clicks and taps the hand when it takes the tap.
+void PressesVisibly(bp::ui::Button& button);
 
 void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);
 void BuildSkipLevelPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui);

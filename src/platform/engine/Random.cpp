@@ -8,7 +8,7 @@
 namespace bp {
 namespace {
 
-constexpr int kRandomStreamCount = static_cast<int>(RandomStream::Ads) + 1;
+constexpr int kRandomStreamCount = static_cast<int>(RandomStream::Choices) + 1;
 using Sources = std::array<std::shared_ptr<RandomSource>, kRandomStreamCount>;
 
 // SplitMix64's finaliser: nearby seeds give unrelated streams.

@@ -53,6 +53,7 @@ enum class RandomStream {
   Play,
   Cosmetic,  // particles, colours, gravestones, sound variants
   Ads,       // the local ad network's fills and failures
+  Choices,   // the autoplay bot's choices among the economy's offers, as a player's own
 };
 
 // The draws of one stream. Hold one no longer than a call: Seed and SetSource replace the
@@ -78,6 +79,7 @@ class Random {
   static RandomDraws Play() { return RandomDraws(Source(RandomStream::Play)); }
   static RandomDraws Cosmetic() { return RandomDraws(Source(RandomStream::Cosmetic)); }
   static RandomDraws Ads() { return RandomDraws(Source(RandomStream::Ads)); }
+  static RandomDraws Choices() { return RandomDraws(Source(RandomStream::Choices)); }
 
   // Draws of the play stream.
   static int Range(int min, int maxExclusive) { return Play().Range(min, maxExclusive); }

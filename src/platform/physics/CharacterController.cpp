@@ -97,7 +97,8 @@ Vec3 CharacterController::Slide(Vec3 from, Vec3 displacement,
   for (int i = 0; i < kSlideIterations && glm::length(remaining) > kTinyMove; ++i) {
     const btTransform begin = ToBt(position + offset, IdentityRotation());
     const btTransform end = ToBt(position + offset + remaining, IdentityRotation());
-    const auto hit = physics_internal::SweepClosest(world.State(), shape, begin, end, filter);
+    const auto hit = physics_internal::SweepClosest(
+        world.State(), shape, begin, end, filter, physics_internal::SweepContacts::OnlyApproaching);
     if (!hit) {
       position += remaining;
       break;

@@ -9,8 +9,12 @@ namespace {
 
 class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback {
  public:
-  ClosestSweep(const btTransform& from, const btTransform& to, const QueryFilter& filter)
-      : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()), filter_(filter) {}
+  ClosestSweep(const btTransform& from, const btTransform& to, const QueryFilter& filter,
+               SweepContacts contacts)
+      : ClosestConvexResultCallback(from.getOrigin(), to.getOrigin()),
+        filter_(filter),
+        motion_(to.getOrigin() - from.getOrigin()),
+        contacts_(contacts) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return filter_.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -20,7 +24,7 @@ class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback 
                            bool normalInWorld) override {
     const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* collider = filter_.Accept(result.m_hitCollisionObject, child);
-    if (!collider) return m_closestHitFraction;
+    if (!collider || Leaves(result, normalInWorld)) return m_closestHitFraction;
     hit = collider;
     return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
   }
@@ -28,7 +32,21 @@ class ClosestSweep final : public btCollisionWorld::ClosestConvexResultCallback 
   Collider* hit = nullptr;
 
  private:
+  // A shape already touching what it moves along or away from reports a hit at no distance;
+  // sliding past a touching neighbour must not stop at it.
+  bool Leaves(const btCollisionWorld::LocalConvexResult& result, bool normalInWorld) const {
+    if (contacts_ != SweepContacts::OnlyApproaching) return false;
+    const btVector3 normal =
+        normalInWorld
+            ? result.m_hitNormalLocal
+            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+    return normal.dot(motion_) >= -kGrazing * motion_.length() * normal.length();
+  }
+
+  static constexpr btScalar kGrazing = 1e-4f;
   const QueryFilter& filter_;
+  btVector3 motion_;
+  SweepContacts contacts_;
 };
 
 }  // namespace
@@ -57,8 +75,8 @@ Collider* QueryFilter::Accept(const btCollisionObject* object, int childIndex) c
 
 std::optional<RaycastHit> SweepClosest(WorldState& state, const btConvexShape& shape,
                                        const btTransform& from, const btTransform& to,
-                                       const QueryFilter& filter) {
-  ClosestSweep sweep(from, to, filter);
+                                       const QueryFilter& filter, SweepContacts contacts) {
+  ClosestSweep sweep(from, to, filter, contacts);
   state.world.convexSweepTest(&shape, from, to, sweep);
   if (!sweep.hasHit() || !sweep.hit) return std::nullopt;
   const float distance = (to.getOrigin() - from.getOrigin()).length() * sweep.m_closestHitFraction;

@@ -23,9 +23,16 @@ struct QueryFilter {
   Collider* Accept(const btCollisionObject* object, int childIndex) const;
 };
 
+enum class SweepContacts {
+  All,
+  // Hits whose surface the motion grazes or leaves are skipped (a slide along a neighbour).
+  OnlyApproaching,
+};
+
 // The first acceptable hit of `shape` moved from `from` to `to` (same rotation).
 std::optional<RaycastHit> SweepClosest(WorldState& state, const btConvexShape& shape,
                                        const btTransform& from, const btTransform& to,
-                                       const QueryFilter& filter);
+                                       const QueryFilter& filter,
+                                       SweepContacts contacts = SweepContacts::All);
 
 }  // namespace bp::physics_internal

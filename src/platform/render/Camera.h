@@ -39,6 +39,9 @@ class Camera : public Component {
   CameraClear clearFlags = CameraClear::Sky;
   Color backgroundColor = Color::Hex(0x3D6E9E);
   LayerMask cullingMask = LayerMask::All();
+  // Shows the last view drawn instead of the scene: a still frame behind a panel while the
+  // world goes on moving.
+  bool holdsLastView = false;
 
   PixelSize Pixels() const;
   // Width over height, never divided by zero.

@@ -86,8 +86,9 @@ bool FrameBuilder::Build(RenderFrame& frame, const RenderSettings& settings, Pix
                       : ColorAdjustments{};
 
   const Camera* camera = Camera::Main();
-  frame.hasCamera = camera != nullptr;
+  frame.hasCamera = camera != nullptr && !camera->holdsLastView;
   if (!camera) return false;
+  if (!frame.hasCamera) return true;
   const Transform& eye = camera->GetTransform();
   frame.view = {camera->ViewMatrix(), camera->ProjectionMatrix(), eye.Position(),
                 camera->clearFlags, camera->backgroundColor};

@@ -98,7 +98,9 @@ void GlRenderer::Draw(const RenderFrame& frame) {
   if (frame.width <= 0 || frame.height <= 0) return;
   // A frame the GPU cannot hold is skipped; the app refuses such sizes before the first one.
   const PixelSize output{frame.width, frame.height};
-  const PixelSize scene = ScaledSize(output, frame.sceneScale);
+  const bool holding = !frame.hasCamera && heldView_ && heldView_->output == output;
+  // A held view keeps the size it was drawn at, whatever the scene scale does meanwhile.
+  const PixelSize scene = holding ? heldView_->scene : ScaledSize(output, frame.sceneScale);
   drewFrame_ = target_.Ensure(scene, output, options_.samples, options_.offscreen);
   if (!drewFrame_) return;
   const std::vector<std::size_t> firsts =
@@ -112,14 +114,13 @@ void GlRenderer::Draw(const RenderFrame& frame) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, target_.DrawFramebuffer());
   glViewport(0, 0, scene.width, scene.height);
-  const bool holding = !frame.hasCamera && heldScene_ && *heldScene_ == scene;
   if (!holding) Clear(frame);
   if (frame.hasCamera) {
     DrawBatches(frame, firsts, false);
     DrawSky(frame);
     DrawBatches(frame, firsts, true);
     DrawRibbons(frame);
-    heldScene_ = scene;
+    heldView_ = HeldView{scene, output};
   }
   target_.Resolve();
   DrawPost(frame, scene);

@@ -104,9 +104,13 @@ class GlRenderer final : public Renderer {
   std::unordered_map<std::uint64_t, gl::TextureName> textures_;
   RenderStats stats_;
   bool drewFrame_ = false;
-  // The size of the last scene drawn through a camera; a frame without one (a scene
-  // reloading) shows that scene again rather than a bare clear.
-  std::optional<PixelSize> heldScene_;
+  // The last scene drawn through a camera; a frame without one (a scene reloading, a view
+  // held behind a panel) shows that scene again rather than a bare clear.
+  struct HeldView {
+    PixelSize scene;
+    PixelSize output;
+  };
+  std::optional<HeldView> heldView_;
 };
 
 }  // namespace bp

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "ScenarioFixture.h"
+#include "WinFixture.h"
+#include "gameui/MultiShootUnlockPanel.h"
 #include "mechanics/HeadshotDisplayer.h"
+#include "platform/engine/Find.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
+#include "progress/MoneyInFlight.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TournamentController.h"
 
@@ -28,50 +32,11 @@ struct WinCase {
   const char* headshotMoneyShown;
 };
 
-class LevelEndScenarioTest : public bp::test::ScenarioFixture,
-                             public ::testing::WithParamInterface<WinCase> {
+using bp::test::WinFixture;
+
+class LevelEndScenarioTest : public WinFixture, public ::testing::WithParamInterface<WinCase> {
  protected:
-  static constexpr int kMoneyBefore = 40;
-  static constexpr int kHeadshotBonus = 7;
-  static constexpr int kHeadshots = 2;
-
-  LevelEndScenarioTest() {
-    Stats::SetGamesWon(GetParam().gamesWonBefore);
-    GameDataX::Set(SettingsKeys::ShootingMode, GetParam().shootingMode);
-    GameDataX::PlayerData::SetMoney(kMoneyBefore);
-  }
-
-  // Eliminates runners round after round until the main player is the last one standing.
-  bool WinTheTournament() {
-    for (int round = 0; round < 24; ++round) {
-      if (WaitForRoundPhase() == GameState::Running) DisarmTheShooter();
-      if (round == 0) {
-        TournamentController::headshotBonusGainedDuringLevel = kHeadshotBonus;
-        TournamentController::headshotCount = kHeadshots;
-      }
-      while (Controller().IsGameContinuing) {
-        AIPlayer* victim = Runner();
-        if (!victim) break;
-        victim->Die();
-      }
-      if (TournamentController::isWon) return true;
-      if (!WaitForReload()) return false;
-    }
-    return false;
-  }
-
-  // The popups the queue opened, in order.
-  std::vector<std::string> PopupsShown() const {
-    constexpr std::string_view kPrefix = "[LevelEndPopups] ";
-    std::vector<std::string> shown;
-    for (const bp::LogRecord& record : log->Records()) {
-      const std::string_view line = record.message;
-      if (line.rfind(kPrefix, 0) != 0) continue;
-      const std::string_view rest = line.substr(kPrefix.size());
-      shown.emplace_back(rest.substr(0, rest.find(':')));
-    }
-    return shown;
-  }
+  LevelEndScenarioTest() : WinFixture(GetParam().gamesWonBefore, GetParam().shootingMode) {}
 };
 
 TEST_P(LevelEndScenarioTest, TheQueueShowsItsPopupsInOrderPaysTheRewardOnceThenTheMenu) {
@@ -102,13 +67,83 @@ TEST_P(LevelEndScenarioTest, TheWeaponPanelShowsTheTournamentsHeadshots) {
   EXPECT_EQ(display->moneyTXT->GetText(), GetParam().headshotMoneyShown);
 }
 
+// Past the first win the weapon panel pays with coins, which are still in the air when the
+// placeholder panel moves on and the menu's reload (or the game's end) takes them.
+enum class CoinsCutShort { ByTheReload, ByTheGamesEnd };
+
+class CoinsCutShortTest : public WinFixture, public ::testing::WithParamInterface<CoinsCutShort> {
+ protected:
+  CoinsCutShortTest() : WinFixture(4, 1) {}
+};
+
+TEST_P(CoinsCutShortTest, CoinsInFlightAreCreditedAllTheSame) {
+  StartGame();
+  const int owed =
+      kMoneyBefore + ProgressManager::Instance()->GetReward(4).moneyAmount + kHeadshotBonus;
+  PressPlay();
+  ASSERT_TRUE(WinTheTournament());
+  ASSERT_TRUE(StepUntil([] { return MoneyInFlight::Amount() > 0; })) << "the coins set off";
+  EXPECT_LT(GameDataX::PlayerData::Money(), owed) << "not yet landed";
+  if (GetParam() == CoinsCutShort::ByTheReload) {
+    ASSERT_TRUE(WaitForMenu());
+  } else {
+    engine.Scenes().UnloadAll();
+    Step();
+  }
+  EXPECT_EQ(GameDataX::PlayerData::Money(), owed);
+  EXPECT_EQ(MoneyInFlight::Amount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CoinsCutShortTest,
+                         ::testing::Values(CoinsCutShort::ByTheReload,
+                                           CoinsCutShort::ByTheGamesEnd));
+
+// The game ended hard (a crash, a power cut) while coins flew: the store kept them in flight.
+class CrashedPayoutTest : public WinFixture {
+ protected:
+  CrashedPayoutTest() : WinFixture(4, 1) { store.SetInt("moneyInFlight", 120); }
+};
+
+TEST_F(CrashedPayoutTest, MoneyLeftInFlightIsCreditedAtTheNextStart) {
+  StartGame();
+  EXPECT_EQ(GameDataX::PlayerData::Money(), kMoneyBefore + 120);
+  EXPECT_EQ(MoneyInFlight::Amount(), 0);
+}
+
+// The third win of the hybrid mode unlocks several kills a round: the panel waits for its
+// done button before the weapon reward.
+class MultiShotUnlockTest : public WinFixture {
+ protected:
+  MultiShotUnlockTest() : WinFixture(2, 2) {}
+};
+
+TEST_F(MultiShotUnlockTest, TheThirdHybridWinFillsTheBarAndWaitsForTheDoneButton) {
+  StartGame();
+  PressPlay();
+  ASSERT_TRUE(WinTheTournament());
+  const MultiShootUnlockPanel* panel = nullptr;
+  ASSERT_TRUE(StepUntil([&] {
+    panel = bp::FindFirst<MultiShootUnlockPanel>();
+    return panel && panel->doneButton && panel->doneButton->ActiveInHierarchy();
+  }));
+  EXPECT_EQ(panel->progressText->GetText(), "%100");
+  EXPECT_FLOAT_EQ(panel->progressFiller->FillAmount(), 1.0f);
+  Step(120);
+  EXPECT_EQ(PopupsShown(), std::vector<std::string>{"MultiShootUnlockPanel"}) << "it waits";
+  ASSERT_TRUE(PressOnceItTakesTaps(panel->doneButton.Get()));
+  ASSERT_TRUE(WaitForMenu());
+  EXPECT_EQ(PopupsShown(),
+            (std::vector<std::string>{"MultiShootUnlockPanel", "WeaponRewardPanel"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Wins, LevelEndScenarioTest,
     ::testing::Values(
         // Paid with the reward itself; the multi-shot panel is pushed last, so it comes first.
         WinCase{"FirstWinHybrid", 0, 2, {"MultiShootUnlockPanel", "WeaponRewardPanel"}, "0x", "0"},
-        // Paid with the weapon panel's coins; no outfit progress, no outfit panel.
-        WinCase{"FifthWinMultiShot", 4, 1, {"WeaponRewardPanel"}, "2x", "7"}),
+        // Paid with the weapon panel's coins; the outfit bar fills by a quarter and moves on.
+        WinCase{
+            "FifthWinMultiShot", 4, 1, {"ClothingRewardPanel", "WeaponRewardPanel"}, "2x", "7"}),
     [](const ::testing::TestParamInfo<WinCase>& info) { return info.param.name; });
 
 }  // namespace

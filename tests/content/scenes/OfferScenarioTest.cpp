@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "AdOutcomes.h"
 #include "ScenarioFixture.h"
 #include "characters/CharacterControllerNavigator.h"
 #include "content/screens/OfferScreens.h"
@@ -28,23 +29,6 @@ namespace {
 using Group = UIGroupController::Group;
 using MainGame::Management::GameState;
 using Stats = GameDataX::Statistics;
-
-enum class AdOutcome { Paid, ClosedEarly, NotReady };
-
-std::shared_ptr<sdk::LocalAdNetwork> Network(AdOutcome outcome) {
-  auto settings = sdk::AdsSettings::BuiltInTest();
-  settings.loadLatencySeconds = 0.1;
-  settings.interstitialCloseSeconds = 0.5;
-  settings.rewardedSeconds = 2.0;
-  if (outcome == AdOutcome::NotReady) settings.fillRate = 0.0;
-  return std::make_shared<sdk::LocalAdNetwork>(settings);
-}
-
-// A base of its own, so that the network exists before the scenes are registered with it.
-struct NetworkHolder {
-  explicit NetworkHolder(AdOutcome outcome) : network(Network(outcome)) {}
-  std::shared_ptr<sdk::LocalAdNetwork> network;
-};
 
 class OfferFixture : public NetworkHolder, public ScenarioFixture {
  protected:
@@ -162,18 +146,6 @@ TEST_P(ContinueOfferTest, APaidReviveGoesOnAndAnyOtherOutcomeLosesTheTournament)
   EXPECT_EQ(Stats::GamesLost(), paid ? 0 : 1);
   EXPECT_EQ(MainPlayer::HasShield(), paid) << "a revived player runs the next round shielded";
   EXPECT_EQ(Stats::GamesFinished(), paid ? 0 : 1) << "the tournament goes on only when paid";
-}
-
-std::string NameOf(const ::testing::TestParamInfo<AdOutcome>& info) {
-  switch (info.param) {
-    case AdOutcome::Paid:
-      return "Paid";
-    case AdOutcome::ClosedEarly:
-      return "ClosedEarly";
-    case AdOutcome::NotReady:
-      return "NotReady";
-  }
-  return "Unknown";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOutcome, ContinueOfferTest,

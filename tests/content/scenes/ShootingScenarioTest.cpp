@@ -1,12 +1,14 @@
 // The main player's rifle rounds through the real scenes: press, drag and release fire real
 // bullets that kill the runners they hit.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "ScenarioFixture.h"
+#include "gameui/MoneyBonusDisplayer.h"
 #include "mechanics/AimPoint.h"
 #include "mechanics/Projectile.h"
 #include "mechanics/Rifle.h"
@@ -17,6 +19,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/CameraBrain.h"
+#include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/TournamentController.h"
@@ -212,6 +215,11 @@ TEST_P(SpecialShotScenarioTest, AHeadOrBacksideShotAddsThreeTimesTheShotBonusAnd
   ASSERT_GT(perShot, 0);
   EXPECT_EQ(TournamentController::headshotCount, 2 + c.headshots);
   EXPECT_EQ(TournamentController::headshotBonusGainedDuringLevel, 7 + c.shotBonuses * perShot);
+  const auto labels = FindAll<MoneyBonus>();
+  ASSERT_EQ(labels.size(), c.headshots > 0 ? 1u : 0u) << "a label pops for the bonus";
+  if (!labels.empty()) {
+    EXPECT_EQ(labels[0]->text->GetText(), fmt::format("+{}", 3 * perShot));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpecialShotScenarioTest,

@@ -172,11 +172,12 @@ TEST_P(RandomStreamTest, AScriptedStreamLeavesTheOthersSeeded) {
   EXPECT_NO_THROW(Other().Value()) << "seeding reseeds every stream";
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, RandomStreamTest,
-                         ::testing::Values(OtherStream{"Cosmetic", RandomStream::Cosmetic,
-                                                       &Random::Cosmetic},
-                                           OtherStream{"Ads", RandomStream::Ads, &Random::Ads}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Streams, RandomStreamTest,
+    ::testing::Values(OtherStream{"Cosmetic", RandomStream::Cosmetic, &Random::Cosmetic},
+                      OtherStream{"Ads", RandomStream::Ads, &Random::Ads},
+                      OtherStream{"Choices", RandomStream::Choices, &Random::Choices}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RandomTest, CosmeticAndAdsAreStreamsApart) {
   Random::Seed(5);

@@ -220,5 +220,24 @@ TEST_F(LitSceneTest, WithoutACameraTheLastViewStays) {
   EXPECT_EQ(differing, 0) << "pixels that changed without a camera";
 }
 
+// A camera holding its last view shows that frame however the world moves, and says nothing
+// of a missing camera; let go, it shows the world as it now is.
+TEST_F(LitSceneTest, AHeldViewStandsStillUntilItIsLetGo) {
+  const Vec3 redSpot{-2.0f, 1.0f, 2.0f};
+  const Image seen = DrawFrame();
+  camera->holdsLastView = true;
+  red->GetTransform().SetPosition({-2.0f, 1.0f, 30.0f});
+  service->SetSceneScale(0.5f);  // a light frame lets the scale move
+  Step(40);
+  const Image held = DrawFrame();
+  ExpectHue(PixelAt(held, redSpot), kRed, "the held frame");
+  EXPECT_EQ(log->Count(LogLevel::Warning, "no active camera"), 0);
+
+  camera->holdsLastView = false;
+  const Image live = DrawFrame();
+  EXPECT_GT(glm::length(PixelAt(live, redSpot).Rgb() - PixelAt(seen, redSpot).Rgb()), 0.1f)
+      << "the box has gone from where it stood";
+}
+
 }  // namespace
 }  // namespace bp::test

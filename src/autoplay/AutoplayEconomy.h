@@ -1,0 +1,59 @@
+#pragma once
+// The autoplay bot's economy outside the rounds, each choice by a coin of its own seeded
+// stream: drawing from the game's streams would shift play (or, from the cosmetic one, make
+// a change of looks change the game). At the
+// level-end outfit popup it claims an unlocked outfit for an advertisement or skips. At the
+// menu between tournaments it sometimes opens the outfit screen (claiming the unclaimed outfits it
+// shows by a coin, then closing) and sometimes the party house, where it buys the cheapest upgrade
+// it can afford until none is left, then leaves.
+
+#include <optional>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Random.h"
+
+class ClothRewardController;
+class OutfitCanvas;
+class PartyHouseCanvas;
+namespace content::scenes {
+class HomeScreen;
+}
+
+namespace autoplay {
+
+class AutoplayEconomy {
+ public:
+  // Frames the bot looks at a screen before it acts, as a player reads it.
+  static constexpr int kReadingFrames = 45;
+
+  // True while the bot is busy with a screen of the economy and must not press play.
+  bool Answer();
+
+ private:
+  bool AnswerOutfitPopup();
+  bool VisitMenuScreens();
+  bool BrowseOutfits(OutfitCanvas& screen);
+  bool ShopInPartyHouse(PartyHouseCanvas& house);
+  // Opens `screen` once the menu has been looked at: whether the bot is busy while it is not
+  // open yet, nothing once it is.
+  template <typename Screen>
+  std::optional<bool> Opening(Screen& screen);
+  bool HasRead();
+  bool Coin();
+
+  static constexpr std::uint64_t kCoinSeed = 0x5EED0EC0ULL;
+  bp::SeededRandomSource coins{kCoinSeed};
+
+  bp::Ref<ClothRewardController> popup;
+  bool claimDecided = false;
+  // The menu these visits belong to; a handle, as the next menu may be built where this one
+  // was.
+  bp::Ref<content::scenes::HomeScreen> menu;
+  bool visitOutfits = false;
+  bool visitHouse = false;
+  int menusSeen = 0;
+  int outfitsSeen = 0;
+  int readingFrames = 0;
+};
+
+}  // namespace autoplay
