@@ -329,6 +329,8 @@ bp::Routine TournamentController::EndingRoutine(float delay) {
   IsRanEverInTournament = false;
   if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(NamesOf(ranking));
   co_await bp::WaitRealSeconds(kLeaderboardSeconds);
+  // The rewards come over the podium: its names would cross theirs.
+  if (auto* podium = WinnerPodium::Instance()) podium->ShowNames(false);
   // A won tournament's popups end with the menu's reload themselves.
   auto* ui = uiManager.Get();
   if (isWon && ui && Core::Provided<LevelEndFlow>::Get()) {

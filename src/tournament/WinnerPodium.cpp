@@ -39,12 +39,11 @@ void WinnerPodium::Show() {
   PlaceTheStage();
   if (auto* shown = stage.Get()) shown->SetActive(true);
   for (PodiumCharacter* character : Places()) {
-    if (!character) continue;
-    character->Animate();
-    character->ShowName(false);
+    if (character) character->Animate();
   }
+  ShowNames(false);
   StartRoutine(PlayConfetti());
-  StartRoutine(ShowNamesOnceSettled());
+  namesShown_ = StartRoutine(ShowNamesOnceSettled());
   Core::ActivateRoundCamera(Core::CameraView::WinnerPodium);
 }
 
@@ -68,11 +67,16 @@ std::array<PodiumCharacter*, 3> WinnerPodium::Places() const {
   return {firsPlace.Get(), secondPlace.Get(), thirdPlace.Get()};
 }
 
+void WinnerPodium::ShowNames(bool shown) {
+  namesShown_.Stop();
+  for (PodiumCharacter* character : Places()) {
+    if (character) character->ShowName(shown);
+  }
+}
+
 bp::Routine WinnerPodium::ShowNamesOnceSettled() {
   co_await bp::WaitRealSeconds(kNamesAfter);
-  for (PodiumCharacter* character : Places()) {
-    if (character) character->ShowName(true);
-  }
+  ShowNames(true);
 }
 
 bp::Routine WinnerPodium::PlayConfetti() {

@@ -29,6 +29,7 @@ class WinnerPodium final : public Core::Utils::tamsel::ComponentSingleton<Winner
   void Fill(int first, int second, int third);
   // Brings the podium out past the finish line, starts the confetti and turns the camera to it.
   void Show();
+  void ShowNames(bool shown);
 
   std::vector<bp::Ref<bp::ParticleSystem>> confettis;
   // Made by Fill on their spots, in the body of the seat they stand for.
@@ -46,5 +47,7 @@ class WinnerPodium final : public Core::Utils::tamsel::ComponentSingleton<Winner
   bp::Routine PlayConfetti();
   bp::Routine ShowNamesOnceSettled();
   std::array<PodiumCharacter*, 3> Places() const;
+
+  bp::RoutineHandle namesShown_;
   void PlaceTheStage();
 };

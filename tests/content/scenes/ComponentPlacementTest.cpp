@@ -21,10 +21,12 @@
 
 #include "ScenarioFixture.h"
 #include "core/TypeName.h"
+#include "platform/engine/Find.h"
 #include "platform/sdk/CrossPromotion.h"
 #include "platform/sdk/LocalAdNetwork.h"
 #include "progress/GameDataX.h"
 #include "tournament/GameManager.h"
+#include "tournament/PartyHouseCanvas.h"
 #include "tournament/TournamentController.h"
 
 namespace bp::test {
@@ -252,6 +254,13 @@ TEST_F(ComponentPlacementTest, EveryComponentTypeOfTheGameIsPlacedOrListedWithIt
   GameDataX::Set(SettingsKeys::ShootingMode, 2);
   StartGame();
   NotePlaced();
+  // The party house's room is built when the player opens it, which the bot does only on
+  // a coin's toss.
+  auto* house = FindFirst<PartyHouseCanvas>(true);
+  ASSERT_NE(house, nullptr);
+  house->Show(true);
+  Play(1.0);
+  house->Show(false);
   PlayAnAIsRoundOfHits();
   PlayLevel(7, 30.0);
   PlayLevel(8, 30.0);
