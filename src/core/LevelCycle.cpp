@@ -9,8 +9,12 @@ namespace {
 
 using enum MinigameType;
 
-constexpr std::array kLevelCycle{Shooting, Shooting, Shooting,    Shooting,        BossLevel,
-                                 Shooting, Shooting, EggThrowing, FootballKicking, Shooting};
+// Every shooting mode meets every kind: the football, golf and pilates after the first nine
+// survive the rewrite of entries 2, 5 and 8, which outside hybrid shooting brings pilates and
+// golf early and drops the first football.
+constexpr std::array kLevelCycle{Shooting, Shooting,       Shooting,    Shooting,        BossLevel,
+                                 Shooting, Shooting,       EggThrowing, FootballKicking, Golf,
+                                 Shooting, PilatesKicking, Shooting,    FootballKicking};
 
 constexpr std::array kOutsideHybridEntries{CycleEntry{2, PilatesKicking}, CycleEntry{5, Golf},
                                            CycleEntry{8, Shooting}};

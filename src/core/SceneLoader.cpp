@@ -5,6 +5,7 @@
 #include "core/MusicPlayer.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/TweenService.h"
 
@@ -29,11 +30,34 @@ void ResetTimeScale() {
 
 void SceneLoader::OnCreate() {
   ComponentSingleton::OnCreate();
+  if (!loadingScreen) loadingScreen = bp::FindFirst<LoadingCurtain>(true);
   LoadScene(InitialScene);
   ResetTimeScale();
 }
 
+void SceneLoader::OpenCurtain(std::function<void()> opened) {
+  if (auto* curtain = loadingScreen.Get()) {
+    curtain->OpenTransition(std::move(opened));
+  } else {
+    opened();
+  }
+}
+
+void SceneLoader::CloseCurtain() {
+  if (!useTransition) return;
+  if (auto* curtain = loadingScreen.Get()) curtain->CloseTransition({});
+}
+
 void SceneLoader::LoadScene(Scenes scene) {
+  const bool skipFirst = noTranisitionOnFirst && !firstTransitionMade;
+  if (!Covers() || skipFirst) {
+    StartLoad(scene);
+    return;
+  }
+  OpenCurtain([this, scene] { StartLoad(scene); });
+}
+
+void SceneLoader::StartLoad(Scenes scene) {
   auto operation = EngineScenes().LoadSceneAsync(ToString(scene));
   if (!operation) {
     bp::Log::Error("[SceneLoader] Unable to Load.");
@@ -50,6 +74,13 @@ void SceneLoader::LoadScene(Scenes scene) {
 
 void SceneLoader::OnLoaded(Scenes scene, const std::shared_ptr<bp::SceneOperation>& operation) {
   std::erase(activeLoadOperations, operation);
+  if (useTransition) {
+    if (noTranisitionOnFirst && !firstTransitionMade) {
+      firstTransitionMade = true;
+    } else {
+      CloseCurtain();
+    }
+  }
   ResetTimeScale();
   bp::Log::Info("[SceneLoader] Load Complete.");
   if (!setNewSceneActive) return;
@@ -91,6 +122,11 @@ bp::Routine SceneLoader::Reload(float delay, bool showAds) {
   co_await bp::WaitRealSeconds(delay);
   reloadDue.reset();
   bp::tween::Tweens().KillAll(false);
+  if (Covers()) {
+    const double covered = loadingScreen->OpeningSeconds() + kCoveredMargin;
+    OpenCurtain({});
+    co_await bp::WaitRealSeconds(covered);
+  }
   UnloadScene(Scenes::Main);
 
   const bool withAds = !SkipAdvertisement(showAds);
@@ -121,7 +157,9 @@ bp::Routine SceneLoader::Reload(float delay, bool showAds) {
 
   if (withAds) {
     bp::Log::Info("Reload Scene With Ads/Finished");
+    CloseCurtain();
   } else {
+    CloseCurtain();
     bp::AudioListener::SetVolume(1.0f);
     bp::Log::Info("Reload Scene with No ads/New Scene Started");
   }

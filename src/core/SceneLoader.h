@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/ComponentSingleton.h"
+#include "core/LoadingCurtain.h"
 #include "core/SceneArgumentHolder.h"
 #include "platform/engine/SceneManager.h"
 
@@ -35,6 +36,8 @@ class SceneLoader final : public Core::Utils::tamsel::ComponentSingleton<SceneLo
  public:
   static constexpr Scenes InitialScene = Scenes::Main;
   static constexpr double kLoadCheckInterval = 0.1;
+  // Held after the curtain reports the screen covered, before Main is thrown away.
+  static constexpr double kCoveredMargin = 0.25;
 
   void OnCreate() override;
 
@@ -48,21 +51,27 @@ class SceneLoader final : public Core::Utils::tamsel::ComponentSingleton<SceneLo
   // Real seconds left before a pending reload throws Main away; none when no reload waits.
   std::optional<double> SecondsUntilReload() const;
 
-  // Set with the scene. Transitions come with the loading screen; until then they are off.
-  bool useTransition = false;
+  // Set with the scene. Without a loading screen in the loaded scenes nothing is covered.
+  bool useTransition = true;
   bool noTranisitionOnFirst = true;
   bool setNewSceneActive = false;
   ReloadHooks hooks;
 
   std::vector<std::shared_ptr<bp::SceneOperation>> activeLoadOperations;
+  bp::Ref<LoadingCurtain> loadingScreen;
 
  private:
   bp::Routine Reload(float delay, bool showAds);
   bool SkipAdvertisement(bool showAds) const;
+  void StartLoad(Scenes scene);
   void OnLoaded(Scenes scene, const std::shared_ptr<bp::SceneOperation>& operation);
+  bool Covers() const { return useTransition && loadingScreen; }
+  void OpenCurtain(std::function<void()> opened);
+  void CloseCurtain();
 
   Scenes currentScene = Scenes::Boot;
   bool isTransitioning = false;
+  bool firstTransitionMade = false;
   std::optional<double> reloadDue;  // real time, while a reload waits its delay
 };
 

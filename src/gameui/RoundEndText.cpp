@@ -1,8 +1,7 @@
 #include "gameui/RoundEndText.h"
 
 #include <algorithm>
-
-#include <fmt/format.h>
+#include <array>
 
 #include "core/ShownName.h"
 #include "gameui/TextFit.h"
@@ -14,48 +13,63 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTweens.h"
 
+namespace {
+
+using Core::Utils::tamsel::StringExtensions::NameAsRichText;
+
+// A line is either fixed text or the shot player's name followed by `text`.
+struct LineRule {
+  bool named;
+  const char* text;
+};
+
+struct StatusRule {
+  RoundEndStatus status;
+  const char* name;
+  LineRule upper;
+  LineRule lower;
+};
+
+constexpr std::array kStatusRules{
+    StatusRule{RoundEndStatus::DISQUALIFIED,
+               "DISQUALIFIED",
+               {false, "You are disqualified!"},
+               {true, " is shot"}},
+    StatusRule{RoundEndStatus::OneShotRoundPassed,
+               "OneShotRoundPassed",
+               {false, "Round passed!"},
+               {true, " is shot"}},
+    StatusRule{RoundEndStatus::EveryonePastFinishMissed,
+               "EveryonePastFinishMissed",
+               {false, "Everyone passed the finish"},
+               {false, "Missed!"}},
+    StatusRule{RoundEndStatus::AmmoRanOut, "AmmoRanOut", {false, "Out of"}, {false, "ammo!"}},
+    StatusRule{RoundEndStatus::AllClear, "AllClear", {false, "All"}, {false, "clear!"}},
+    StatusRule{RoundEndStatus::AIDied, "AIDied", {true, ""}, {false, "is shot"}},
+    StatusRule{RoundEndStatus::NiceJob, "NiceJob", {false, "Nice"}, {false, "job!"}},
+    StatusRule{RoundEndStatus::YouSurvived, "YouSurvived", {false, "You"}, {false, "survived!"}},
+};
+
+const StatusRule* RuleOf(RoundEndStatus status) {
+  const auto* rule = std::ranges::find(kStatusRules, status, &StatusRule::status);
+  return rule == kStatusRules.end() ? nullptr : rule;
+}
+
+std::string LineOf(const LineRule& rule, std::string_view name) {
+  return rule.named ? NameAsRichText(name) + rule.text : std::string(rule.text);
+}
+
+}  // namespace
+
 const char* ToString(RoundEndStatus status) {
-  switch (status) {
-    case RoundEndStatus::YouSurvived:
-      return "YouSurvived";
-    case RoundEndStatus::DISQUALIFIED:
-      return "DISQUALIFIED";
-    case RoundEndStatus::NiceJob:
-      return "NiceJob";
-    case RoundEndStatus::AmmoRanOut:
-      return "AmmoRanOut";
-    case RoundEndStatus::EveryonePastFinishMissed:
-      return "EveryonePastFinishMissed";
-    case RoundEndStatus::AllClear:
-      return "AllClear";
-    case RoundEndStatus::OneShotRoundPassed:
-      return "OneShotRoundPassed";
-  }
-  return "Unknown";
+  const StatusRule* rule = RuleOf(status);
+  return rule ? rule->name : "Unknown";
 }
 
 RoundEndLines LinesOf(RoundEndStatus status, std::string_view name) {
-  switch (status) {
-    case RoundEndStatus::YouSurvived:
-      return {"You", "survived!"};
-    case RoundEndStatus::DISQUALIFIED:
-      return {
-          "You are disqualified!",
-          fmt::format("{} is shot", Core::Utils::tamsel::StringExtensions::NameAsRichText(name))};
-    case RoundEndStatus::NiceJob:
-      return {"Nice", "job!"};
-    case RoundEndStatus::AmmoRanOut:
-      return {"Out of", "ammo!"};
-    case RoundEndStatus::EveryonePastFinishMissed:
-      return {"Everyone passed the finish", "Missed!"};
-    case RoundEndStatus::AllClear:
-      return {"All", "clear!"};
-    case RoundEndStatus::OneShotRoundPassed:
-      return {
-          "Round passed!",
-          fmt::format("{} is shot", Core::Utils::tamsel::StringExtensions::NameAsRichText(name))};
-  }
-  return {};
+  const StatusRule* rule = RuleOf(status);
+  if (!rule) return {};
+  return {LineOf(rule->upper, name), LineOf(rule->lower, name)};
 }
 
 namespace {

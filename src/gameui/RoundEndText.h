@@ -14,15 +14,16 @@ class Graphic;
 class Text;
 }  // namespace bp::ui
 
-// The statuses of the round-end text.
+// The statuses of the round-end text, numbered as they are stored and reported.
 enum class RoundEndStatus {
-  YouSurvived,
-  DISQUALIFIED,
-  NiceJob,
-  AmmoRanOut,
-  EveryonePastFinishMissed,
-  AllClear,
-  OneShotRoundPassed,
+  DISQUALIFIED = 0,
+  OneShotRoundPassed = 1,
+  EveryonePastFinishMissed = 2,
+  AmmoRanOut = 3,
+  AllClear = 4,
+  AIDied = 5,
+  NiceJob = 6,
+  YouSurvived = 7,
 };
 
 const char* ToString(RoundEndStatus status);

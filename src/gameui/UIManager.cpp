@@ -9,11 +9,12 @@
 #include "core/EventBroker.h"
 #include "core/LevelKinds.h"
 #include "core/Provided.h"
-#include "core/ShownName.h"
 #include "core/TutorialEvents.h"
 #include "gameui/Countdown.h"
 #include "gameui/GameStartWarner.h"
 #include "gameui/HudParts.h"
+#include "gameui/LeaderboardCanvas.h"
+#include "gameui/LevelCompletedCanvas.h"
 #include "gameui/MinigameInPlay.h"
 #include "gameui/MoneyAnimation.h"
 #include "mechanics/ShotEvents.h"
@@ -193,13 +194,15 @@ void UIManager::StartCountdown() {
 }
 
 void UIManager::ShowLeaderboard(std::stack<std::string> players) {
-  std::string lines;
-  for (int place = 1; !players.empty(); ++place, players.pop()) {
-    lines += fmt::format("{}. {}\n", place,
-                         Core::Utils::tamsel::StringExtensions::NameAsRichText(players.top()));
-  }
-  if (auto* text = leaderboardText.Get()) text->SetText(lines);
-  // The board stands alone: nothing of the round may show through it.
+  if (auto* board = leaderboard.Get()) board->Fill(std::move(players));
+  if (auto* statistics = levelCompleted.Get()) statistics->BindData();
+  HideTheRound();
+  ActivateGroup(Group::Leaderboard);
+}
+
+// Nothing of the round may show through the podium and the board.
+void UIManager::HideTheRound() {
+  ActivateGroup(Group::None);
   if (auto shooting = uiGroupController.uiGroups.find(Group::Shooting);
       shooting != uiGroupController.uiGroups.end() && shooting->second) {
     shooting->second->SetAlpha(0.0f);
@@ -207,7 +210,6 @@ void UIManager::ShowLeaderboard(std::stack<std::string> players) {
   for (auto* canvas : {inGameFixedCanvas.Get(), fixedCanvas.Get()}) {
     if (canvas) canvas->SetAlpha(0.0f);
   }
-  ActivateGroup(Group::Leaderboard);
 }
 
 UiAnimator* UIManager::FirstAnimatorIn(Group group) const {

@@ -27,6 +27,8 @@ namespace bp::ui {
 class Text;
 }
 class AmmoDisplay;
+class LeaderboardCanvas;
+class LevelCompletedCanvas;
 class Countdown;
 class GameStartWarner;
 class MoneyAnimation;
@@ -59,8 +61,11 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   void ActivateMinigamePoster(MainGame::Management::MinigameType type);
   void ShowWarning(MainGame::Management::GameState state);
   void StartCountdown();
-  // Fills the leaderboard with the players (top of the stack first) and shows it alone.
+  // Fills the leaderboard with the players (top of the stack first) and the lifetime
+  // statistics, and shows it alone.
   void ShowLeaderboard(std::stack<std::string> players);
+  // Fades out the round's screen, its texts and the money: the tournament's end stands alone.
+  void HideTheRound();
   void ShowNextPopup() { popupController.ShowNext(); }
 
   // The one-time tutorials; their counters are saved statistics.
@@ -80,7 +85,8 @@ class UIManager final : public Core::Utils::tamsel::ComponentSingleton<UIManager
   bp::Ref<RoundEndText> roundEndText;
   bp::Ref<Countdown> countdown;
   bp::Ref<GameStartWarner> warner;
-  bp::Ref<bp::ui::Text> leaderboardText;
+  bp::Ref<LeaderboardCanvas> leaderboard;
+  bp::Ref<LevelCompletedCanvas> levelCompleted;
   bp::Ref<bp::ui::CanvasGroup> inGameFixedCanvas;
   bp::Ref<bp::ui::CanvasGroup> fixedCanvas;
   bp::Ref<bp::ui::Text> specialShotText;

@@ -25,10 +25,12 @@
 #include "tournament/BottleSpinner.h"
 #include "tournament/CameraManager.h"
 #include "tournament/GameManager.h"
+#include "tournament/LevelDataManager.h"
 #include "tournament/MinigameManager.h"
 #include "tournament/PlayerHolder.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/SwipeData.h"
+#include "tournament/WinnerPodium.h"
 
 using Core::Events::EventBroker;
 using Core::Statistics::PlayerStat;
@@ -100,7 +102,20 @@ void TournamentController::ListenToCharacters() {
     });
   }
   for (AIPlayer* ai : bp::FindAll<AIPlayer>(true)) {
-    ai->Died.AddListener([this](AIPlayer& dead) { OnAIDied(dead); });
+    ai->Died.AddListener([this](AIPlayer& dead) {
+      AnnounceTheShot(dead);
+      OnAIDied(dead);
+    });
+  }
+}
+
+// Where the player's own kills count up as a combo, the combo speaks for each of them in
+// the same place on the screen.
+void TournamentController::AnnounceTheShot(const AIPlayer& dead) const {
+  const bool countedByCombo = !GameDataX::Constants::OneKillToWin() &&
+                              Facts().spinState == MainGame::Management::GameState::Hitting;
+  if (auto* ui = uiManager.Get(); ui && !countedByCombo) {
+    ui->ShowRoundEnd(RoundEndStatus::AIDied, dead.Identity().name);
   }
 }
 
@@ -305,25 +320,56 @@ void TournamentController::OnTournamentEnd(float delay) {
 bp::Routine TournamentController::EndingRoutine(float delay) {
   co_await bp::WaitRealSeconds(delay);
   Core::SceneManagement::ResetTimeScale();
-  std::stack<std::string> names;
-  if (const auto* roster = playerHolder.Get()) {
-    names = roster->GetRandomFilledDeadPlayerNames(isWon);
-    const std::stack<int> podium = roster->GetRandomFilledDeadPlayerIndexes(isWon);
-    bp::Log::Info("[TournamentController] podium: {}", podium.empty() ? -1 : podium.top());
-  }
-  // The podium scene comes with the end presentation; its camera view is shown now.
-  Core::ActivateRoundCamera(Core::CameraView::WinnerPodium);
+  // One draw of the ranking for both: the podium and the board show the same order.
+  const std::vector<int> ranking = FinalRanking();
+  bp::Log::Info("[TournamentController] podium: {}", ranking.empty() ? -1 : ranking.front());
+  ShowThePodium(ranking);
   co_await bp::WaitRealSeconds(kLeaderboardDelay);
   Round = 0;
   IsRanEverInTournament = false;
-  if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(std::move(names));
+  if (auto* ui = uiManager.Get()) ui->ShowLeaderboard(NamesOf(ranking));
   co_await bp::WaitRealSeconds(kLeaderboardSeconds);
+  // The rewards come over the podium: its names would cross theirs.
+  if (auto* podium = WinnerPodium::Instance()) podium->ShowNames(false);
   // A won tournament's popups end with the menu's reload themselves.
   auto* ui = uiManager.Get();
   if (isWon && ui && Core::Provided<LevelEndFlow>::Get()) {
     ui->ShowNextPopup();
   } else if (auto* game = gameManager.Get()) {
     game->ReloadScene(0.0f, true);
+  }
+}
+
+std::vector<int> TournamentController::FinalRanking() const {
+  std::vector<int> ranking;
+  const auto* roster = playerHolder.Get();
+  if (!roster) return ranking;
+  for (std::stack<int> drawn = roster->GetRandomFilledDeadPlayerIndexes(isWon); !drawn.empty();
+       drawn.pop()) {
+    ranking.push_back(drawn.top());
+  }
+  return ranking;
+}
+
+// First place on top.
+std::stack<std::string> TournamentController::NamesOf(const std::vector<int>& ranking) {
+  std::stack<std::string> names;
+  const auto* identities = LevelDataManager::Instance();
+  for (auto index = ranking.rbegin(); index != ranking.rend(); ++index) {
+    names.push(*index == 0 || !identities ? GameDataX::PlayerData::PlayerName()
+                                          : identities->GetIdentity(*index).name);
+  }
+  return names;
+}
+
+void TournamentController::ShowThePodium(const std::vector<int>& ranking) const {
+  if (auto* ui = uiManager.Get()) ui->HideTheRound();
+  const auto place = [&](std::size_t at) { return at < ranking.size() ? ranking[at] : -1; };
+  if (auto* podium = WinnerPodium::Instance()) {
+    podium->Fill(place(0), place(1), place(2));
+    podium->Show();
+  } else {
+    Core::ActivateRoundCamera(Core::CameraView::WinnerPodium);
   }
 }
 

@@ -11,6 +11,8 @@
 // deciding event wins and later ones change nothing.
 
 #include <chrono>
+#include <stack>
+#include <string>
 #include <vector>
 
 #include "core/GameServices.h"
@@ -137,6 +139,11 @@ class TournamentController final : public bp::Component, public RoundCycle {
   void OnTournamentEnd(float delay);
   bp::Routine EndingRoutine(float delay);
   void ListenToCharacters();
+  void AnnounceTheShot(const AIPlayer& dead) const;
+  // Character indexes, first place first.
+  std::vector<int> FinalRanking() const;
+  static std::stack<std::string> NamesOf(const std::vector<int>& ranking);
+  void ShowThePodium(const std::vector<int>& ranking) const;
   void ListenToKillCam();
 
   // Copied from the dependency holder when created; any may be missing.

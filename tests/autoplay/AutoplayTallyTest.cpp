@@ -63,12 +63,14 @@ TEST_P(BotTally, OneLinePerTournamentItPlays) {
     done += 1;
     endsWhenDone = EndsInAnalytics();
   };
+  // At the top of the difficulty a tournament can run to fifty rounds, each reloaded
+  // behind the curtain.
   const bool played = StepUntil(
       [&] {
         if (test.anotherPlayerToo) Stats::SetGamesFinished(Stats::GamesFinished() + 1);
         return done > 0;
       },
-      900.0);
+      1800.0);
   const std::string text = Read(lines);
   std::fclose(lines);
   ASSERT_TRUE(played) << "two tournaments were counted";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Time.h"
 #include "support/EngineFixture.h"
 
@@ -147,6 +150,102 @@ TEST_F(SceneLoaderWithoutMainTest, AReloadThatCannotLoadMainDoesNotBlockTheNextO
   Settle();
   EXPECT_EQ(builds, 1) << "the next reload runs";
   EXPECT_FALSE(loader.IsTransitioning());
+}
+
+// Answers an open after a fixed time, as a drawn curtain does, and writes down every step.
+class RecordingCurtain final : public Core::SceneManagement::LoadingCurtain {
+ public:
+  static constexpr float kSeconds = 0.3f;
+  void OpenTransition(std::function<void()> onComplete) override {
+    steps->push_back("open");
+    Invoke(
+        [this, onComplete] {
+          steps->push_back("covered");
+          if (onComplete) onComplete();
+        },
+        kSeconds, true);
+  }
+  void CloseTransition(std::function<void()> onComplete) override {
+    steps->push_back("close");
+    if (onComplete) onComplete();
+  }
+  float OpeningSeconds() const override { return kSeconds; }
+  std::vector<std::string>* steps = nullptr;
+};
+
+class RoundMarker final : public bp::Component {
+ public:
+  void OnDestroy() override { steps->push_back("unload"); }
+  std::vector<std::string>* steps = nullptr;
+};
+
+struct CurtainCase {
+  const char* name;
+  bool useTransition;
+  bool noTransitionOnFirst;
+  std::vector<std::string> startUp;
+  std::vector<std::string> reload;
+};
+
+void PrintTo(const CurtainCase& test, std::ostream* out) {
+  *out << test.name;
+}
+
+class SceneLoaderCurtainTest : public SceneLoaderTest,
+                               public ::testing::WithParamInterface<CurtainCase> {
+ protected:
+  SceneLoaderCurtainTest() : SceneLoaderTest(false) {
+    engine.Scenes().RegisterBuilder("Main", [this](bp::Scene& main) {
+      steps.push_back("build");
+      main.CreateObject("Round").AddComponent<RoundMarker>().steps = &steps;
+    });
+  }
+  std::vector<std::string> steps;
+};
+
+TEST_P(SceneLoaderCurtainTest, LoadsHappenBehindTheCurtain) {
+  const CurtainCase& test = GetParam();
+  engine.Components().BeginBuild();
+  Create("LoadingScreen").AddComponent<RecordingCurtain>().steps = &steps;
+  auto& loader = Create("Loader").AddComponent<SceneLoader>();
+  loader.useTransition = test.useTransition;
+  loader.noTranisitionOnFirst = test.noTransitionOnFirst;
+  engine.Components().EndBuild();
+  Step(60);
+  EXPECT_EQ(steps, test.startUp) << "at start-up";
+  steps.clear();
+  loader.ReloadScene(0.0f, false);
+  Step(60);
+  EXPECT_EQ(steps, test.reload) << "at a reload";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, SceneLoaderCurtainTest,
+    ::testing::Values(CurtainCase{"StartUpUncovered",
+                                  true,
+                                  true,
+                                  {"build"},
+                                  {"open", "covered", "unload", "build", "close"}},
+                      CurtainCase{"StartUpCoveredToo",
+                                  true,
+                                  false,
+                                  {"open", "covered", "build", "close"},
+                                  {"open", "covered", "unload", "build", "close"}},
+                      CurtainCase{"NoTransitions", false, true, {"build"}, {"unload", "build"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneLoaderTest, TheOldRoundGoesOnlyOnceTheCurtainHasCoveredItAWhile) {
+  std::vector<std::string> steps;
+  engine.Components().BeginBuild();
+  Create("LoadingScreen").AddComponent<RecordingCurtain>().steps = &steps;
+  auto& loader = Create("Loader").AddComponent<SceneLoader>();
+  engine.Components().EndBuild();
+  Step();
+  loader.ReloadScene(0.0f, false);
+  Step(static_cast<int>((RecordingCurtain::kSeconds + SceneLoader::kCoveredMargin) * 60.0) - 2);
+  EXPECT_EQ(builds, 1) << "the margin after the cover is kept";
+  Step(30);
+  EXPECT_EQ(builds, 2);
 }
 
 }  // namespace

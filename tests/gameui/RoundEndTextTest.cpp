@@ -86,6 +86,34 @@ TEST_F(RoundEndTextTest, ItPlaysInRealTimeWhileTheGameIsSlowed) {
   EXPECT_EQ(plate->Alpha(), 0.0f);
 }
 
+struct StatusLines {
+  RoundEndStatus status;
+  int value;
+  const char* upper;
+  const char* lower;
+};
+
+TEST(RoundEndLinesTest, EveryStatusHasItsTwoLines) {
+  const StatusLines table[] = {
+      {RoundEndStatus::DISQUALIFIED, 0, "You are disqualified!", "Ann is shot"},
+      {RoundEndStatus::OneShotRoundPassed, 1, "Round passed!", "Ann is shot"},
+      {RoundEndStatus::EveryonePastFinishMissed, 2, "Everyone passed the finish", "Missed!"},
+      {RoundEndStatus::AmmoRanOut, 3, "Out of", "ammo!"},
+      {RoundEndStatus::AllClear, 4, "All", "clear!"},
+      {RoundEndStatus::AIDied, 5, "Ann", "is shot"},
+      {RoundEndStatus::NiceJob, 6, "Nice", "job!"},
+      {RoundEndStatus::YouSurvived, 7, "You", "survived!"},
+  };
+  for (const StatusLines& row : table) {
+    SCOPED_TRACE(ToString(row.status));
+    EXPECT_EQ(static_cast<int>(row.status), row.value);
+    const RoundEndLines lines = LinesOf(row.status, "Ann");
+    EXPECT_EQ(bp::text::ParseRichText(lines.upper).PlainText(), row.upper);
+    EXPECT_EQ(bp::text::ParseRichText(lines.lower).PlainText(), row.lower);
+  }
+  EXPECT_STREQ(ToString(RoundEndStatus::AIDied), "AIDied");
+}
+
 TEST(RoundEndLinesTest, AShotPlayersNameShowsAsTyped) {
   const std::string lower = LinesOf(RoundEndStatus::DISQUALIFIED, "<color=red>Ann").lower;
   EXPECT_EQ(bp::text::ParseRichText(lower).PlainText(), "<color=red>Ann is shot");

@@ -10,6 +10,7 @@
 #include "core/TutorialEvents.h"
 #include "gameui/Countdown.h"
 #include "gameui/GameStartWarner.h"
+#include "gameui/LeaderboardCanvas.h"
 #include "gameui/MinigameInPlay.h"
 #include "mechanics/ShotEvents.h"
 #include "platform/engine/GameObject.h"
@@ -181,13 +182,21 @@ TEST_F(UIManagerTest, TheLeaderboardStandsAloneOverTheRound) {
   ui->fixedCanvas = &fixed;
   ui->ActivateGroup(Group::Shooting);
   StepRealSeconds(0.5);
-  auto& board = Create("Board").AddComponent<bp::ui::Text>();
-  ui->leaderboardText = &board;
+  auto& board = Create("Board").AddComponent<LeaderboardCanvas>();
+  bp::ui::Text* places[2] = {};
+  for (auto*& place : places) {
+    bp::GameObject& row = Create("Row");
+    place = &Create("Name").AddComponent<bp::ui::Text>();
+    place->GetTransform().SetParent(&row.GetTransform(), false);
+    board.rankingsNames.push_back(place);
+  }
+  ui->leaderboard = &board;
   std::stack<std::string> players;
   players.push("<b>Ann");
   players.push("Guest");
   ui->ShowLeaderboard(players);
-  EXPECT_EQ(bp::text::ParseRichText(board.GetText()).PlainText(), "1. Guest\n2. <b>Ann\n")
+  EXPECT_EQ(bp::text::ParseRichText(places[0]->GetText()).PlainText(), "Guest");
+  EXPECT_EQ(bp::text::ParseRichText(places[1]->GetText()).PlainText(), "<b>Ann")
       << "a name shows as it is written";
   EXPECT_EQ(fixed.Alpha(), 0.0f) << "the round-end text lives there";
   EXPECT_EQ(inGame.Alpha(), 0.0f);

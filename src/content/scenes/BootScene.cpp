@@ -3,6 +3,7 @@
 #include "characters/MainPlayer.h"
 #include "content/props/Gravestones.h"
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/MainSceneParts.h"
 #include "content/screens/AdPanel.h"
 #include "content/screens/ServiceScreens.h"
 #include "core/AudioManager.h"
@@ -131,6 +132,7 @@ void AddServiceScreens(bp::Scene& scene, const GameSceneOptions& options) {
   content::screens::BuildRatingPrompt(scene, options.device);
   content::screens::BuildConsentPanel(scene, options.attribution, options.device);
   if (options.adNetwork) content::screens::BuildAdPanel(scene, options.adNetwork);
+  AddLoadingScreen(scene);
 }
 
 }  // namespace

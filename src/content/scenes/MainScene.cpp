@@ -99,6 +99,7 @@ void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
   AddBottle(scene);
   AddGround(scene);
   AddCharacters(scene, options.data.weapons);
+  AddWinnerPodium(scene);
   AddCameraViews(scene);
   AddRoundScreens(scene, options.data.weapons);
   AddPartyHouse(scene, options.data.propCosts);

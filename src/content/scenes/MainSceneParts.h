@@ -9,6 +9,10 @@
 #include "tournament/PartyHouseData.h"
 
 class BasePlayer;
+class UIManager;
+namespace content::screens {
+class ScreenBuilder;
+}
 class AIPlayer;
 class MainPlayer;
 class UIManager;
@@ -16,6 +20,13 @@ class UIManager;
 namespace content::scenes {
 
 void AddRoundScreens(bp::Scene& scene, const WeaponCatalog& weapons);
+// The ranking, verdict and lifetime record at a tournament's end, on its group's screen.
+void BuildLeaderboardScreen(content::screens::ScreenBuilder& b, bp::GameObject& screen,
+                            UIManager& ui);
+// The podium past the finish line, hidden until a tournament ends.
+void AddWinnerPodium(bp::Scene& scene);
+// Boot's loading screen, which covers every reload of Main.
+void AddLoadingScreen(bp::Scene& scene);
 // A virtual camera for every view, and the main camera the brain moves.
 void AddCameraViews(bp::Scene& scene);
 // Seat 0 the main player, seats 1 to 9 the AI players.

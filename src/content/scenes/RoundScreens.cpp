@@ -38,7 +38,6 @@ using content::screens::kWidth;
 using content::screens::ScreenBuilder;
 constexpr float kTitleHeight = 2095.0f;
 const bp::Vec2 kTitleSize{560.0f, 110.0f};
-const bp::ui::Color kBoard = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xF5);
 
 // A round button with a shield: the player's privacy choices.
 void PrivacyButton(ScreenBuilder& b, bp::GameObject& screen, HomeScreen& menu, UIManager& ui) {
@@ -75,18 +74,6 @@ void HomeScreenContent(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) 
   menu.playButton = &b.Button(screen, home::kPlayCentre, home::kPlaySize, kCoral, "<b>PLAY</b>",
                               92.0f, bp::ui::kWhite)
                          .button;
-}
-
-// A dark board over the bright finish, the ranking in large white type that reads at a
-// glance, aligned on its place numbers.
-void LeaderboardContent(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
-  auto& board = b.Card(screen, {kMiddle, 1250.0f}, {900.0f, 1300.0f}, kBoard, "Board");
-  board.SetShape(bp::ui::UiShape::RoundedRectangle, 64.0f);
-  b.Label(screen, {kMiddle, 1790.0f}, {820.0f, 130.0f}, "<b>LEADERBOARD</b>", 84.0f,
-          content::hud::kGold);
-  auto& ranking = b.Label(screen, {kMiddle, 1170.0f}, {560.0f, 1000.0f}, "", 68.0f, bp::ui::kWhite);
-  ranking.SetAlignment(bp::ui::HorizontalAlign::Left, bp::ui::VerticalAlign::Middle);
-  ui.leaderboardText = &ranking;
 }
 
 // Low in the middle, where a thumb rests: a fixed ring and the knob it holds.
@@ -136,7 +123,7 @@ void GroupScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui,
     } else if (group == Group::PartyHouse) {
       // Built with the party house (AddPartyHouse).
     } else if (group == Group::Leaderboard) {
-      LeaderboardContent(b, screen, ui);
+      BuildLeaderboardScreen(b, screen, ui);
     } else if (group == Group::MultiShootUnlockPanel) {
       content::hud::BuildMultiShootUnlockPanel(b, screen, ui);
     } else if (group == Group::WeaponRewardPanel) {

@@ -21,10 +21,12 @@
 
 #include "ScenarioFixture.h"
 #include "core/TypeName.h"
+#include "platform/engine/Find.h"
 #include "platform/sdk/CrossPromotion.h"
 #include "platform/sdk/LocalAdNetwork.h"
 #include "progress/GameDataX.h"
 #include "tournament/GameManager.h"
+#include "tournament/PartyHouseCanvas.h"
 #include "tournament/TournamentController.h"
 
 namespace bp::test {
@@ -52,6 +54,9 @@ const std::map<std::string_view, std::string_view> kNotPlaced = {
      "a self-contained body that falls and stands up again: characters fall only when they "
      "die (Ragdoll)"},
     {"Laser", "an aim line no gun draws: the rifle's laser switch does nothing"},
+    {"Leaderboard",
+     "the list leaderboard: no step of the game fills one; a tournament's end ranks on "
+     "LeaderboardCanvas, whose rows are LeaderboardElements"},
     {"RotateWithSwipe",
      "a self-contained camera helper no view uses: the views follow "
      "(SmoothFollow) and the camera brain blends them"},
@@ -249,6 +254,13 @@ TEST_F(ComponentPlacementTest, EveryComponentTypeOfTheGameIsPlacedOrListedWithIt
   GameDataX::Set(SettingsKeys::ShootingMode, 2);
   StartGame();
   NotePlaced();
+  // The party house's room is built when the player opens it, which the bot does only on
+  // a coin's toss.
+  auto* house = FindFirst<PartyHouseCanvas>(true);
+  ASSERT_NE(house, nullptr);
+  house->Show(true);
+  Play(1.0);
+  house->Show(false);
   PlayAnAIsRoundOfHits();
   PlayLevel(7, 30.0);
   PlayLevel(8, 30.0);

@@ -160,6 +160,21 @@ bool ScenarioFixture::WinTheTournament(const std::function<void(int round)>& eac
   return false;
 }
 
+bool ScenarioFixture::ShootEveryAIOut() {
+  for (int round = 0; round < 12; ++round) {
+    const GameState phase = WaitForRoundPhase();
+    if (phase == GameState::Running) DisarmTheShooter();
+    if (AIPlayer* victim = Runner()) {
+      victim->Die();
+    } else if (!StepUntil([&] { return !Controller().IsGameContinuing; })) {
+      return false;
+    }
+    if (ActiveAIs().empty()) return true;
+    if (!WaitForReload()) return false;
+  }
+  return false;
+}
+
 bool ScenarioFixture::GiveUpTheContinue() {
   const GameObject* giveUp = nullptr;
   const bool shown = StepUntil(

@@ -46,6 +46,9 @@ class ScenarioFixture : public EngineFixture {
   // In a round an AI shoots: waits for its plan and empties it, so that no one is shot
   // unless the test says so. Returns the shooter, or null in other rounds.
   AIPlayer* DisarmTheShooter();
+  // Plays from the first round until every AI player is out: a runner is shot in each
+  // round, and a round the last AI shoots is survived. False when it took over twelve rounds.
+  bool ShootEveryAIOut();
   // Waits for the continue or skip-level panel after the main player's death and presses
   // its give-up button once it shows; false when it did not come.
   bool GiveUpTheContinue();

@@ -11,6 +11,7 @@
 
 #include "ScenarioFixture.h"
 #include "autoplay/AutoplayBot.h"
+#include "gameui/RoundTransition.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Random.h"
 #include "platform/render/Camera.h"
@@ -18,7 +19,9 @@
 #include "platform/render/RenderService.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/FontSet.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SdfTextLayouter.h"
 #include "platform/ui/Text.h"
@@ -32,6 +35,28 @@ struct Shown {
   std::string name;
   ui::UiRect box;
 };
+
+int SortOrderOf(const GameObject& object) {
+  const auto* canvas = object.GetComponentInParent<ui::Canvas>();
+  return canvas ? canvas->SortOrder() : 0;
+}
+
+bool Inside(const ui::UiRect& inner, const ui::UiRect& outer) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+// A card of a screen drawn above the text's hides it when the card is all but opaque.
+bool HiddenUnderACard(const ui::Text& text, const ui::UiRect& box) {
+  const int below = SortOrderOf(text.Owner());
+  for (ui::Image* card : FindAll<ui::Image>()) {
+    if (!card->Enabled() || SortOrderOf(card->Owner()) <= below) continue;
+    if (card->GetColor().a * ui::GroupStateOf(card->Owner()).alpha < 0.9f) continue;
+    const auto* place = card->GetComponent<ui::RectTransform>();
+    if (place && Inside(box, place->Frame().ScreenBounds())) return true;
+  }
+  return false;
+}
 
 // Where a text's letters are on the screen, if a player can see them now.
 bool SeenText(ui::Text& text, Shown& shown) {
@@ -55,6 +80,7 @@ bool SeenText(ui::Text& text, Shown& shown) {
   shown.box = {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
                glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
   if (shown.box.Size().x <= 1.0f || shown.box.Size().y <= 1.0f) return false;
+  if (HiddenUnderACard(text, shown.box)) return false;
   shown.name = fmt::format("{} \"{}\"", text.Owner().Name(), text.GetText());
   return true;
 }
@@ -89,6 +115,9 @@ TEST_P(TextOverlapScenarioTest, NoTwoVisibleTextsCoverEachOther) {
   std::map<std::string, int> overlaps;
   for (int frame = 0; frame < 60 * 240; frame += 5) {
     Step(5);
+    // Shut, the loading curtain hides every text below it.
+    const auto* curtain = FindFirst<RoundTransition>();
+    if (curtain && curtain->HidesTheScreen()) continue;
     std::vector<Shown> seen;
     for (ui::Text* text : FindAll<ui::Text>()) {
       Shown shown;
