@@ -8,6 +8,7 @@
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/scenes/MenuScreens.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
@@ -147,8 +148,9 @@ void AddRoundScreens(bp::Scene& scene) {
   canvas.AddComponent<bp::ui::Canvas>();
   auto& ui = canvas.AddComponent<UIManager>();
   GroupScreens(b, canvas, ui);
-  const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
+  auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
   content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
+  if (home) BuildMenuScreens(b, canvas, ui, *home);
 }
 
 }  // namespace content::scenes

@@ -17,6 +17,26 @@ bool SameSettings(const TextLayoutRequest& a, const TextLayoutRequest& b) {
          a.lineSpacing == b.lineSpacing && a.font == b.font;
 }
 
+bool Holds(Vec2 block, const TextLayoutResult& layout) {
+  constexpr float kSlack = 0.5f;
+  const Vec2 size = layout.bounds.Size();
+  return block.x <= 0.0f || block.y <= 0.0f ||
+         (size.x <= block.x + kSlack && size.y <= block.y + kSlack);
+}
+
+// The reader's scale first, then halfway, then the size as built: the largest that fits.
+TextLayoutResult ScaledLayout(TextLayouter& layouter, TextLayoutRequest request, float scale) {
+  const float base = request.fontSize;
+  for (const float step : {scale, (1.0f + scale) / 2.0f}) {
+    if (step <= 1.0f) break;
+    request.fontSize = base * step;
+    TextLayoutResult layout = layouter.Layout(request);
+    if (Holds(request.blockSize, layout)) return layout;
+  }
+  request.fontSize = base;
+  return layouter.Layout(request);
+}
+
 UiRect Offset(UiRect rect, Vec2 by) {
   return {rect.min + by, rect.max + by};
 }
@@ -39,7 +59,10 @@ void Text::SetLineSpacing(float spacing) {
 const TextLayoutResult& Text::LayoutFor(Vec2 blockSize) {
   TextLayoutRequest request{text_, fontSize_, blockSize,    horizontal_, vertical_,
                             wrap_, richText_, lineSpacing_, font_};
-  if (hasLayout_ && laidOutText_ == text_ && SameSettings(request, laidOutRequest_)) return layout_;
+  const float scale = Ui().TextScale();
+  if (hasLayout_ && laidOutText_ == text_ && laidOutScale_ == scale &&
+      SameSettings(request, laidOutRequest_))
+    return layout_;
   TextLayouter* layouter = Ui().GetTextLayouter();
   if (!layouter) {
     if (!warnedNoLayouter_)
@@ -48,7 +71,8 @@ const TextLayoutResult& Text::LayoutFor(Vec2 blockSize) {
     layout_ = {};
     return layout_;
   }
-  layout_ = layouter->Layout(request);
+  layout_ = ScaledLayout(*layouter, request, scale);
+  laidOutScale_ = scale;
   laidOutText_ = text_;
   laidOutRequest_ = request;
   laidOutRequest_.text = {};
