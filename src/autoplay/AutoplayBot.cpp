@@ -40,6 +40,10 @@ void AutoplayBot::OnFrame() {
     tapQueued = false;
     return;
   }
+  if (PauseNowAndThen()) {
+    tapQueued = false;
+    return;
+  }
   PressPlay();
   TapWhenReady();
   DodgeWhenWarned();
@@ -95,7 +99,9 @@ void AutoplayBot::PressPlay() {
     menuFrames = 0;
     return;
   }
-  if (++menuFrames >= kMenuFrames) home->Play();
+  ++menuFrames;
+  if (DoMenuChores(menuFrames)) return;
+  if (menuFrames >= kMenuFrames) home->Play();
 }
 
 void AutoplayBot::TapWhenReady() {

@@ -22,9 +22,10 @@ bool PausePanel::RoundInPlay() {
   const auto* ui = UIManager::Instance();
   if (!controller || !ui || TournamentController::Round == 0 || !controller->IsGameContinuing)
     return false;
+  // None: the rifle's turn before the scope comes up.
   const Group group = ui->uiGroupController.ActiveGroup();
-  return group == Group::Bottle || group == Group::Shooting || group == Group::Football ||
-         group == Group::Running;
+  return group == Group::None || group == Group::Bottle || group == Group::Shooting ||
+         group == Group::Football || group == Group::Running;
 }
 
 bool PausePanel::Open() {
