@@ -46,6 +46,13 @@ constexpr float kColumnStep = 185.0f;
 // Field characters beyond the longest name, so a long paste shows the warning, not a cut.
 constexpr int kFieldLimit = kLongestPlayerName * 2;
 
+// Dims what lies under a screen that takes every tap.
+void Shade(ScreenBuilder& b, bp::GameObject& screen) {
+  auto& shade = b.Card(screen, {kMiddle, screens::kHeight / 2.0f}, {screens::kWidth, screens::kHeight},
+                       kShade, "Shade");
+  shade.SetShape(bp::ui::UiShape::Rectangle);
+}
+
 // A round button with a word under it; the tap goes to `action` while `group` shows.
 bp::ui::Image& RoundButton(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
                            const std::string& word, UIManager& ui, Group group,
@@ -53,7 +60,8 @@ bp::ui::Image& RoundButton(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 ce
   auto& face = b.Card(parent, centre, {kRoundButton, kRoundButton}, hud::kPlate, word + "Button");
   face.SetShape(bp::ui::UiShape::Circle);
   b.Label(face.Owner(), {kRoundButton / 2.0f, kRoundButton / 2.0f}, {140.0f, 120.0f},
-          fmt::format("<b>{}</b>", word), fontSize, bp::ui::kWhite);
+          fmt::format("<b>{}</b>", word), fontSize, bp::ui::kWhite)
+      .SetWrap(false);
   auto& button = face.Owner().AddComponent<bp::ui::Button>();
   button.SetTransition(bp::ui::Selectable::Transition::Scale);
   ui.uiGroupController.OnTap(group, button, std::move(action));
@@ -101,7 +109,7 @@ void Switches(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, MainMenuCan
 // Child 1 of a slot holds one icon per ProgressIcon after None, in that order.
 void SlotIcons(ScreenBuilder& b, bp::GameObject& icons) {
   constexpr float kIcon = 30.0f;
-  const bp::Vec2 at{kSlotWidth / 2.0f, kSlotHeightWithIcon - 20.0f};
+  const bp::Vec2 at{kSlotWidth / 2.0f, kSlotHeightWithIcon - 36.0f};
   hud::EggIcon(b, icons, at, kIcon).SetName("Kept");
   hud::SkullIcon(b, icons, at, kIcon).SetName("Boss");
   hud::BallIcon(b, icons, at, kIcon).SetName("Football");
@@ -120,6 +128,7 @@ void ProgressBar(ScreenBuilder& b, bp::GameObject& home, MainMenuCanvas& menu) {
   constexpr float kStep = 60.0f;
   bp::GameObject& bar = b.Element(home, {kMiddle, 870.0f}, {kStep * kSlots, kSlotHeightWithIcon},
                                   "ProgressBar");
+  screens::PivotAtCentre(bar);
   bar.GetTransform().SetLocalScale(bp::Vec3(kScale, kScale, 1.0f));
   for (int i = 0; i < kSlots; ++i) {
     const float x = kStep * (static_cast<float>(i) + 0.5f);
@@ -134,7 +143,7 @@ void ProgressBar(ScreenBuilder& b, bp::GameObject& home, MainMenuCanvas& menu) {
     auto* place = slot.Owner().GetComponent<bp::ui::RectTransform>();
     // Slots grow upwards from the bar's floor.
     place->SetPivot({0.5f, 0.0f});
-    place->SetAnchoredPosition({x - kStep * kSlots / 2.0f, -kSlotHeightWithIcon / 2.0f});
+    place->SetAnchoredPosition({x, 0.0f});
     menu.progressBarItems.emplace_back(place);
   }
   menu.progressBar = &bar;
@@ -143,7 +152,7 @@ void ProgressBar(ScreenBuilder& b, bp::GameObject& home, MainMenuCanvas& menu) {
 void MultishootNotice(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui,
                       MainMenuCanvas& menu) {
   bp::GameObject& notice = b.Stretched(canvas, "MultishootUnlockPanel");
-  b.Card(notice, {kMiddle, 1218.0f}, {screens::kWidth, screens::kHeight}, kShade, "Shade");
+  Shade(b, notice);
   auto& card = b.Card(notice, {kMiddle, 1250.0f}, {860.0f, 520.0f}, kCard, "Card");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 48.0f);
   b.Label(card.Owner(), {430.0f, 390.0f}, {780.0f, 120.0f}, "<b>MULTI-SHOT!</b>", 80.0f);
@@ -215,7 +224,7 @@ bp::ui::Button& SettingButton(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2
 
 SettingsPanel& Settings(ScreenBuilder& b, bp::GameObject& canvas) {
   bp::GameObject& screen = b.Stretched(canvas, "SettingsPanel");
-  b.Card(screen, {kMiddle, 1218.0f}, {screens::kWidth, screens::kHeight}, kShade, "Shade");
+  Shade(b, screen);
   auto& board = b.Card(screen, {kMiddle, 1250.0f}, {960.0f, 1500.0f}, kBoard, "Board");
   board.SetShape(bp::ui::UiShape::RoundedRectangle, 64.0f);
   bp::GameObject& in = board.Owner();
@@ -226,7 +235,7 @@ SettingsPanel& Settings(ScreenBuilder& b, bp::GameObject& canvas) {
       &SettingButton(b, in, {260.0f, 1230.0f}, kHalf, "SOUND", [&panel] { panel.OnClickVolumeButton(); });
   panel.hapticButton = &SettingButton(b, in, {700.0f, 1230.0f}, kHalf, "VIBRATION",
                                       [&panel] { panel.OnClickHapticButton(); });
-  b.Label(in, {480.0f, 1080.0f}, {880.0f, 70.0f}, "Text size", 48.0f, bp::ui::kWhite);
+  b.Label(in, {480.0f, 1080.0f}, {880.0f, 100.0f}, "Text size", 48.0f, bp::ui::kWhite);
   for (std::size_t i = 0; i < panel.textSizeButtons.size(); ++i) {
     const int percent = SettingsController::kTextSizes[i];
     panel.textSizeButtons[i] =
@@ -237,8 +246,9 @@ SettingsPanel& Settings(ScreenBuilder& b, bp::GameObject& canvas) {
                                              "REDUCED MOTION", [&panel] { panel.OnClickReducedMotion(); });
   panel.colourSafeButton = &SettingButton(b, in, {480.0f, 630.0f}, {840.0f, 130.0f},
                                           "COLOUR-SAFE PALETTE", [&panel] { panel.OnClickColourSafe(); });
-  auto& value = b.Label(in, {480.0f, 480.0f}, {840.0f, 70.0f}, "", 48.0f, bp::ui::kWhite);
-  auto& track = b.Card(in, {480.0f, 390.0f}, {760.0f, 40.0f}, hud::kPlate, "SensitivityTrack");
+  auto& value = b.Label(in, {480.0f, 480.0f}, {840.0f, 100.0f}, "", 48.0f, bp::ui::kWhite);
+  auto& track = b.Card(in, {480.0f, 390.0f}, {760.0f, 40.0f}, bp::ui::Rgba8(0xFF, 0xFF, 0xFF, 0x40),
+                       "SensitivityTrack");
   auto& fill = b.Card(track.Owner(), {380.0f, 20.0f}, {760.0f, 40.0f}, hud::kGold, "Fill");
   fill.SetRaycastTarget(false);
   auto* fillPlace = fill.Owner().GetComponent<bp::ui::RectTransform>();
@@ -266,7 +276,7 @@ PausePanel& Pause(ScreenBuilder& b, bp::GameObject& canvas, SettingsPanel& setti
   bp::GameObject& holder = b.Stretched(canvas, "Pause");
   auto& pause = holder.AddComponent<PausePanel>();
   bp::GameObject& screen = b.Stretched(holder, "PausePanel");
-  b.Card(screen, {kMiddle, 1218.0f}, {screens::kWidth, screens::kHeight}, kShade, "Shade");
+  Shade(b, screen);
   auto& board = b.Card(screen, {kMiddle, 1250.0f}, {860.0f, 900.0f}, kBoard, "Board");
   board.SetShape(bp::ui::UiShape::RoundedRectangle, 64.0f);
   b.Label(board.Owner(), {430.0f, 790.0f}, {780.0f, 120.0f}, "<b>PAUSED</b>", 90.0f, hud::kGold);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -24,17 +25,27 @@ bool Holds(Vec2 block, const TextLayoutResult& layout) {
          (size.x <= block.x + kSlack && size.y <= block.y + kSlack);
 }
 
-// The reader's scale first, then halfway, then the size as built: the largest that fits.
+std::size_t LineCount(const TextLayoutResult& layout) {
+  std::set<int> lines;
+  for (const CaretStop& stop : layout.carets) lines.insert(static_cast<int>(stop.bottom.y));
+  return lines.size();
+}
+
+// The reader's scale first, then halfway, then the size as built: the largest that fits
+// without breaking a word that fitted on its line (a grown text may take a new line only
+// where it has a space to break at).
 TextLayoutResult ScaledLayout(TextLayouter& layouter, TextLayoutRequest request, float scale) {
   const float base = request.fontSize;
+  TextLayoutResult built = layouter.Layout(request);
+  const auto spaces = static_cast<std::size_t>(std::count(request.text.begin(), request.text.end(), ' '));
   for (const float step : {scale, (1.0f + scale) / 2.0f}) {
     if (step <= 1.0f) break;
     request.fontSize = base * step;
     TextLayoutResult layout = layouter.Layout(request);
-    if (Holds(request.blockSize, layout)) return layout;
+    if (Holds(request.blockSize, layout) && LineCount(layout) <= LineCount(built) + spaces)
+      return layout;
   }
-  request.fontSize = base;
-  return layouter.Layout(request);
+  return built;
 }
 
 UiRect Offset(UiRect rect, Vec2 by) {
