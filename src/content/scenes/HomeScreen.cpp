@@ -5,6 +5,7 @@
 #include "characters/BasePlayer.h"
 #include "characters/MainPlayer.h"
 #include "core/ShownName.h"
+#include "content/scenes/MainMenuCanvas.h"
 #include "core/DependencyHolder.h"
 #include "gameui/PlayerNameRule.h"
 #include "gameui/RateUsPopup.h"
@@ -147,6 +148,7 @@ void HomeScreen::Play() {
   auto* controller = holder ? holder->TournamentController() : nullptr;
   if (!controller) return;
   played = true;
+  if (auto* menu = Owner().GetComponent<MainMenuCanvas>()) menu->HideSideButtons();
   SetNamesVisible(true);
   SetCrossPromotionHomeScreen(false);
   controller->StartTheRound();

@@ -16,6 +16,7 @@
 #include "platform/ui/UiTweens.h"
 #include "progress/GameDataX.h"
 #include "tournament/MinigameManager.h"
+#include "tournament/TournamentController.h"
 
 namespace content::scenes {
 
@@ -55,7 +56,8 @@ void MainMenuCanvas::OnStart() {
   SettingsController::ApplyStored();
   SetupSettingsScreen();
   RefreshUnlockNotifications();
-  StartRoutine(ShowAndSetProgressBar());
+  // A round's scene has the menu too, unseen: the bar and its notice are the menu's.
+  if (TournamentController::Round == 0) StartRoutine(ShowAndSetProgressBar());
 }
 
 void MainMenuCanvas::OnEnable() {
@@ -107,6 +109,12 @@ void MainMenuCanvas::SetupProgressBar() {
     }
     ShowIcon(*children[1], plan[i].icon, plan[i].iconAlpha);
     slot->SetSizeDelta({kSlotWidth, plan[i].height});
+  }
+}
+
+void MainMenuCanvas::HideSideButtons() {
+  for (const auto& button : sideButtons) {
+    if (auto* live = button.Get()) live->SetActive(false);
   }
 }
 

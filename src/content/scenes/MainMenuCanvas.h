@@ -66,6 +66,11 @@ class MainMenuCanvas final : public bp::Component {
 
   bool MultishootNoticeShown() const { return multishootShown; }
 
+  // The buttons beside the circle, where the characters' name tags float once a round
+  // begins: they go at once when play is pressed rather than with the menu's fade.
+  std::vector<bp::Ref<bp::GameObject>> sideButtons;
+  void HideSideButtons();
+
  private:
   bp::Routine ShowAndSetProgressBar();
   void AnimateSwitch(bp::ui::Image* background, bp::tween::TweenHandle& running, bool on);

@@ -10,6 +10,7 @@
 #include "content/scenes/MainMenuCanvas.h"
 #include "content/scenes/PausePanel.h"
 #include "content/screens/ScreenBuilder.h"
+#include "gameui/KeyboardNavigation.h"
 #include "gameui/PlayerNameRule.h"
 #include "gameui/ProgressBarPlan.h"
 #include "gameui/SensitivitySlider.h"
@@ -58,6 +59,9 @@ bp::ui::Image& RoundButton(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 ce
                            const std::string& word, UIManager& ui, Group group,
                            std::function<void()> action, float fontSize = 30.0f) {
   auto& face = b.Card(parent, centre, {kRoundButton, kRoundButton}, hud::kPlate, word + "Button");
+  if (auto* menu = parent.GetComponent<MainMenuCanvas>(); menu && group == Group::HomeScreen) {
+    menu->sideButtons.emplace_back(&face.Owner());
+  }
   face.SetShape(bp::ui::UiShape::Circle);
   b.Label(face.Owner(), {kRoundButton / 2.0f, kRoundButton / 2.0f}, {140.0f, 120.0f},
           fmt::format("<b>{}</b>", word), fontSize, bp::ui::kWhite)
@@ -149,9 +153,9 @@ void ProgressBar(ScreenBuilder& b, bp::GameObject& home, MainMenuCanvas& menu) {
   menu.progressBar = &bar;
 }
 
-void MultishootNotice(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui,
+void MultishootNotice(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
                       MainMenuCanvas& menu) {
-  bp::GameObject& notice = b.Stretched(canvas, "MultishootUnlockPanel");
+  bp::GameObject& notice = b.Stretched(home, "MultishootUnlockPanel");
   Shade(b, notice);
   auto& card = b.Card(notice, {kMiddle, 1250.0f}, {860.0f, 520.0f}, kCard, "Card");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 48.0f);
@@ -298,9 +302,28 @@ PausePanel& Pause(ScreenBuilder& b, bp::GameObject& canvas, SettingsPanel& setti
   return pause;
 }
 
-void SettingsEntry(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, SettingsPanel& settings) {
-  RoundButton(b, home, {975.0f, 250.0f}, "SETTINGS", ui, Group::HomeScreen,
-              [&settings] { settings.Open(); }, 25.0f);
+// The settings stand alone on the screen: the menu fades out under them and back after,
+// and a paused round's panel makes way for them.
+void SettingsEntry(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, SettingsPanel& settings,
+                   PausePanel& pause) {
+  RoundButton(
+      b, home, {975.0f, 250.0f}, "SETTINGS", ui, Group::HomeScreen,
+      [&settings, &ui] {
+        // Gone at once, not faded: the settings' texts would stand over the menu's.
+        ui.ActivateGroup(Group::None);
+        auto& menu = ui.uiGroupController.GetCanvasGroup(Group::HomeScreen);
+        FadeCanvasGroup(menu, false, 0.0f);
+        menu.SetAlpha(0.0f);
+        settings.Open();
+      },
+      25.0f);
+  settings.closed.AddListener([&ui, &pause] {
+    if (pause.IsOpen()) {
+      if (auto* panel = pause.panel.Get()) panel->SetActive(true);
+    } else if (ui.uiGroupController.ActiveGroup() == Group::None && !PausePanel::RoundInPlay()) {
+      ui.ActivateGroup(Group::HomeScreen);
+    }
+  });
 }
 
 void PartyHouseBack(ScreenBuilder& b, UIManager& ui, MainMenuCanvas& menu) {
@@ -308,6 +331,23 @@ void PartyHouseBack(ScreenBuilder& b, UIManager& ui, MainMenuCanvas& menu) {
   auto back = b.Button(house, {kMiddle, 250.0f}, {460.0f, 150.0f}, kCoral, "<b>BACK</b>", 64.0f,
                        bp::ui::kWhite);
   ui.uiGroupController.OnTap(Group::PartyHouse, back.button, [&menu] { menu.ShowPartyHouse(false); });
+}
+
+// The screen on top takes the keys: an open overlay, else the menu or an offer's screen;
+// none while a round is played, where the arrows steer.
+void KeysFollowTheTopScreen(bp::GameObject& canvas, UIManager& ui, SettingsPanel& settings,
+                            PausePanel& pause, MainMenuCanvas& menu) {
+  auto& keys = canvas.AddComponent<KeyboardNavigation>();
+  keys.scope = [&ui, &settings, &pause, &menu]() -> bp::GameObject* {
+    if (settings.IsOpen()) return &settings.Owner();
+    if (pause.IsOpen()) return pause.panel.Get();
+    if (auto* notice = menu.multishootUnlockPanel.Get(); notice && notice->ActiveSelf()) return notice;
+    const Group group = ui.uiGroupController.ActiveGroup();
+    const bool round = group == Group::None || group == Group::Bottle ||
+                       group == Group::Shooting || group == Group::Football ||
+                       group == Group::Running;
+    return round ? nullptr : &ui.uiGroupController.GetCanvasGroup(group).Owner();
+  };
 }
 
 }  // namespace
@@ -323,14 +363,15 @@ void BuildMenuScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui, H
   NamePrompt(b, screen, ui, home);
   home.startButton = home.playButton.Get() ? &home.playButton.Get()->Owner() : nullptr;
   PartyHouseBack(b, ui, menu);
-  MultishootNotice(b, canvas, ui, menu);
+  MultishootNotice(b, screen, ui, menu);
   SettingsPanel& settings = Settings(b, canvas);
-  SettingsEntry(b, screen, ui, settings);
   PausePanel& pause = Pause(b, canvas, settings);
+  SettingsEntry(b, screen, ui, settings, pause);
   auto& back = canvas.AddComponent<BackNavigation>();
   back.settings = &settings;
   back.pause = &pause;
   back.menu = &menu;
+  KeysFollowTheTopScreen(canvas, ui, settings, pause, menu);
 }
 
 }  // namespace content::scenes

@@ -1,11 +1,13 @@
 #include "content/scenes/PausePanel.h"
 
+#include "characters/BasePlayer.h"
 #include "core/DependencyHolder.h"
 #include "core/SceneLoader.h"
 #include "gameui/SettingsController.h"
 #include "gameui/SettingsPanel.h"
 #include "gameui/UIManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
@@ -33,6 +35,7 @@ bool PausePanel::Open() {
   open = true;
   bp::Time::SetPaused(true);
   bp::AudioListener::SetPaused(true);
+  HideNames();
   if (auto* shown = panel.Get()) shown->SetActive(true);
   bp::Log::Info("[PausePanel] paused");
   return true;
@@ -43,8 +46,25 @@ void PausePanel::Unpause() {
   open = false;
   openedByFocusLoss = false;
   bp::Time::SetPaused(false);
+  ShowHiddenNames();
   // Sound comes back only if the player has it on.
   SettingsController::SetSoundsEnabled(SettingsController::SoundsOn());
+}
+
+void PausePanel::HideNames() {
+  hiddenNames.clear();
+  for (BasePlayer* player : bp::FindAll<BasePlayer>()) {
+    if (!player->NameVisible()) continue;
+    player->SetNameVisible(false);
+    hiddenNames.emplace_back(player);
+  }
+}
+
+void PausePanel::ShowHiddenNames() {
+  for (const auto& player : hiddenNames) {
+    if (auto* live = player.Get()) live->SetNameVisible(true);
+  }
+  hiddenNames.clear();
 }
 
 void PausePanel::Resume() {
@@ -56,7 +76,10 @@ void PausePanel::Resume() {
 }
 
 void PausePanel::OpenSettings() {
-  if (auto* shown = settings.Get(); shown && open) shown->Open();
+  auto* shown = settings.Get();
+  if (!shown || !open) return;
+  if (auto* own = panel.Get()) own->SetActive(false);
+  shown->Open();
 }
 
 void PausePanel::QuitToMenu() {

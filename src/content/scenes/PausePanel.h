@@ -5,8 +5,11 @@
 // when the focus returns. The pause never outlives the round scene: destroying the panel
 // ends it.
 
+#include <vector>
+
 #include "platform/engine/Component.h"
 
+class BasePlayer;
 class SettingsPanel;
 
 namespace content::scenes {
@@ -31,7 +34,11 @@ class PausePanel final : public bp::Component {
 
  private:
   void Unpause();
+  // The characters' name tags would float over the panel; those shown come back after.
+  void HideNames();
+  void ShowHiddenNames();
 
+  std::vector<bp::Ref<BasePlayer>> hiddenNames;
   bool open = false;
   bool openedByFocusLoss = false;
 };
