@@ -66,6 +66,8 @@ bp::ui::Image& RoundButton(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 ce
   b.Label(face.Owner(), {kRoundButton / 2.0f, kRoundButton / 2.0f}, {140.0f, 120.0f},
           fmt::format("<b>{}</b>", word), fontSize, bp::ui::kWhite)
       .SetWrap(false);
+  // Pressed and highlighted, it grows about its middle.
+  screens::PivotAtCentre(face.Owner());
   auto& button = face.Owner().AddComponent<bp::ui::Button>();
   button.SetTransition(bp::ui::Selectable::Transition::Scale);
   ui.uiGroupController.OnTap(group, button, std::move(action));

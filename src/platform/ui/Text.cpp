@@ -25,9 +25,13 @@ bool Holds(Vec2 block, const TextLayoutResult& layout) {
          (size.x <= block.x + kSlack && size.y <= block.y + kSlack);
 }
 
+// The lines its characters stand on: the caret before each (the last caret, after the
+// text, may stand alone on a line of its own).
 std::size_t LineCount(const TextLayoutResult& layout) {
   std::set<int> lines;
-  for (const CaretStop& stop : layout.carets) lines.insert(static_cast<int>(stop.bottom.y));
+  for (std::size_t i = 0; i + 1 < layout.carets.size(); ++i) {
+    lines.insert(static_cast<int>(layout.carets[i].bottom.y));
+  }
   return lines.size();
 }
 

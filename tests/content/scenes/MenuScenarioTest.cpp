@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <variant>
@@ -14,6 +15,7 @@
 #include "content/scenes/MainMenuCanvas.h"
 #include "content/scenes/PausePanel.h"
 #include "core/Palette.h"
+#include "gameui/KeyboardNavigation.h"
 #include "gameui/SettingsPanel.h"
 #include "gameui/UIManager.h"
 #include "platform/audio/AudioListener.h"
@@ -247,6 +249,43 @@ TEST_F(MenuScenarioTest, LosingFocusPausesARoundAndTheReturnResumesIt) {
   EXPECT_FALSE(Pause().IsOpen());
   Step(30);
   EXPECT_NE(runner->GetTransform().Position(), stoodAt);
+}
+
+TEST_F(MenuScenarioTest, TheKeysMoveAHighlightThroughTheMenuAndEnterPressesIt) {
+  StartGame();
+  SettleMenu();
+  auto& keys = *FindFirst<KeyboardNavigation>();
+  const auto reachable = keys.Reachable();
+  ASSERT_GE(reachable.size(), 6u);
+  // Reading order: each button is on a row above the next, or left of it on the same row.
+  const ui::Button* sound = Menu().soundBG->Owner().GetComponent<ui::Button>();
+  const auto at = std::find(reachable.begin(), reachable.end(), sound);
+  ASSERT_NE(at, reachable.end());
+  EXPECT_EQ((*(at - 1))->Owner().Name(), "HOUSEButton") << "the same row, to its left";
+  EXPECT_EQ(reachable.back()->Owner().Name(), "SETTINGSButton");
+
+  auto& script = Input::Script();
+  for (int i = 0; i <= at - reachable.begin(); ++i) {
+    script.TapKey(script.NextFrame(), Key::Tab);
+    Step(2);
+  }
+  ASSERT_EQ(keys.Highlighted(), sound);
+  EXPECT_GT(sound->GetTransform().LocalScale().x, 1.0f) << "the highlight shows";
+  script.TapKey(script.NextFrame(), Key::Up);
+  Step(2);
+  EXPECT_EQ(keys.Highlighted()->Owner().Name(), "HOUSEButton");
+  EXPECT_FLOAT_EQ(sound->GetTransform().LocalScale().x, 1.0f);
+  script.TapKey(script.NextFrame(), Key::Down);
+  script.TapKey(script.NextFrame() + 2, Key::Enter);
+  Step(4);
+  EXPECT_EQ(store.GetInt("settings_isSoundsOn", -1), 0) << "Enter pressed the sound switch";
+
+  // In a round the arrows steer: no highlight.
+  PressPlay();
+  WaitForRoundPhase();
+  script.TapKey(script.NextFrame(), Key::Down);
+  Step(2);
+  EXPECT_EQ(keys.Highlighted(), nullptr);
 }
 
 TEST_F(MenuScenarioTest, QuitToMenuGivesTheTournamentUpWithoutCountingIt) {
