@@ -14,12 +14,8 @@
 #include <string>
 
 #include "../support/BenchMain.h"
+#include "../support/DrawnGame.h"
 #include "../support/OffscreenRun.h"
-#include "../support/RoundGame.h"
-#include "platform/render/CameraBrain.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/OffscreenContext.h"
-#include "platform/render/RenderService.h"
 
 namespace bp::bench {
 namespace {
@@ -49,29 +45,16 @@ struct FrameTally {
   }
 };
 
-// The context comes first so that it outlives the game's GL objects.
-struct DrawnRound {
-  std::unique_ptr<OffscreenContext> context;
-  RenderService* service = nullptr;
-  std::unique_ptr<RoundGame> game;
-
+// Ten runners on a shooting level, seen from behind the main player.
+struct DrawnRound : DrawnGame {
   bool Start(std::string& error) {
-    context = OffscreenContext::Create(GlApi::Desktop, error);
-    if (!context) return false;
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create({.offscreen = true}, error);
-    if (!renderer) return false;
     RoundGameOptions options;
-    options.services = [&](Engine& engine) {
-      engine.AddService<CameraBrain>();  // the game's views move the camera
-      service = &engine.AddService<RenderService>(std::move(renderer), kWindow);
-    };
     options.gamesWon = kTenOnAShootingLevel;
     options.mainPlayerShoots = true;  // the view behind the player, down the whole course
-    game = std::make_unique<RoundGame>(options);
+    if (!DrawnGame::Start(options, kWindow, error)) return false;
     game->StartRunningRound();
     return true;
   }
-  ~DrawnRound() { game.reset(); }
 };
 
 void BM_WindowFrameTenRunners(benchmark::State& state) {

@@ -11,16 +11,12 @@
 #include <string>
 
 #include "../support/BenchMain.h"
+#include "../support/DrawnGame.h"
 #include "../support/OffscreenRun.h"
-#include "../support/RoundGame.h"
 #include "content/scenes/PausePanel.h"
 #include "gameui/RateUsPopup.h"
 #include "gameui/SettingsController.h"
 #include "gameui/SettingsPanel.h"
-#include "platform/render/CameraBrain.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/OffscreenContext.h"
-#include "platform/render/RenderService.h"
 
 namespace bp::bench {
 namespace {
@@ -29,28 +25,16 @@ constexpr PixelSize kWindow{540, 1170};
 // Seven games won: the progress bar's second page, a minigame icon among the slots.
 constexpr int kSevenWon = 7;
 
-// The context comes first so that it outlives the game's GL objects.
-struct DrawnMenu {
-  std::unique_ptr<OffscreenContext> context;
-  RenderService* service = nullptr;
-  std::unique_ptr<RoundGame> game;
-
+// The menu faded in, its progress bar shown, the rating prompt answered.
+struct DrawnMenu : DrawnGame {
   bool Start(std::string& error) {
-    context = OffscreenContext::Create(GlApi::Desktop, error);
-    if (!context) return false;
-    std::unique_ptr<GlRenderer> renderer = GlRenderer::Create({.offscreen = true}, error);
-    if (!renderer) return false;
     RoundGameOptions options;
-    options.services = [&](Engine& engine) {
-      engine.AddService<CameraBrain>();
-      service = &engine.AddService<RenderService>(std::move(renderer), kWindow);
-    };
     options.gamesWon = kSevenWon;
-    game = std::make_unique<RoundGame>(options);
+    if (!DrawnGame::Start(options, kWindow, error)) return false;
     GameDataX::Set(SettingsKeys::ShootingMode, 2);
     // Seven games won bring the rating prompt; a player would answer it first.
     if (auto* prompt = FindFirst<RateUsPopup>()) prompt->OnClickNo();
-    for (int frame = 0; frame < 90; ++frame) game->Step();  // faded in, the bar shown
+    for (int frame = 0; frame < 90; ++frame) game->Step();
     return true;
   }
   bool Shoot(const std::filesystem::path& path) {
@@ -58,10 +42,7 @@ struct DrawnMenu {
     game->Step();
     return service->LastScreenshotWritten();
   }
-  ~DrawnMenu() {
-    SettingsController::SetTextSize(100);
-    game.reset();
-  }
+  ~DrawnMenu() { SettingsController::SetTextSize(100); }
 };
 
 void BM_MenuFrame(benchmark::State& state) {

@@ -94,7 +94,8 @@ void AutoplayBot::PressPlay() {
   // The menu of the scene that shows it; a round scene ending its tournament also reads
   // Round 0 on its way back to the menu.
   const bool atMenu =
-      ui && ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
+      ui && (ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen ||
+             SettingsOverTheMenu());
   if (!home || !atMenu || home->Played() || TournamentController::Round != 0) {
     menuFrames = 0;
     return;

@@ -67,6 +67,8 @@ class AutoplayBot final : public bp::Component {
   void PressPlay();
   // True while a menu chore of this visit to the menu is under way (AutoplayMenu.cpp).
   bool DoMenuChores(int frameAtMenu);
+  // The settings screen is open over the menu, which steps aside for it.
+  static bool SettingsOverTheMenu();
   // True while the bot pauses the round it plays (AutoplayMenu.cpp).
   bool PauseNowAndThen();
   void TapWhenReady();

@@ -56,6 +56,11 @@ const bp::GameObject* SettingsButton() {
 
 }  // namespace
 
+bool AutoplayBot::SettingsOverTheMenu() {
+  const auto* settings = bp::FindFirst<SettingsPanel>();
+  return settings && settings->IsOpen() && !PausePanel::RoundInPlay();
+}
+
 bool AutoplayBot::DoMenuChores(int frameAtMenu) {
   auto* home = bp::FindFirst<content::scenes::HomeScreen>();
   auto* menu = bp::FindFirst<MainMenuCanvas>();

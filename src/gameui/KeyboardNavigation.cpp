@@ -47,7 +47,8 @@ void KeyboardNavigation::Highlight(bp::ui::Button* button) {
     old->GetTransform().SetLocalScale(old->GetTransform().LocalScale() / kHighlightScale);
   }
   highlighted_ = button;
-  if (button) button->GetTransform().SetLocalScale(button->GetTransform().LocalScale() * kHighlightScale);
+  if (button)
+    button->GetTransform().SetLocalScale(button->GetTransform().LocalScale() * kHighlightScale);
 }
 
 bp::ui::Button* KeyboardNavigation::Highlighted() const {
@@ -80,7 +81,8 @@ void KeyboardNavigation::OnFrame() {
   if (TypingIntoAField()) return;
   // A highlight left on a screen that went away, or in a round, is dropped.
   const auto buttons = Reachable();
-  if (highlighted_ && std::find(buttons.begin(), buttons.end(), highlighted_.Get()) == buttons.end())
+  if (highlighted_ &&
+      std::find(buttons.begin(), buttons.end(), highlighted_.Get()) == buttons.end())
     Highlight(nullptr);
   using bp::Input;
   using bp::Key;

@@ -48,8 +48,8 @@ void PageSwiper::OnEndDrag(bp::ui::PointerEvent& event) {
     if (auto* dots = pageDots.Get()) dots->EnableDot(currentPage - 1);
   }
   snap_.Stop();
-  snap_ = StartRoutine(
-      SmoothMove(panel->AnchoredPosition(), panelLocation, easing * SettingsController::MotionScale()));
+  snap_ = StartRoutine(SmoothMove(panel->AnchoredPosition(), panelLocation,
+                                  easing * SettingsController::MotionScale()));
 }
 
 bp::Routine PageSwiper::SmoothMove(bp::Vec2 from, bp::Vec2 to, float seconds) {

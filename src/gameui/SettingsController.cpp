@@ -22,6 +22,16 @@ int NearestTextSize(int percent) {
   return nearest;
 }
 
+// Stores the opposite of the switch, reports the new value, then applies it.
+bool Switch(const Keys::Key<bool>& key, void (EventsAndAnalytics::*report)(bool),
+            void (*apply)(bool)) {
+  const bool on = !GameDataX::Get(key);
+  GameDataX::Set(key, on);
+  if (auto* events = EventsAndAnalytics::Instance()) (events->*report)(on);
+  apply(on);
+  return on;
+}
+
 void ApplyTextSize(int percent) {
   bp::ui::Ui().SetTextScale(static_cast<float>(percent) / 100.0f);
 }
@@ -44,6 +54,7 @@ void SettingsController::ApplyStored() {
   SetHapticEnabled(HapticOn());
   ApplyTextSize(TextSize());
   Core::Palette::colourSafe = ColourSafe();
+  reducedMotionApplied = ReducedMotion();
 }
 
 bool SettingsController::SoundsOn() {
@@ -55,19 +66,11 @@ bool SettingsController::HapticOn() {
 }
 
 bool SettingsController::SwitchSounds() {
-  const bool on = !SoundsOn();
-  GameDataX::Set(Keys::SoundsOn, on);
-  if (auto* events = EventsAndAnalytics::Instance()) events->LogSoundSwitchedEvent(on);
-  SetSoundsEnabled(on);
-  return on;
+  return Switch(Keys::SoundsOn, &EventsAndAnalytics::LogSoundSwitchedEvent, &SetSoundsEnabled);
 }
 
 bool SettingsController::SwitchHaptic() {
-  const bool on = !HapticOn();
-  GameDataX::Set(Keys::HapticOn, on);
-  if (auto* events = EventsAndAnalytics::Instance()) events->LogHapticSwitchedEvent(on);
-  SetHapticEnabled(on);
-  return on;
+  return Switch(Keys::HapticOn, &EventsAndAnalytics::LogHapticSwitchedEvent, &SetHapticEnabled);
 }
 
 int SettingsController::TextSize() {
@@ -85,6 +88,7 @@ bool SettingsController::ReducedMotion() {
 
 void SettingsController::SetReducedMotion(bool value) {
   GameDataX::Set(Keys::ReducedMotion, value);
+  reducedMotionApplied = value;
 }
 
 bool SettingsController::ColourSafe() {
@@ -97,5 +101,5 @@ void SettingsController::SetColourSafe(bool value) {
 }
 
 float SettingsController::MotionScale() {
-  return ReducedMotion() ? kReducedMotionScale : 1.0f;
+  return reducedMotionApplied ? kReducedMotionScale : 1.0f;
 }

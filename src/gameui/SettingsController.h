@@ -32,7 +32,11 @@ class SettingsController {
   static void SetColourSafe(bool value);
 
   // What the durations of fades and transitions are multiplied by: 1, or kReducedMotionScale
-  // with reduced motion.
+  // with reduced motion. Read from what was last applied, not the store, so it costs nothing
+  // and works before a store exists.
   static float MotionScale();
   static constexpr float kReducedMotionScale = 0.3f;
+
+ private:
+  static inline bool reducedMotionApplied = false;
 };

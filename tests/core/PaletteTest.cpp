@@ -80,9 +80,9 @@ TEST(PaletteTest, TheSimulationKeepsGreysAndMergesRedWithGreen) {
     EXPECT_LT(PerceivedDifference(SimulateColourVision(grey, vision), grey), 1.0f);
     const bp::Color red = bp::Color::Hex(0xD03030), green = bp::Color::Hex(0x6A8A20);
     EXPECT_GT(PerceivedDifference(red, green), 40.0f);
-    EXPECT_LT(PerceivedDifference(SimulateColourVision(red, vision),
-                                  SimulateColourVision(green, vision)),
-              PerceivedDifference(red, green) / 2.0f);
+    EXPECT_LT(
+        PerceivedDifference(SimulateColourVision(red, vision), SimulateColourVision(green, vision)),
+        PerceivedDifference(red, green) / 2.0f);
   }
 }
 

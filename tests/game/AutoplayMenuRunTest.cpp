@@ -33,7 +33,8 @@ Reported ReadEvents(const std::filesystem::path& file) {
 
 TEST(AutoplayMenuRunTest, FiveSeededTournamentsLeaveTheNameAndSwitchesTheBotSet) {
   bp::test::TempDir folder;
-  const std::string command = std::string(BOTTLE_PARTY_BINARY) +
+  // A run that stops using the menu would wait there for ever: it gets five minutes.
+  const std::string command = "timeout 300 " + std::string(BOTTLE_PARTY_BINARY) +
                               " --headless --autoplay --tournaments 5 --seed 31 --data-dir " +
                               folder.Path().string() + " > /dev/null 2>&1";
   ASSERT_EQ(std::system(command.c_str()), 0);

@@ -16,9 +16,9 @@ using MainGame::Management::MinigameType;
 
 // A cycle with every kind, so each slot's icon shows which entry it read.
 const std::vector<MinigameType> kTable{
-    MinigameType::Shooting,        MinigameType::Shooting,     MinigameType::FootballKicking,
-    MinigameType::Shooting,        MinigameType::BossLevel,    MinigameType::Shooting,
-    MinigameType::Golf,            MinigameType::EggThrowing,  MinigameType::Shooting,
+    MinigameType::Shooting,       MinigameType::Shooting,    MinigameType::FootballKicking,
+    MinigameType::Shooting,       MinigameType::BossLevel,   MinigameType::Shooting,
+    MinigameType::Golf,           MinigameType::EggThrowing, MinigameType::Shooting,
     MinigameType::PilatesKicking,
 };
 
@@ -86,10 +86,10 @@ TEST(PlayerNameRuleTest, NamesAreCheckedByTheirCharacters) {
       {"Ana", NameVerdict::Accepted},
       {"Twelve_Chars", NameVerdict::Accepted},
       {"Thirteen_Char", NameVerdict::TooLong},
-      {"  Al  ", NameVerdict::TooShort},                 // spaces do not count
-      {"\xC3\xA9l\xC3\xA8ve", NameVerdict::Accepted},    // 5 characters in 7 bytes
+      {"  Al  ", NameVerdict::TooShort},                    // spaces do not count
+      {"\xC3\xA9l\xC3\xA8ve", NameVerdict::Accepted},       // 5 characters in 7 bytes
       {"\xE5\xA4\xAA\xE9\x83\x8E", NameVerdict::TooShort},  // 2 characters in 6 bytes
-      {"<b>Bo</b>", NameVerdict::Accepted},              // shown literally, never as markup
+      {"<b>Bo</b>", NameVerdict::Accepted},                 // shown literally, never as markup
       {"Bo\nbby", NameVerdict::NotText},
       {"Bob\x01", NameVerdict::NotText},
       {"Bo\xFF\xFE", NameVerdict::NotText},
@@ -111,11 +111,11 @@ TEST(PageSwiperTest, AReleaseTurnsThePageOnlyPastTheThresholdAndWithinThePages) 
     int change;
   };
   const Case cases[] = {
-      {2, 0.19f, 0},  {2, -0.19f, 0},  // short swipes spring back
-      {2, 0.2f, 1},   {2, -0.2f, -1},  // the threshold itself turns
-      {3, 0.5f, 0},                    // the finger went left on the last page
-      {1, -0.5f, 0},                   // and right on the first
-      {1, 0.9f, 1},   {3, -0.9f, -1},
+      {2, 0.19f, 0}, {2, -0.19f, 0},  // short swipes spring back
+      {2, 0.2f, 1},  {2, -0.2f, -1},  // the threshold itself turns
+      {3, 0.5f, 0},                   // the finger went left on the last page
+      {1, -0.5f, 0},                  // and right on the first
+      {1, 0.9f, 1},  {3, -0.9f, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fraction);

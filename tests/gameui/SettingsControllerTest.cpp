@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/AudioManager.h"
 #include "core/Palette.h"
 #include "gameui/SettingsController.h"
+#include "gameui/UIGroupController.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/Haptics.h"
 #include "platform/store/MemorySettingsStore.h"
@@ -22,6 +25,7 @@ class SettingsControllerTest : public EngineFixture {
  protected:
   SettingsControllerTest() { GameDataX::SetStore(&store); }
   ~SettingsControllerTest() override {
+    SettingsController::SetReducedMotion(false);
     GameDataX::SetStore(nullptr);
     Vibration::Enabled = true;
     Core::Palette::colourSafe = false;
@@ -88,10 +92,42 @@ TEST_F(SettingsControllerTest, AStoredTextSizeOutsideItsStepsReadsAsTheNearestOn
 }
 
 TEST_F(SettingsControllerTest, ReducedMotionShortensWhatMoves) {
-  EXPECT_FLOAT_EQ(SettingsController::MotionScale(), 1.0f);
+  EXPECT_FLOAT_EQ(UIGroupController::FadeSeconds(), UIGroupController::kFadeSeconds);
   SettingsController::SetReducedMotion(true);
+  EXPECT_EQ(store.GetInt("settings_isReducedMotion", -1), 1);
   EXPECT_FLOAT_EQ(SettingsController::MotionScale(), SettingsController::kReducedMotionScale);
-  EXPECT_LT(SettingsController::kReducedMotionScale, 0.5f);
+  EXPECT_FLOAT_EQ(UIGroupController::FadeSeconds(),
+                  UIGroupController::kFadeSeconds * SettingsController::kReducedMotionScale);
+  // The next start takes it from the store.
+  store.SetInt("settings_isReducedMotion", 0);
+  SettingsController::ApplyStored();
+  EXPECT_FLOAT_EQ(SettingsController::MotionScale(), 1.0f);
+}
+
+TEST_F(SettingsControllerTest, StoredSwitchesReadByTheStoresRules) {
+  struct Case {
+    const char* what;
+    std::function<void()> store;
+    bool on;
+    int warnings;
+  };
+  const Case cases[] = {
+      {"absent: on", [] {}, true, 0},
+      {"0: off", [this] { store.SetInt("settings_isSoundsOn", 0); }, false, 0},
+      {"7: only 1 is on", [this] { store.SetInt("settings_isSoundsOn", 7); }, false, 0},
+      {"a text: the absent value", [this] { store.SetString("settings_isSoundsOn", "yes"); }, true,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.DeleteKey("settings_isSoundsOn");
+    GameDataX::SetStore(&store);  // a fresh store warns afresh
+    log.Sink().Clear();
+    c.store();
+    EXPECT_EQ(SettingsController::SoundsOn(), c.on);
+    EXPECT_EQ(SettingsController::SoundsOn(), c.on);
+    EXPECT_EQ(log->Count(LogLevel::Warning, "settings_isSoundsOn"), c.warnings);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The back key (Escape, or a phone's back button) on every screen: it closes the settings,
-// resumes a paused round, leaves the party house for the menu, and pauses a round in play. Screens that handle the key themselves (the weapon
-// shop, the outfits) are left to it. One press does one thing, the topmost first.
+// resumes a paused round, leaves the party house for the menu, and pauses a round in play. Screens
+// that handle the key themselves (the weapon shop, the outfits) are left to it. One press does one
+// thing, the topmost first.
 
 #include "platform/engine/Component.h"
 

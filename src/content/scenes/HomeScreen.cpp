@@ -4,9 +4,9 @@
 
 #include "characters/BasePlayer.h"
 #include "characters/MainPlayer.h"
-#include "core/ShownName.h"
 #include "content/scenes/MainMenuCanvas.h"
 #include "core/DependencyHolder.h"
+#include "core/ShownName.h"
 #include "gameui/PlayerNameRule.h"
 #include "gameui/RateUsPopup.h"
 #include "gameui/TextFit.h"
@@ -15,8 +15,8 @@
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Utf8Edit.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8Edit.h"
 #include "progress/GameDataX.h"
 #include "progress/PlayerStats.h"
 #include "services/AdsController.h"
@@ -91,8 +91,7 @@ void HomeScreen::OnClickPrivacyButton() {
 }
 
 bool HomeScreen::MayChooseName() {
-  return !GameDataX::Has(SettingsKeys::PlayerName) &&
-         GameDataX::Statistics::IsTheFirstGamePlayed();
+  return !GameDataX::Has(SettingsKeys::PlayerName) && GameDataX::Statistics::IsTheFirstGamePlayed();
 }
 
 bool HomeScreen::NamePromptShown() const {

@@ -93,9 +93,9 @@ void MainMenuCanvas::SetupProgressBar() {
   const auto* minigames = MainGame::Management::MinigameManager::Instance();
   std::span<const MinigameType> table;
   if (minigames) table = minigames->minigamesOfLevels;
-  const auto plan = PlanProgressBar(static_cast<int>(progressBarItems.size()),
-                                    GameDataX::Statistics::GamesWon(), table,
-                                    GameDataX::Get(Keys::ShootingMode));
+  const auto plan =
+      PlanProgressBar(static_cast<int>(progressBarItems.size()), GameDataX::Statistics::GamesWon(),
+                      table, GameDataX::Get(Keys::ShootingMode));
   const bp::ui::Color current = ColorOf(Core::Palette::Current().currentLevel);
   for (std::size_t i = 0; i < plan.size(); ++i) {
     auto* slot = progressBarItems[i].Get();

@@ -49,8 +49,8 @@ constexpr int kFieldLimit = kLongestPlayerName * 2;
 
 // Dims what lies under a screen that takes every tap.
 void Shade(ScreenBuilder& b, bp::GameObject& screen) {
-  auto& shade = b.Card(screen, {kMiddle, screens::kHeight / 2.0f}, {screens::kWidth, screens::kHeight},
-                       kShade, "Shade");
+  auto& shade = b.Card(screen, {kMiddle, screens::kHeight / 2.0f},
+                       {screens::kWidth, screens::kHeight}, kShade, "Shade");
   shade.SetShape(bp::ui::UiShape::Rectangle);
 }
 
@@ -93,8 +93,8 @@ void Entries(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, MainMenuCanv
   auto& outfits = RoundButton(b, home, {kLeftColumn, kColumnTop - 2.0f * kColumnStep}, "OUTFITS",
                               ui, Group::HomeScreen, [&menu] { menu.OnClickOutfits(); });
   menu.newOutfitIdentifier = &NewMarker(b, outfits.Owner());
-  auto& notice = b.Label(home, {330.0f, kColumnTop - 2.0f * kColumnStep - 120.0f},
-                         {520.0f, 60.0f}, "<b>Coming soon</b>", 40.0f, bp::ui::kWhite);
+  auto& notice = b.Label(home, {330.0f, kColumnTop - 2.0f * kColumnStep - 120.0f}, {520.0f, 60.0f},
+                         "<b>Coming soon</b>", 40.0f, bp::ui::kWhite);
   notice.SetOutline(kInk, 0.2f);
   notice.Owner().SetActive(false);
   menu.entryNotice = &notice;
@@ -132,8 +132,8 @@ void ProgressBar(ScreenBuilder& b, bp::GameObject& home, MainMenuCanvas& menu) {
   constexpr int kSlots = 5;
   constexpr float kScale = 2.2f;
   constexpr float kStep = 60.0f;
-  bp::GameObject& bar = b.Element(home, {kMiddle, 870.0f}, {kStep * kSlots, kSlotHeightWithIcon},
-                                  "ProgressBar");
+  bp::GameObject& bar =
+      b.Element(home, {kMiddle, 870.0f}, {kStep * kSlots, kSlotHeightWithIcon}, "ProgressBar");
   screens::PivotAtCentre(bar);
   bar.GetTransform().SetLocalScale(bp::Vec3(kScale, kScale, 1.0f));
   for (int i = 0; i < kSlots; ++i) {
@@ -141,8 +141,8 @@ void ProgressBar(ScreenBuilder& b, bp::GameObject& home, MainMenuCanvas& menu) {
     auto& slot = b.Card(bar, {x, kSlotHeightWithIcon / 2.0f}, {kSlotWidth, kSlotHeight},
                         hud::kPlate, fmt::format("Slot{}", i));
     slot.SetShape(bp::ui::UiShape::RoundedRectangle, 12.0f);
-    auto& marker = b.Card(slot.Owner(), {kSlotWidth / 2.0f, 20.0f}, {22.0f, 22.0f},
-                          bp::ui::kWhite, "Marker");
+    auto& marker =
+        b.Card(slot.Owner(), {kSlotWidth / 2.0f, 20.0f}, {22.0f, 22.0f}, bp::ui::kWhite, "Marker");
     marker.SetShape(bp::ui::UiShape::Circle);
     SlotIcons(b, b.Element(slot.Owner(), {kSlotWidth / 2.0f, kSlotHeightWithIcon / 2.0f},
                            {kSlotWidth, kSlotHeightWithIcon}, "Icons"));
@@ -155,8 +155,7 @@ void ProgressBar(ScreenBuilder& b, bp::GameObject& home, MainMenuCanvas& menu) {
   menu.progressBar = &bar;
 }
 
-void MultishootNotice(ScreenBuilder& b, bp::GameObject& home, UIManager& ui,
-                      MainMenuCanvas& menu) {
+void MultishootNotice(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, MainMenuCanvas& menu) {
   bp::GameObject& notice = b.Stretched(home, "MultishootUnlockPanel");
   Shade(b, notice);
   auto& card = b.Card(notice, {kMiddle, 1250.0f}, {860.0f, 520.0f}, kCard, "Card");
@@ -176,9 +175,8 @@ void PlayerCard(ScreenBuilder& b, bp::GameObject& home, HomeScreen& screen) {
   constexpr bp::Vec2 kSize{385.0f, 190.0f};
   auto& card = b.Card(home, {872.0f, 1815.0f}, kSize, hud::kPlate, "PlayerCard");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 40.0f);
-  screen.playerName =
-      &b.Label(card.Owner(), {kSize.x / 2.0f, 140.0f}, {kSize.x - 30.0f, 60.0f}, "", 44.0f,
-               bp::ui::kWhite);
+  screen.playerName = &b.Label(card.Owner(), {kSize.x / 2.0f, 140.0f}, {kSize.x - 30.0f, 60.0f}, "",
+                               44.0f, bp::ui::kWhite);
   const char* words[] = {"kills", "deaths", "wins"};
   bp::Ref<bp::ui::Text>* counts[] = {&screen.statKill, &screen.statDeath, &screen.statWin};
   for (int i = 0; i < 3; ++i) {
@@ -204,10 +202,10 @@ void NamePrompt(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, HomeScree
   field.SetPlaceholder(&hint);
   field.SetCharacterLimit(kFieldLimit);
   screen.nameInput = &field;
-  auto& limits = b.Label(card.Owner(), {450.0f, 225.0f}, {820.0f, 70.0f},
-                         fmt::format("<b>{} to {} characters, please</b>", kShortestPlayerName,
-                                     kLongestPlayerName),
-                         42.0f, bp::ui::Rgba8(0xC0, 0x39, 0x2B));
+  auto& limits = b.Label(
+      card.Owner(), {450.0f, 225.0f}, {820.0f, 70.0f},
+      fmt::format("<b>{} to {} characters, please</b>", kShortestPlayerName, kLongestPlayerName),
+      42.0f, bp::ui::Rgba8(0xC0, 0x39, 0x2B));
   limits.Owner().SetActive(false);
   screen.characterLimits = &limits.Owner();
   auto okay = b.Button(card.Owner(), {450.0f, 100.0f}, {360.0f, 130.0f}, kCoral, "<b>OKAY</b>",
@@ -222,8 +220,8 @@ void NamePrompt(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, HomeScree
 bp::ui::Button& SettingButton(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
                               bp::Vec2 size, const std::string& text,
                               std::function<void()> action) {
-  auto made = b.Button(parent, centre, size, hud::kGold, fmt::format("<b>{}</b>", text), 48.0f,
-                       kInk);
+  auto made =
+      b.Button(parent, centre, size, hud::kGold, fmt::format("<b>{}</b>", text), 48.0f, kInk);
   made.button.onClick.AddListener(std::move(action));
   return made.button;
 }
@@ -237,21 +235,23 @@ SettingsPanel& Settings(ScreenBuilder& b, bp::GameObject& canvas) {
   auto& panel = screen.AddComponent<SettingsPanel>();
   b.Label(in, {480.0f, 1400.0f}, {880.0f, 110.0f}, "<b>SETTINGS</b>", 84.0f, hud::kGold);
   constexpr bp::Vec2 kHalf{400.0f, 130.0f};
-  panel.soundsButton =
-      &SettingButton(b, in, {260.0f, 1230.0f}, kHalf, "SOUND", [&panel] { panel.OnClickVolumeButton(); });
+  panel.soundsButton = &SettingButton(b, in, {260.0f, 1230.0f}, kHalf, "SOUND",
+                                      [&panel] { panel.OnClickVolumeButton(); });
   panel.hapticButton = &SettingButton(b, in, {700.0f, 1230.0f}, kHalf, "VIBRATION",
                                       [&panel] { panel.OnClickHapticButton(); });
   b.Label(in, {480.0f, 1080.0f}, {880.0f, 100.0f}, "Text size", 48.0f, bp::ui::kWhite);
   for (std::size_t i = 0; i < panel.textSizeButtons.size(); ++i) {
     const int percent = SettingsController::kTextSizes[i];
-    panel.textSizeButtons[i] =
-        &SettingButton(b, in, {190.0f + 290.0f * static_cast<float>(i), 960.0f}, {260.0f, 120.0f},
-                       fmt::format("{}%", percent), [&panel, percent] { panel.OnClickTextSize(percent); });
+    panel.textSizeButtons[i] = &SettingButton(
+        b, in, {190.0f + 290.0f * static_cast<float>(i), 960.0f}, {260.0f, 120.0f},
+        fmt::format("{}%", percent), [&panel, percent] { panel.OnClickTextSize(percent); });
   }
-  panel.reducedMotionButton = &SettingButton(b, in, {480.0f, 790.0f}, {840.0f, 130.0f},
-                                             "REDUCED MOTION", [&panel] { panel.OnClickReducedMotion(); });
-  panel.colourSafeButton = &SettingButton(b, in, {480.0f, 630.0f}, {840.0f, 130.0f},
-                                          "COLOUR-SAFE PALETTE", [&panel] { panel.OnClickColourSafe(); });
+  panel.reducedMotionButton =
+      &SettingButton(b, in, {480.0f, 790.0f}, {840.0f, 130.0f}, "REDUCED MOTION",
+                     [&panel] { panel.OnClickReducedMotion(); });
+  panel.colourSafeButton =
+      &SettingButton(b, in, {480.0f, 630.0f}, {840.0f, 130.0f}, "COLOUR-SAFE PALETTE",
+                     [&panel] { panel.OnClickColourSafe(); });
   auto& value = b.Label(in, {480.0f, 480.0f}, {840.0f, 100.0f}, "", 48.0f, bp::ui::kWhite);
   auto& track = b.Card(in, {480.0f, 390.0f}, {760.0f, 40.0f}, bp::ui::Rgba8(0xFF, 0xFF, 0xFF, 0x40),
                        "SensitivityTrack");
@@ -293,8 +293,9 @@ PausePanel& Pause(ScreenBuilder& b, bp::GameObject& canvas, SettingsPanel& setti
   };
   float y = 590.0f;
   for (const auto& [text, action] : rows) {
-    auto made = b.Button(board.Owner(), {430.0f, y}, {640.0f, 150.0f}, y > 500.0f ? kCoral : hud::kGold,
-                         text, 60.0f, y > 500.0f ? bp::ui::kWhite : kInk);
+    auto made =
+        b.Button(board.Owner(), {430.0f, y}, {640.0f, 150.0f}, y > 500.0f ? kCoral : hud::kGold,
+                 text, 60.0f, y > 500.0f ? bp::ui::kWhite : kInk);
     made.button.onClick.AddListener(action);
     y -= 200.0f;
   }
@@ -332,7 +333,8 @@ void PartyHouseBack(ScreenBuilder& b, UIManager& ui, MainMenuCanvas& menu) {
   bp::GameObject& house = ui.uiGroupController.GetCanvasGroup(Group::PartyHouse).Owner();
   auto back = b.Button(house, {kMiddle, 250.0f}, {460.0f, 150.0f}, kCoral, "<b>BACK</b>", 64.0f,
                        bp::ui::kWhite);
-  ui.uiGroupController.OnTap(Group::PartyHouse, back.button, [&menu] { menu.ShowPartyHouse(false); });
+  ui.uiGroupController.OnTap(Group::PartyHouse, back.button,
+                             [&menu] { menu.ShowPartyHouse(false); });
 }
 
 // The screen on top takes the keys: an open overlay, else the menu or an offer's screen;
@@ -343,11 +345,11 @@ void KeysFollowTheTopScreen(bp::GameObject& canvas, UIManager& ui, SettingsPanel
   keys.scope = [&ui, &settings, &pause, &menu]() -> bp::GameObject* {
     if (settings.IsOpen()) return &settings.Owner();
     if (pause.IsOpen()) return pause.panel.Get();
-    if (auto* notice = menu.multishootUnlockPanel.Get(); notice && notice->ActiveSelf()) return notice;
+    if (auto* notice = menu.multishootUnlockPanel.Get(); notice && notice->ActiveSelf())
+      return notice;
     const Group group = ui.uiGroupController.ActiveGroup();
-    const bool round = group == Group::None || group == Group::Bottle ||
-                       group == Group::Shooting || group == Group::Football ||
-                       group == Group::Running;
+    const bool round = group == Group::None || group == Group::Bottle || group == Group::Shooting ||
+                       group == Group::Football || group == Group::Running;
     return round ? nullptr : &ui.uiGroupController.GetCanvasGroup(group).Owner();
   };
 }

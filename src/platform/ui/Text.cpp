@@ -41,7 +41,8 @@ std::size_t LineCount(const TextLayoutResult& layout) {
 TextLayoutResult ScaledLayout(TextLayouter& layouter, TextLayoutRequest request, float scale) {
   const float base = request.fontSize;
   TextLayoutResult built = layouter.Layout(request);
-  const auto spaces = static_cast<std::size_t>(std::count(request.text.begin(), request.text.end(), ' '));
+  const auto spaces =
+      static_cast<std::size_t>(std::count(request.text.begin(), request.text.end(), ' '));
   for (const float step : {scale, (1.0f + scale) / 2.0f}) {
     if (step <= 1.0f) break;
     request.fontSize = base * step;

@@ -103,8 +103,8 @@ TEST_F(MenuScenarioTest, AHugeOrBrokenNameIsRefusedAndTheFieldKeepsWorking) {
   StartGame();
   SettleMenu();
   HomeScreen& home = Home();
-  for (const std::string& bad : {std::string(10000, 'x'), std::string("Bo\xFF\xFE!"),
-                                 std::string("Bob\x07y")}) {
+  for (const std::string& bad :
+       {std::string(10000, 'x'), std::string("Bo\xFF\xFE!"), std::string("Bob\x07y")}) {
     home.SetPlayerName(bad);
     EXPECT_TRUE(home.NamePromptShown());
     EXPECT_TRUE(home.characterLimits->ActiveSelf());

@@ -105,18 +105,17 @@ TEST_P(TextOverlapScenarioTest, NoTwoVisibleTextsCoverEachOther) {
   for (const auto& [pair, frames] : overlaps) ADD_FAILURE() << pair << ": " << frames << " samples";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TextOverlapScenarioTest,
-                         ::testing::Values(Play{{540, 1170}, 1}, Play{{1080, 2340}, 1},
-                                           Play{{540, 1170}, 3}, Play{{1080, 2340}, 7},
-                                           Play{{540, 1170}, 5, 30, autoplay::BotSkill::Novice},
-                                           Play{{540, 1170}, 1, 0, autoplay::BotSkill::Expert, 150},
-                                           Play{{1080, 2340}, 3, 0, autoplay::BotSkill::Expert, 125}),
-                         [](const auto& info) {
-                           const int percent = info.param.textPercent;
-                           return fmt::format("{}_seed{}{}", info.param.screen.width,
-                                              info.param.seed,
-                                              percent == 100 ? "" : fmt::format("_text{}", percent));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Phones, TextOverlapScenarioTest,
+    ::testing::Values(Play{{540, 1170}, 1}, Play{{1080, 2340}, 1}, Play{{540, 1170}, 3},
+                      Play{{1080, 2340}, 7}, Play{{540, 1170}, 5, 30, autoplay::BotSkill::Novice},
+                      Play{{540, 1170}, 1, 0, autoplay::BotSkill::Expert, 150},
+                      Play{{1080, 2340}, 3, 0, autoplay::BotSkill::Expert, 125}),
+    [](const auto& info) {
+      const int percent = info.param.textPercent;
+      return fmt::format("{}_seed{}{}", info.param.screen.width, info.param.seed,
+                         percent == 100 ? "" : fmt::format("_text{}", percent));
+    });
 
 }  // namespace
 }  // namespace bp::test

@@ -35,8 +35,9 @@ TextLayoutResult MonospaceLayouter::Layout(const TextLayoutRequest& request) {
   for (int i = 0; i <= count; ++i) result.carets.push_back({cellAt(i).min, cell});
   for (int i = 0; i < count; ++i) {
     const UiRect at = cellAt(i);
-    result.bounds = i == 0 ? at : UiRect{glm::min(result.bounds.min, at.min),
-                                         glm::max(result.bounds.max, at.max)};
+    result.bounds =
+        i == 0 ? at
+               : UiRect{glm::min(result.bounds.min, at.min), glm::max(result.bounds.max, at.max)};
   }
   return result;
 }
