@@ -1,7 +1,8 @@
 // A frame of the main menu as a player sees it in the 540 x 1170 window (the characters
 // round the bottle, the menu's buttons, the progress bar), drawn offscreen, at each text
 // size. `bench_menu --screenshots=DIR` writes the menu, the settings screen at 100, 125 and
-// 150 % and the pause panel over a round as PNGs into DIR instead of measuring.
+// 150 %, the menu in the colour-safe palette and the pause panel over a round as PNGs into
+// DIR instead of measuring.
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
@@ -81,7 +82,11 @@ int WriteScreenshots(const std::string& folder) {
     written = menu.Shoot(dir / ("settings-" + std::to_string(percent) + ".png")) && written;
   }
   settings->OnClickTextSize(100);
+  settings->OnClickColourSafe();
   settings->Close();
+  for (int frame = 0; frame < 30; ++frame) menu.game->Step();
+  written = menu.Shoot(dir / "menu-colour-safe.png") && written;
+  settings->OnClickColourSafe();
   menu.game->StartRunningRound();
   for (int frame = 0; frame < 60; ++frame) menu.game->Step();
   auto* pause = FindFirst<content::scenes::PausePanel>();

@@ -308,7 +308,7 @@ PausePanel& Pause(ScreenBuilder& b, bp::GameObject& canvas, SettingsPanel& setti
 // The settings stand alone on the screen: the menu fades out under them and back after,
 // and a paused round's panel makes way for them.
 void SettingsEntry(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, SettingsPanel& settings,
-                   PausePanel& pause) {
+                   PausePanel& pause, MainMenuCanvas& menu) {
   RoundButton(
       b, home, {975.0f, 250.0f}, "SETTINGS", ui, Group::HomeScreen,
       [&settings, &ui] {
@@ -320,7 +320,11 @@ void SettingsEntry(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, Settin
         settings.Open();
       },
       25.0f);
-  settings.closed.AddListener([&ui, &pause] {
+  settings.closed.AddListener([&ui, &pause, &menu] {
+    // The palette may have changed under the menu.
+    menu.SetupSettingsScreen();
+    menu.RefreshUnlockNotifications();
+    if (menu.progressBar && menu.progressBar->ActiveSelf()) menu.SetupProgressBar();
     if (pause.IsOpen()) {
       if (auto* panel = pause.panel.Get()) panel->SetActive(true);
     } else if (ui.uiGroupController.ActiveGroup() == Group::None && !PausePanel::RoundInPlay()) {
@@ -370,7 +374,7 @@ void BuildMenuScreens(ScreenBuilder& b, bp::GameObject& canvas, UIManager& ui, H
   MultishootNotice(b, screen, ui, menu);
   SettingsPanel& settings = Settings(b, canvas);
   PausePanel& pause = Pause(b, canvas, settings);
-  SettingsEntry(b, screen, ui, settings, pause);
+  SettingsEntry(b, screen, ui, settings, pause, menu);
   auto& back = canvas.AddComponent<BackNavigation>();
   back.settings = &settings;
   back.pause = &pause;
