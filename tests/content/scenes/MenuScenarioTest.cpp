@@ -114,9 +114,10 @@ TEST_F(MenuScenarioTest, AHugeOrBrokenNameIsRefusedAndTheFieldKeepsWorking) {
   home.nameInput->SetText(std::string(10000, 'x'));
   home.SubmitTypedName();
   EXPECT_TRUE(home.NamePromptShown());
-  home.nameInput->SetText("Mia");
+  home.nameInput->SetText("  Mia ");
   home.SubmitTypedName();
-  EXPECT_EQ(GameDataX::PlayerData::PlayerName(), "Mia");
+  EXPECT_EQ(GameDataX::PlayerData::PlayerName(), "Mia") << "kept without the spaces";
+  EXPECT_EQ(LastParameter("name_entered", "character_count"), 3.0);
 }
 
 TEST_F(MenuScenarioTest, TheMultiShotNoticeShowsOnceAndNeverAfterItIsConfirmed) {

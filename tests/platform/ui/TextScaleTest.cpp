@@ -20,10 +20,11 @@ class TextScaleTest : public UiFixture {
   ~TextScaleTest() override { Ui().SetTextScale(1.0f); }
 
   // The height of one line of `text` laid out at size 20 in a rect of `size`.
-  float LineHeight(const std::string& text, Vec2 size) {
+  float LineHeight(const std::string& text, Vec2 size, bool wrap = true) {
     GameObject& canvas = MakeCanvas();
     Text& label = MakeElement(canvas, "Label", {0, 0}, size).AddComponent<Text>();
     label.SetFontSize(20.0f);
+    label.SetWrap(wrap);
     label.SetText(text);
     const TextLayoutResult& layout = label.CurrentLayout();
     return layout.carets.empty() ? 0.0f : layout.carets.front().height;
@@ -36,6 +37,7 @@ TEST_F(TextScaleTest, ATextGrowsAsFarAsItsRectHoldsIt) {
     std::string text;
     Vec2 rect;
     float grown;  // the line height at 150 %, from 20
+    bool wrap = true;
   };
   const Case cases[] = {
       {"room to spare", "Play", {400, 100}, 30.0f},
@@ -43,13 +45,15 @@ TEST_F(TextScaleTest, ATextGrowsAsFarAsItsRectHoldsIt) {
       {"no room", "Play", {85, 100}, 20.0f},
       {"a word would break", "SETTINGS", {170, 100}, 20.0f},  // 8 cells of 25 wrap
       {"a sentence may take a line more", "Go on", {110, 100}, 30.0f},
+      {"one row, too wide when grown", "LEVEL 8", {150, 100}, 20.0f, false},
+      {"one row, too tall when grown", "Play", {400, 24}, 20.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Ui().SetTextScale(1.0f);
-    EXPECT_FLOAT_EQ(LineHeight(c.text, c.rect), 20.0f);
+    EXPECT_FLOAT_EQ(LineHeight(c.text, c.rect, c.wrap), 20.0f);
     Ui().SetTextScale(1.5f);
-    EXPECT_FLOAT_EQ(LineHeight(c.text, c.rect), c.grown);
+    EXPECT_FLOAT_EQ(LineHeight(c.text, c.rect, c.wrap), c.grown);
   }
 }
 
