@@ -147,7 +147,16 @@ void MainMenuCanvas::OnClickOutfits() {
 }
 
 void MainMenuCanvas::ShowEntryNotice() {
-  if (auto* notice = entryNotice.Get()) notice->Owner().SetActive(true);
+  auto* notice = entryNotice.Get();
+  if (!notice) return;
+  notice->Owner().SetActive(true);
+  noticeTimer.Stop();
+  noticeTimer = StartRoutine(HideEntryNotice());
+}
+
+bp::Routine MainMenuCanvas::HideEntryNotice() {
+  co_await bp::WaitRealSeconds(kEntryNoticeSeconds);
+  if (auto* notice = entryNotice.Get()) notice->Owner().SetActive(false);
 }
 
 void MainMenuCanvas::RefreshUnlockNotifications() {

@@ -41,6 +41,7 @@ class MainMenuCanvas final : public bp::Component {
   static constexpr int MultishootOnGamesWon = 3;
   static constexpr float kWaitForShootingMode = 10.0f;
   static constexpr float kSwitchSeconds = 0.33f;
+  static constexpr float kEntryNoticeSeconds = 2.0f;
 
   bp::Ref<bp::ui::Text> versionText;
   bp::Ref<bp::GameObject> newWeaponIdentifier;
@@ -76,9 +77,11 @@ class MainMenuCanvas final : public bp::Component {
   void AnimateSwitch(bp::ui::Image* background, bp::tween::TweenHandle& running, bool on);
   void ShowSwitchLabels();
   void ShowEntryNotice();
+  bp::Routine HideEntryNotice();
 
   bp::tween::TweenHandle soundColor;
   bp::tween::TweenHandle hapticColor;
+  bp::RoutineHandle noticeTimer;
   bool multishootShown = false;
 };
 

@@ -191,6 +191,21 @@ TEST_F(MenuScenarioTest, TheSoundSwitchSilencesTheGameAndItsColourFollows) {
   EXPECT_TRUE(Near(Menu().soundBG->GetColor(), off));
 }
 
+TEST_F(MenuScenarioTest, AnEntryWhoseScreenIsNotBuiltSaysSoForAWhile) {
+  StartGame();
+  SettleMenu();
+  MainMenuCanvas& menu = Menu();
+  menu.OnClickWeaponShop();
+  EXPECT_TRUE(menu.entryNotice->Owner().ActiveSelf());
+  Step(150);
+  EXPECT_FALSE(menu.entryNotice->Owner().ActiveSelf());
+  int opened = 0;
+  menu.openOutfits = [&opened] { ++opened; };
+  menu.OnClickOutfits();
+  EXPECT_EQ(opened, 1);
+  EXPECT_FALSE(menu.entryNotice->Owner().ActiveSelf());
+}
+
 TEST_F(MenuScenarioTest, EscapeGoesBackOnEveryScreen) {
   StartGame();
   SettleMenu();
