@@ -42,6 +42,10 @@ void AutoplayBot::OnFrame() {
     tapQueued = false;
     return;
   }
+  if (PauseNowAndThen()) {
+    tapQueued = false;
+    return;
+  }
   PressPlay();
   TapWhenReady();
   DodgeWhenWarned();
@@ -92,13 +96,16 @@ void AutoplayBot::PressPlay() {
   // The menu of the scene that shows it; a round scene ending its tournament also reads
   // Round 0 on its way back to the menu.
   const bool atMenu =
-      ui && ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen;
+      ui && (ui->uiGroupController.ActiveGroup() == UIGroupController::Group::HomeScreen ||
+             SettingsOverTheMenu());
   if (!home || !atMenu || home->Played() || TournamentController::Round != 0) {
     menuFrames = 0;
     return;
   }
   if (tallyPending) ReportTallyAtMenu();
-  if (++menuFrames < kMenuFrames) return;
+  ++menuFrames;
+  if (DoMenuChores(menuFrames)) return;
+  if (menuFrames < kMenuFrames) return;
   home->Play();
   if (tallyAtMenu) BeginTally();
 }

@@ -5,9 +5,13 @@
 // the pointer; in an egg or ball round it throws or kicks at a runner the same way; in a
 // running round the main player heads for the finish by himself and the bot jumps when the
 // target indicator shows an arrow; the AI shooters decide the rest. It answers the consent
-// panel, the rating prompt, advertisements, the rewarded offers (AutoplayOffers) and the
-// weapon reward and shop (AutoplayEconomy), and can stop the run after a number of
-// tournaments. Lives in Boot beside the scenes it watches.
+// panel, the rating prompt, advertisements, the rewarded offers (AutoplayOffers), the level
+// end (AutoplayLevelEnd), the weapon reward and shop (AutoplayWeapons) and the outfits and
+// party house (AutoplayEconomy), and can stop the run after a number of tournaments. It uses
+// the menu as a player does (AutoplayMenu.cpp): types a name when asked, now and then flips
+// the sound or vibration switch and back, opens the settings, and pauses a round with the
+// back key. Those chores follow the tournament count, not the random stream, so they draw
+// nothing. Lives in Boot beside the scenes it watches.
 
 #include <cstdio>
 #include <functional>
@@ -16,8 +20,8 @@
 
 #include "autoplay/AutoplayEconomy.h"
 #include "autoplay/AutoplayLevelEnd.h"
-#include "autoplay/AutoplayWeapons.h"
 #include "autoplay/AutoplayOffers.h"
+#include "autoplay/AutoplayWeapons.h"
 #include "autoplay/BotSkill.h"
 #include "autoplay/TournamentTally.h"
 #include "core/GameState.h"
@@ -61,8 +65,20 @@ class AutoplayBot final : public bp::Component {
   // Metres per second of a rifle bullet or a thrown egg as it leaves.
   static constexpr float kBulletSpeed = 66.0f;
 
+  // The name the bot types when the menu asks for one.
+  static constexpr const char* kName = "Autoplayer";
+  // The switches as the bot last set them; empty until it flips one.
+  const std::optional<bool>& SoundSet() const { return soundSet; }
+  const std::optional<bool>& HapticSet() const { return hapticSet; }
+
  private:
   void PressPlay();
+  // True while a menu chore of this visit to the menu is under way (AutoplayMenu.cpp).
+  bool DoMenuChores(int frameAtMenu);
+  // The settings screen is open over the menu, which steps aside for it.
+  static bool SettingsOverTheMenu();
+  // True while the bot pauses the round it plays (AutoplayMenu.cpp).
+  bool PauseNowAndThen();
   void TapWhenReady();
   void DodgeWhenWarned();
   static bool ArrowShown(const bp::GameObject& marker);
@@ -103,6 +119,8 @@ class AutoplayBot final : public bp::Component {
   AutoplayEconomy economy;
   AutoplayLevelEnd levelEnd;
   AutoplayWeapons weapons;
+  std::optional<bool> soundSet;
+  std::optional<bool> hapticSet;
   int menuFrames = 0;
   bool tapQueued = false;
   // The advertisement decided on, and whether the bot watches it to the end.
@@ -131,6 +149,9 @@ class AutoplayBot final : public bp::Component {
   int offersShownAtStart = 0;
   int offersTakenAtStart = 0;
   double startedAt = 0.0;
+  // Frames of the pause under way, and the tournament whose round the bot last paused.
+  int pauseFrames = 0;
+  int pausedInTournament = -1;
   bp::Vec2 aimError{0.0f};  // pitch, yaw in degrees
   // The round scene whose kills were counted into the last tournament's line, and the one
   // whose phase was last reported: handles, since a new scene's services may sit where the

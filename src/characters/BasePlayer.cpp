@@ -139,6 +139,12 @@ void BasePlayer::SetNameVisible(bool visible) {
   shown.SetActive(visible);
 }
 
+bool BasePlayer::NameVisible() const {
+  const auto* label = nameText.Get();
+  const auto* canvas = label ? label->Owner().GetComponentInParent<bp::ui::Canvas>() : nullptr;
+  return label && (canvas ? canvas->Owner() : label->Owner()).ActiveSelf();
+}
+
 void BasePlayer::TakeSeat() {
   const bp::Vec3 centre = SeatPlacement::circleCentre;
   const bp::Vec3 seat = SeatPlacement::SeatPosition(centre, SeatPlacement::seatCount, index,

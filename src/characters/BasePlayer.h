@@ -62,6 +62,7 @@ class BasePlayer : public bp::Component, public IDestroyable {
   void ResetAnimator();
   // Shows or hides the name over the head, its backing included.
   void SetNameVisible(bool visible);
+  bool NameVisible() const;
   bool IsRunning() const { return isRunning_; }
   // Where the body is: the hip bone, or the second child of a character without one.
   bp::Transform& Hip();

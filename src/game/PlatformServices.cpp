@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "game/TextEditing.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/Haptics.h"
@@ -68,6 +69,7 @@ PlatformServices::~PlatformServices() {
 
 void PlatformServices::HandleSdlEvent(const SDL_Event& event) {
   bp::Input::Service().HandleSdlEvent(event);
+  ForwardTextEditing(event);
 }
 
 }  // namespace game

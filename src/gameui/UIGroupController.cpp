@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "gameui/SettingsController.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/render/Camera.h"
@@ -27,16 +28,20 @@ void FadeCanvasGroup(bp::ui::CanvasGroup& canvas, bool shown, float seconds) {
       });
 }
 
+float UIGroupController::FadeSeconds() {
+  return kFadeSeconds * SettingsController::MotionScale();
+}
+
 void UIGroupController::SetActiveGroup(Group group) {
   if (group != Group::None && !uiGroups.contains(group)) return;
   if (auto shown = uiGroups.find(activeGroup); shown != uiGroups.end()) {
-    if (auto* canvas = shown->second.Get()) FadeCanvasGroup(*canvas, false, kFadeSeconds);
+    if (auto* canvas = shown->second.Get()) FadeCanvasGroup(*canvas, false, FadeSeconds());
   }
   activeGroup = group;
   if (auto* camera = bp::Camera::Main()) camera->holdsLastView = HoldsTheView(group);
   if (group == Group::None) return;
   bp::Log::Info("Activated: {}", ToString(group));
-  if (auto* canvas = uiGroups.at(group).Get()) FadeCanvasGroup(*canvas, true, kFadeSeconds);
+  if (auto* canvas = uiGroups.at(group).Get()) FadeCanvasGroup(*canvas, true, FadeSeconds());
 }
 
 bool UIGroupController::HoldsTheView(Group group) {

@@ -21,6 +21,8 @@ class UIGroupController {
   using Group = UIGroup;
 
   static constexpr float kFadeSeconds = 0.25f;
+  // kFadeSeconds, shortened with reduced motion.
+  static float FadeSeconds();
 
   Group ActiveGroup() const { return activeGroup; }
   // Fades the shown group out and `group` in; a group without an entry is ignored unless it

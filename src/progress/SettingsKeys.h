@@ -127,6 +127,11 @@ inline constexpr Key<bool> MultiShootUnlocked{"multiShootUnlocked", false};
 inline constexpr Key<bool> RateUsClicked{"rate_us_clicked", false};
 inline constexpr Key<bool> SoundsOn{"settings_isSoundsOn", true};
 inline constexpr Key<bool> HapticOn{"settings_isHapticOn", true};
+// Accessibility: text size in percent (100, 125 or 150), calmer motion, a palette that
+// reads without telling red from green.
+inline constexpr Key<std::int32_t> TextSize{"settings_textSize", 100, {100, 150}};
+inline constexpr Key<bool> ReducedMotion{"settings_isReducedMotion", false};
+inline constexpr Key<bool> ColourSafe{"settings_isColourSafe", false};
 inline constexpr Key<bool> GdprAds{"gdprAds", true};
 inline constexpr Key<bool> GdprAnalytics{"gdprAnalytics", true};
 

@@ -65,7 +65,8 @@ void UpgradeButton(screens::ScreenBuilder& b, bp::GameObject& panel, UIManager& 
   upgrade.moneyText = &b.Label(money, {108.0f, 40.0f}, {120.0f, 60.0f}, "0", 40.0f, bp::ui::kWhite);
   upgrade.withMoneyObj = &money;
   bp::GameObject& rv = Face(b, face, kAdBlue, "WithRV");
-  b.Label(rv, {70.0f, 40.0f}, {110.0f, 60.0f}, "<b>FREE</b>", 36.0f, bp::ui::kWhite);
+  // Held clear of the badge, whatever the text size.
+  b.Label(rv, {62.0f, 40.0f}, {90.0f, 60.0f}, "<b>FREE</b>", 36.0f, bp::ui::kWhite);
   screens::AdBadge(b, rv, {145.0f, 40.0f});
   upgrade.withRVObj = &rv;
   bp::GameObject& maxed = Face(b, face, kGold, "MaxedOut");

@@ -284,17 +284,4 @@ void BuildWeaponShop(ScreenBuilder& b, bp::GameObject& canvas, const WeaponCatal
   });
 }
 
-void AddWeaponShopButton(ScreenBuilder& b, bp::GameObject& home, UIManager& ui) {
-  const bp::Vec2 size{180.0f, 180.0f};
-  auto& face = b.Card(home, {screens::kWidth - 150.0f, 250.0f}, size, kPlate, kShopButtonName);
-  face.SetShape(bp::ui::UiShape::Circle);
-  screens::RifleIcon(b, face.Owner(), {90.0f, 108.0f}, 130.0f);
-  b.Label(face.Owner(), {90.0f, 42.0f}, {170.0f, 50.0f}, "Guns", 40.0f, bp::ui::kWhite);
-  auto& button = face.Owner().AddComponent<bp::ui::Button>();
-  button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  ui.uiGroupController.OnTap(Group::HomeScreen, button, [] {
-    if (auto* shop = WeaponCanvas::Instance()) shop->Show();
-  });
-}
-
 }  // namespace content::hud

@@ -23,7 +23,6 @@ inline constexpr const char* kBuyWithMoneyName = "BuyWithMoney";
 inline constexpr const char* kGetByAdvertisementName = "GetByAdvertisement";
 inline constexpr const char* kGotItName = "GotIt";
 inline constexpr const char* kSkipButtonName = "Skip";
-inline constexpr const char* kShopButtonName = "WeaponShopButton";
 inline constexpr const char* kShopBackName = "ShopBack";
 
 // Fills the WeaponRewardPanel group's `screen`.
@@ -32,7 +31,5 @@ void BuildWeaponRewardPanel(screens::ScreenBuilder& b, bp::GameObject& screen, U
 // The shop over every group of `canvas`, hidden; WeaponCanvas::Show opens it.
 void BuildWeaponShop(screens::ScreenBuilder& b, bp::GameObject& canvas,
                      const WeaponCatalog& catalog);
-// The home screen's round button that opens the shop.
-void AddWeaponShopButton(screens::ScreenBuilder& b, bp::GameObject& home, UIManager& ui);
 
 }  // namespace content::hud

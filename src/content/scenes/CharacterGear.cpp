@@ -11,6 +11,7 @@
 #include "characters/Shield.h"
 #include "content/props/PropKit.h"
 #include "content/scenes/MainSceneParts.h"
+#include "core/Palette.h"
 #include "platform/engine/Destroy.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layers.h"
@@ -77,7 +78,8 @@ void AddShield(BasePlayer& player) {
 
 void AddTargetIndicator(MainPlayer& player) {
   PropKit kit;
-  const bp::Color warning = bp::Color::Hex(0xFF4D5A);
+  const Core::Palette& palette = Core::Palette::Current();
+  const bp::Color warning = palette.warning;
   bp::GameObject& marker = kit.Group(player.GetTransform(), "TargetIndicator", {0, 2.75f, 0});
   // Upright, facing the follow view behind him: seen from there a flat ring is a thin line.
   kit.Part(marker.GetTransform(), "Ring", PrimitiveShape::Cylinder, warning,
@@ -85,7 +87,7 @@ void AddTargetIndicator(MainPlayer& player) {
   // The indicator scales the lock and the arrows themselves; their shapes sit inside. The
   // lock fills the ring, just in front of it.
   bp::GameObject& lock = kit.Group(marker.GetTransform(), "Lock", {0.0f, 0.0f, -0.06f});
-  kit.Part(lock.GetTransform(), "Hexagon", PrimitiveShape::Cylinder, bp::Color::Hex(0xFFE066),
+  kit.Part(lock.GetTransform(), "Hexagon", PrimitiveShape::Cylinder, palette.warningCentre,
            {{0.0f, 0.0f, 0.0f}, {0.5f, 0.06f, 0.5f}, {90.0f, 0.0f, 0.0f}});
   // The arrows point the way the shot will pass; the left one is the right one mirrored.
   for (float side : {1.0f, -1.0f}) {
@@ -102,7 +104,7 @@ void AddTargetIndicator(MainPlayer& player) {
 void AddPlayerMarker(MainPlayer& player) {
   PropKit kit;
   bp::GameObject& marker = kit.Group(player.GetTransform(), "YouMarker", {0.0f, 3.1f, 0.0f});
-  kit.Part(marker.GetTransform(), "Arrow", PrimitiveShape::Cone, bp::Color::Hex(0x3DDC97),
+  kit.Part(marker.GetTransform(), "Arrow", PrimitiveShape::Cone, Core::Palette::Current().player,
            {{0.0f, 0.0f, 0.0f}, {0.35f, 0.45f, 0.35f}, {180.0f, 0.0f, 0.0f}});
   player.indicator = &marker;
 }

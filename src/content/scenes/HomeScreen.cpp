@@ -3,18 +3,27 @@
 #include <fmt/format.h>
 
 #include "characters/BasePlayer.h"
+#include "characters/MainPlayer.h"
+#include "content/scenes/MainMenuCanvas.h"
 #include "core/DependencyHolder.h"
+#include "core/ShownName.h"
+#include "gameui/PlayerNameRule.h"
 #include "gameui/RateUsPopup.h"
 #include "gameui/TextFit.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8Edit.h"
 #include "progress/GameDataX.h"
+#include "progress/PlayerStats.h"
 #include "services/AdsController.h"
 #include "services/CrossPromoController.h"
+#include "services/EventsAndAnalytics.h"
 #include "services/GDPRController.h"
+#include "tournament/LevelDataManager.h"
 #include "tournament/MapManager.h"
 #include "tournament/TournamentController.h"
 
@@ -32,6 +41,12 @@ void SetNamesVisible(bool visible) {
 void HomeScreen::OnStart() {
   if (auto* button = playButton.Get()) button->onClick.AddListener([this] { Play(); });
   RefreshTexts();
+  RefreshPlayerName();
+  RefreshStats();
+  const bool prompt = MayChooseName();
+  if (auto* field = nameInputField.Get()) field->SetActive(prompt);
+  if (auto* limits = characterLimits.Get()) limits->SetActive(false);
+  if (auto* start = startButton.Get()) start->SetActive(!prompt);
   if (TournamentController::Round != 0) return;
   StartRoutine(InitializePrivacyButton());
   SetNamesVisible(false);
@@ -75,6 +90,56 @@ void HomeScreen::OnClickPrivacyButton() {
   if (auto* consent = GDPRController::Instance()) consent->Show3rdScreen();
 }
 
+bool HomeScreen::MayChooseName() {
+  return !GameDataX::Has(SettingsKeys::PlayerName) && GameDataX::Statistics::IsTheFirstGamePlayed();
+}
+
+bool HomeScreen::NamePromptShown() const {
+  const auto* field = nameInputField.Get();
+  return field && field->ActiveInHierarchy();
+}
+
+void HomeScreen::SetPlayerName(const std::string& name) {
+  if (CheckPlayerName(name) != NameVerdict::Accepted) {
+    if (auto* limits = characterLimits.Get()) limits->SetActive(true);
+    return;
+  }
+  const std::string kept = TrimmedName(name);
+  GameDataX::PlayerData::SetPlayerName(kept);
+  RefreshPlayerName();
+  if (auto* events = EventsAndAnalytics::Instance()) {
+    events->LogNameEnteredEvent(static_cast<int>(bp::ui::CodePointCount(kept)));
+  }
+  if (auto* limits = characterLimits.Get()) limits->SetActive(false);
+  if (auto* field = nameInputField.Get()) field->SetActive(false);
+  if (auto* start = startButton.Get()) start->SetActive(true);
+}
+
+void HomeScreen::SubmitTypedName() {
+  if (const auto* input = nameInput.Get()) SetPlayerName(input->GetText());
+}
+
+void HomeScreen::RefreshPlayerName() {
+  namespace names = Core::Utils::tamsel::StringExtensions;
+  if (auto* text = playerName.Get()) {
+    text->SetText(names::NameAsRichText(GameDataX::PlayerData::PlayerName()));
+  }
+  if (auto* levels = LevelDataManager::Instance()) levels->RefreshMainPlayerIdentity();
+  const auto* holder = DependencyHolder::Instance();
+  if (auto* main = holder ? holder->MainPlayer() : nullptr) main->UpdateIdentity();
+}
+
+void HomeScreen::RefreshStats() {
+  using Core::Statistics::PlayerStat;
+  using Stats = Core::Statistics::Statistics::PlayerStats;
+  const auto show = [](bp::ui::Text* text, PlayerStat stat) {
+    if (text) text->SetText(fmt::format("{:.0f}", Stats::Get(stat)));
+  };
+  show(statKill.Get(), PlayerStat::Kill);
+  show(statDeath.Get(), PlayerStat::Death);
+  show(statWin.Get(), PlayerStat::Win);
+}
+
 void HomeScreen::Play() {
   // One tournament per press, and only from the menu.
   if (played || TournamentController::Round != 0) return;
@@ -82,6 +147,7 @@ void HomeScreen::Play() {
   auto* controller = holder ? holder->TournamentController() : nullptr;
   if (!controller) return;
   played = true;
+  if (auto* menu = Owner().GetComponent<MainMenuCanvas>()) menu->HideSideButtons();
   SetNamesVisible(true);
   SetCrossPromotionHomeScreen(false);
   controller->StartTheRound();

@@ -11,6 +11,7 @@
 #include "core/AudioManager.h"
 #include "core/LevelCycle.h"
 #include "core/MusicPlayer.h"
+#include "gameui/SettingsController.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundEffects.h"
@@ -85,6 +86,8 @@ void AddSound(bp::Scene& scene, const bp::SoundBank* sounds) {
 }  // namespace
 
 void BuildMain(bp::Scene& scene, const GameSceneOptions& options) {
+  // The palette and the text size shape what is built below.
+  SettingsController::ApplyStored();
   bp::GameObject& game = scene.CreateObject("GameManager");
   game.AddComponent<MainGame::Management::GameManager>().difficulties = options.data.difficulties;
   game.AddComponent<ProbabilityTest>();

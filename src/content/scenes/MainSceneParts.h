@@ -8,16 +8,14 @@
 #include "platform/engine/Scene.h"
 #include "tournament/PartyHouseData.h"
 
-class BasePlayer;
-class UIManager;
-namespace content::screens {
-class ScreenBuilder;
-}
 class AIPlayer;
+class BasePlayer;
 class MainPlayer;
 class UIManager;
 
 namespace content::scenes {
+
+class MainMenuCanvas;
 
 void AddRoundScreens(bp::Scene& scene, const WeaponCatalog& weapons);
 // The ranking, verdict and lifetime record at a tournament's end, on its group's screen.
@@ -47,9 +45,8 @@ void AddRunningGear(bp::GameObject& character);
 void AddPartyHouse(bp::Scene& scene, const PropCosts& costs);
 // The round's UI manager, found while the scene is being built.
 UIManager* RoundUI(bp::Scene& scene);
-// A round button of the menu that opens one of its screens.
-void AddMenuEntry(content::screens::ScreenBuilder& b, bp::GameObject& home, bp::Vec2 centre,
-                  const char* text, UIManager& ui, std::function<void()> open);
+// The menu's canvas, whose entries open the screens built beside it; null without one.
+MainMenuCanvas* MenuOf(UIManager& ui);
 // The outfit screen over the menu; its preview stage when it first opens.
 void AddOutfitScreen(bp::Scene& scene);
 // A static slab under the circle and the course.

@@ -7,6 +7,7 @@
 #include "content/characters/CharacterBuilder.h"
 #include "content/hud/HudLook.h"
 #include "content/props/PropKit.h"
+#include "content/scenes/MainMenuCanvas.h"
 #include "content/scenes/MainSceneParts.h"
 #include "content/screens/OfferIcons.h"
 #include "core/AudioManager.h"
@@ -35,8 +36,6 @@ using screens::ScreenBuilder;
 constexpr Vec3 kStage{-400.0f, 0.0f, 0.0f};
 constexpr int kPreviewPriority = 50;
 const bp::ui::Color kGreen = bp::ui::Rgba8(0x2E, 0xC4, 0x6B);
-const bp::Vec2 kOutfitsEntryCentre{975.0f, 1830.0f};
-const bp::Vec2 kMenuEntrySize{180.0f, 180.0f};
 const bp::ui::Color kOpaqueCard = bp::ui::Rgba8(0xFF, 0xF3, 0xE4);
 const bp::ui::Color kGrey = bp::ui::Rgba8(0x80, 0x80, 0x88, 0x99);
 
@@ -133,23 +132,15 @@ UIManager* RoundUI(bp::Scene& scene) {
   return nullptr;
 }
 
-void AddMenuEntry(ScreenBuilder& b, bp::GameObject& home, bp::Vec2 centre, const char* text,
-                  UIManager& ui, std::function<void()> open) {
-  auto& face = b.Card(home, centre, kMenuEntrySize, hud::kPlate, std::string(text) + "Entry");
-  face.SetShape(bp::ui::UiShape::Circle);
-  b.Label(face.Owner(), kMenuEntrySize / 2.0f, kMenuEntrySize, fmt::format("<b>{}</b>", text),
-          36.0f, bp::ui::kWhite);
-  auto& button = face.Owner().AddComponent<bp::ui::Button>();
-  screens::PivotAtCentre(face.Owner());
-  button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  button.onClick.AddListener(Core::Audio::TapFeedback);
-  ui.uiGroupController.OnTap(Group::HomeScreen, button, std::move(open));
+MainMenuCanvas* MenuOf(UIManager& ui) {
+  return ui.uiGroupController.GetCanvasGroup(Group::HomeScreen)
+      .Owner()
+      .GetComponent<MainMenuCanvas>();
 }
 
 void AddOutfitScreen(bp::Scene& scene) {
   UIManager* ui = RoundUI(scene);
   if (!ui) return;
-  bp::GameObject& home = ui->uiGroupController.GetCanvasGroup(Group::HomeScreen).Owner();
   ScreenBuilder b(scene);
   // Over every group, which it hides while it is open.
   bp::GameObject& root = b.Stretched(ui->Owner(), "OutfitScreen");
@@ -157,7 +148,11 @@ void AddOutfitScreen(bp::Scene& scene) {
   root.AddComponent<bp::ui::Image>().SetColor(bp::ui::Rgba8(0, 0, 0, 0));
   root.AddComponent<bp::ui::CanvasGroup>();
   auto& screen = root.AddComponent<OutfitCanvas>();
-  AddMenuEntry(b, home, kOutfitsEntryCentre, "OUTFITS", *ui, [&screen] { screen.Show(true); });
+  if (MainMenuCanvas* menu = MenuOf(*ui)) {
+    menu->openOutfits = [outfits = bp::Ref<OutfitCanvas>(&screen)] {
+      if (auto* live = outfits.Get()) live->Show(true);
+    };
+  }
   auto& tint = b.Card(root, {kMiddle, 1380.0f}, {1125.0f, 1100.0f}, kGrey, "GreyTint");
   tint.SetShape(bp::ui::UiShape::Rectangle);
   tint.SetRaycastTarget(false);

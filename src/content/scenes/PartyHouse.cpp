@@ -4,6 +4,7 @@
 
 #include "content/hud/PartyHouseScreen.h"
 #include "content/props/PartyHouseModels.h"
+#include "content/scenes/MainMenuCanvas.h"
 #include "content/scenes/MainSceneParts.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
@@ -25,7 +26,6 @@ constexpr Vec3 kFocusRest{0.0f, 0.6f, 5.0f};
 constexpr Vec3 kCameraFrom{0.0f, 10.5f, -5.0f};
 constexpr float kFieldOfView = 52.0f;
 // Beside play, at the thumb's reach.
-const bp::Vec2 kHouseEntryCentre{975.0f, 250.0f};
 
 struct Placement {
   PropType type;
@@ -110,9 +110,11 @@ void AddPartyHouse(bp::Scene& scene, const PropCosts& costs) {
   screens::ScreenBuilder b(scene);
   PartyHouseCanvas& canvas = content::hud::BuildPartyHouseScreen(b, screen, *ui, costs);
   canvas.buildRoom = [&scene, costs] { return BuildRoom(scene, costs); };
-  bp::GameObject& home =
-      ui->uiGroupController.GetCanvasGroup(UIGroupController::Group::HomeScreen).Owner();
-  AddMenuEntry(b, home, kHouseEntryCentre, "HOUSE", *ui, [&canvas] { canvas.Show(true); });
+  if (MainMenuCanvas* menu = MenuOf(*ui)) {
+    menu->showPartyHouse = [house = bp::Ref<PartyHouseCanvas>(&canvas)](bool shown) {
+      if (auto* live = house.Get()) live->Show(shown);
+    };
+  }
 }
 
 }  // namespace content::scenes

@@ -11,7 +11,9 @@
 #include "content/hud/WeaponScreens.h"
 #include "content/scenes/HomeScreen.h"
 #include "content/scenes/JoystickWidget.h"
+#include "content/scenes/MainMenuCanvas.h"
 #include "content/scenes/MainSceneParts.h"
+#include "content/scenes/MenuScreens.h"
 #include "content/screens/HomeLayout.h"
 #include "content/screens/OfferScreens.h"
 #include "content/screens/ScreenBuilder.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiElement.h"
+#include "tournament/WeaponCanvas.h"
 
 namespace content::scenes {
 
@@ -148,11 +151,15 @@ void AddRoundScreens(bp::Scene& scene, const content::WeaponCatalog& weapons) {
   auto& ui = canvas.AddComponent<UIManager>();
   content::hud::BuildLevelCompletedScreen(b, canvas, ui);
   GroupScreens(b, canvas, ui, weapons);
-  const auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
+  auto* home = canvas.GetComponentInChildren<HomeScreen>(true);
   content::hud::BuildHud(scene, canvas, ui, home ? home->playButton.Get() : nullptr);
-  content::hud::AddWeaponShopButton(
-      b, ui.uiGroupController.GetCanvasGroup(Group::HomeScreen).Owner(), ui);
   content::hud::BuildWeaponShop(b, canvas, weapons);
+  if (home) BuildMenuScreens(b, canvas, ui, *home);
+  if (MainMenuCanvas* menu = MenuOf(ui)) {
+    menu->openWeaponShop = [] {
+      if (auto* shop = WeaponCanvas::Instance()) shop->Show();
+    };
+  }
 }
 
 }  // namespace content::scenes

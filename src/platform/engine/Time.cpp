@@ -14,6 +14,7 @@ struct TimeState {
   double now = 0.0;
   std::int64_t frameCount = 0;
   bool inFixedStep = false;
+  bool paused = false;
 };
 
 TimeState& State() {
@@ -28,6 +29,12 @@ float Time::Scale() {
 }
 void Time::SetScale(float scale) {
   State().scale = std::max(0.0f, scale);
+}
+bool Time::Paused() {
+  return State().paused;
+}
+void Time::SetPaused(bool paused) {
+  State().paused = paused;
 }
 float Time::FixedStep() {
   return State().fixedStep;
@@ -68,7 +75,7 @@ void Time::Reset(std::shared_ptr<Clock> clock) {
 void Time::BeginFrame(double realDelta) {
   TimeState& s = State();
   s.realDelta = static_cast<float>(std::max(0.0, realDelta));
-  s.delta = std::min(s.realDelta, kMaxDelta) * s.scale;
+  s.delta = s.paused ? 0.0f : std::min(s.realDelta, kMaxDelta) * s.scale;
   s.now += s.delta;
   ++s.frameCount;
 }

@@ -22,6 +22,12 @@ class Time {
   static float FixedStep();
   static void SetFixedStep(float seconds);  // clamped to at least 0.0001
 
+  // A paused game: no game time passes (no fixed steps, Delta 0) whatever the scale, while
+  // frames, real-time waits and real-time tweens go on. Apart from the scale, so that slow
+  // motion ending during a pause does not end the pause.
+  static bool Paused();
+  static void SetPaused(bool paused);
+
   static float Delta();      // scaled frame time; inside a fixed step, the fixed step
   static float RealDelta();  // unscaled frame time
   static double Now();       // game seconds since the engine started

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -15,6 +16,41 @@ bool SameSettings(const TextLayoutRequest& a, const TextLayoutRequest& b) {
   return a.fontSize == b.fontSize && a.blockSize == b.blockSize && a.horizontal == b.horizontal &&
          a.vertical == b.vertical && a.wrap == b.wrap && a.richText == b.richText &&
          a.lineSpacing == b.lineSpacing && a.font == b.font;
+}
+
+bool Holds(Vec2 block, const TextLayoutResult& layout) {
+  constexpr float kSlack = 0.5f;
+  const Vec2 size = layout.bounds.Size();
+  return block.x <= 0.0f || block.y <= 0.0f ||
+         (size.x <= block.x + kSlack && size.y <= block.y + kSlack);
+}
+
+// The lines its characters stand on: the caret before each (the last caret, after the
+// text, may stand alone on a line of its own).
+std::size_t LineCount(const TextLayoutResult& layout) {
+  std::set<int> lines;
+  for (std::size_t i = 0; i + 1 < layout.carets.size(); ++i) {
+    lines.insert(static_cast<int>(layout.carets[i].bottom.y));
+  }
+  return lines.size();
+}
+
+// The reader's scale first, then halfway, then the size as built: the largest that fits
+// without breaking a word that fitted on its line (a grown text may take a new line only
+// where it has a space to break at).
+TextLayoutResult ScaledLayout(TextLayouter& layouter, TextLayoutRequest request, float scale) {
+  const float base = request.fontSize;
+  TextLayoutResult built = layouter.Layout(request);
+  const auto spaces =
+      static_cast<std::size_t>(std::count(request.text.begin(), request.text.end(), ' '));
+  for (const float step : {scale, (1.0f + scale) / 2.0f}) {
+    if (step <= 1.0f) break;
+    request.fontSize = base * step;
+    TextLayoutResult layout = layouter.Layout(request);
+    if (Holds(request.blockSize, layout) && LineCount(layout) <= LineCount(built) + spaces)
+      return layout;
+  }
+  return built;
 }
 
 UiRect Offset(UiRect rect, Vec2 by) {
@@ -39,7 +75,10 @@ void Text::SetLineSpacing(float spacing) {
 const TextLayoutResult& Text::LayoutFor(Vec2 blockSize) {
   TextLayoutRequest request{text_, fontSize_, blockSize,    horizontal_, vertical_,
                             wrap_, richText_, lineSpacing_, font_};
-  if (hasLayout_ && laidOutText_ == text_ && SameSettings(request, laidOutRequest_)) return layout_;
+  const float scale = Ui().TextScale();
+  if (hasLayout_ && laidOutText_ == text_ && laidOutScale_ == scale &&
+      SameSettings(request, laidOutRequest_))
+    return layout_;
   TextLayouter* layouter = Ui().GetTextLayouter();
   if (!layouter) {
     if (!warnedNoLayouter_)
@@ -48,7 +87,8 @@ const TextLayoutResult& Text::LayoutFor(Vec2 blockSize) {
     layout_ = {};
     return layout_;
   }
-  layout_ = layouter->Layout(request);
+  layout_ = ScaledLayout(*layouter, request, scale);
+  laidOutScale_ = scale;
   laidOutText_ = text_;
   laidOutRequest_ = request;
   laidOutRequest_.text = {};

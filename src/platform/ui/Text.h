@@ -81,6 +81,7 @@ class Text final : public Graphic {
   TextLayoutResult layout_;
   std::string laidOutText_;
   TextLayoutRequest laidOutRequest_;
+  float laidOutScale_ = 1.0f;
   bool hasLayout_ = false;
   bool warnedNoLayouter_ = false;
 };

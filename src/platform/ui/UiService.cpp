@@ -1,6 +1,7 @@
 #include "platform/ui/UiService.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -133,6 +134,10 @@ UiService& Ui() {
   Engine& engine = Engine::Get();
   if (auto* service = engine.Service<UiService>()) return *service;
   return engine.AddService<UiService>();
+}
+
+void UiService::SetTextScale(float scale) {
+  textScale_ = std::isfinite(scale) ? std::clamp(scale, 1.0f, 2.0f) : 1.0f;
 }
 
 }  // namespace bp::ui

@@ -52,6 +52,10 @@ class UiService final : public EngineService {
   // (a headless run between screenshots) turns it off, and the list stays empty.
   void SetDrawListWanted(bool wanted) { drawListWanted_ = wanted; }
   void SetTextLayouter(std::shared_ptr<TextLayouter> layouter) { layouter_ = std::move(layouter); }
+  // Every text is drawn this much larger (a reader's setting, 1 to 2), as far as its rect
+  // still holds it: a text that would overflow grows less, never beyond the rect.
+  void SetTextScale(float scale);
+  float TextScale() const { return textScale_; }
   TextLayouter* GetTextLayouter() const { return layouter_.get(); }
   // Input fields copy and paste here; an in-process clipboard until one is set.
   void SetClipboard(std::shared_ptr<Clipboard> clipboard);
@@ -91,6 +95,7 @@ class UiService final : public EngineService {
   UiDrawList drawList_;
   UiDrawSink* sink_ = nullptr;
   bool drawListWanted_ = true;
+  float textScale_ = 1.0f;
   WorldToScreenFn worldToScreen_;
   std::shared_ptr<TextLayouter> layouter_;
   std::shared_ptr<Clipboard> clipboard_;

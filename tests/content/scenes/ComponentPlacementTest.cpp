@@ -65,6 +65,10 @@ const std::map<std::string_view, std::string_view> kNotPlaced = {
     {"DestroyTrigger",
      "added on first use by DestroyedObservable, for EventBroker::LifetimeParentAs, which no "
      "stream of the game uses"},
+    {"PageSwiper",
+     "the pager of a screen with pages (the weapon shop's and the outfits' are built with "
+     "those screens); no screen of the round scene has two pages yet"},
+    {"PageDots", "the dots under a PageSwiper's pages"},
     {"SingletonUpdater",
      "runs the data-asset singletons (Singleton<T>); the only one, SceneArgumentHolder, is "
      "never asked for in play"},

@@ -54,7 +54,7 @@ TEST_F(EconomyScenarioTest, AnOutfitClaimedOnTheOutfitScreenIsWornAndStaysWornAf
   EXPECT_EQ(PlayersClothes(), catalogue.GetFirst()->equipment.clothes) << "outfit 0 from the start";
   const Outfit& second = *catalogue.GetItemOfIndex(1);
   Progress::SetOutfitUnlocked(second);
-  ASSERT_TRUE(PressOnceItTakesTaps(FindObject("OUTFITSEntry")));
+  ASSERT_TRUE(PressOnceItTakesTaps(FindObject("OUTFITSButton")));
   const auto* screen = FindFirst<OutfitCanvas>(true);
   ASSERT_TRUE(screen && screen->IsShown());
   ASSERT_EQ(screen->Outfits().size(), 2u);
@@ -79,7 +79,7 @@ TEST_F(EconomyScenarioTest, AnOutfitClaimedOnTheOutfitScreenIsWornAndStaysWornAf
 TEST_F(EconomyScenarioTest, APropBoughtInThePartyHouseKeepsItsLevelAndModelAfterARestart) {
   StartGame();
   GameDataX::PlayerData::SetMoney(1000);
-  ASSERT_TRUE(PressOnceItTakesTaps(FindObject("HOUSEEntry")));
+  ASSERT_TRUE(PressOnceItTakesTaps(FindObject("HOUSEButton")));
   auto* canvas = FindFirst<PartyHouseCanvas>(true);
   ASSERT_TRUE(canvas && canvas->IsShown());
   ASSERT_TRUE(PressOnceItTakesTaps(FindObject("Upgrade.Sofa")));
@@ -90,7 +90,7 @@ TEST_F(EconomyScenarioTest, APropBoughtInThePartyHouseKeepsItsLevelAndModelAfter
   EXPECT_FALSE(canvas->IsShown());
 
   Restart();
-  ASSERT_TRUE(PressOnceItTakesTaps(FindObject("HOUSEEntry")));
+  ASSERT_TRUE(PressOnceItTakesTaps(FindObject("HOUSEButton")));
   const Transform* shown = UpgradableProp::CurrTransformOfType(PropType::Sofa);
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(shown->Object().Name(), "Sofa.Level1");

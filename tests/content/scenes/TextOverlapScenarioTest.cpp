@@ -94,6 +94,7 @@ struct Play {
   std::uint64_t seed;
   int gamesWon = 0;
   autoplay::BotSkill skill = autoplay::BotSkill::Expert;
+  int textPercent = 100;  // the reader's text size, applied by the game from the store
 };
 
 class TextOverlapScenarioTest : public ScenarioFixture, public ::testing::WithParamInterface<Play> {
@@ -101,6 +102,7 @@ class TextOverlapScenarioTest : public ScenarioFixture, public ::testing::WithPa
   TextOverlapScenarioTest() : ScenarioFixture(/*autoplay=*/true) {
     Random::Seed(GetParam().seed);
     GameDataX::Statistics::SetGamesWon(GetParam().gamesWon);
+    store.SetInt("settings_textSize", GetParam().textPercent);
     engine.AddService<CameraBrain>();
     engine.AddService<RenderService>(std::make_unique<NullRenderer>(), GetParam().screen);
     ui::Ui().SetTextLayouter(std::make_shared<ui::SdfTextLayouter>());
@@ -132,14 +134,17 @@ TEST_P(TextOverlapScenarioTest, NoTwoVisibleTextsCoverEachOther) {
   for (const auto& [pair, frames] : overlaps) ADD_FAILURE() << pair << ": " << frames << " samples";
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, TextOverlapScenarioTest,
-                         ::testing::Values(Play{{540, 1170}, 1}, Play{{1080, 2340}, 1},
-                                           Play{{540, 1170}, 3}, Play{{1080, 2340}, 7},
-                                           Play{{540, 1170}, 5, 30, autoplay::BotSkill::Novice}),
-                         [](const auto& info) {
-                           return fmt::format("{}_seed{}", info.param.screen.width,
-                                              info.param.seed);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Phones, TextOverlapScenarioTest,
+    ::testing::Values(Play{{540, 1170}, 1}, Play{{1080, 2340}, 1}, Play{{540, 1170}, 3},
+                      Play{{1080, 2340}, 7}, Play{{540, 1170}, 5, 30, autoplay::BotSkill::Novice},
+                      Play{{540, 1170}, 1, 0, autoplay::BotSkill::Expert, 150},
+                      Play{{1080, 2340}, 3, 0, autoplay::BotSkill::Expert, 125}),
+    [](const auto& info) {
+      const int percent = info.param.textPercent;
+      return fmt::format("{}_seed{}{}", info.param.screen.width, info.param.seed,
+                         percent == 100 ? "" : fmt::format("_text{}", percent));
+    });
 
 }  // namespace
 }  // namespace bp::test

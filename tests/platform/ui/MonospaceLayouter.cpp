@@ -33,6 +33,12 @@ TextLayoutResult MonospaceLayouter::Layout(const TextLayoutRequest& request) {
     if (c != ' ') result.glyphs.push_back({cellAt(i), {0.0f, 0.0f, 1.0f, 1.0f}, 0, kWhite, 0.5f});
   }
   for (int i = 0; i <= count; ++i) result.carets.push_back({cellAt(i).min, cell});
+  for (int i = 0; i < count; ++i) {
+    const UiRect at = cellAt(i);
+    result.bounds =
+        i == 0 ? at
+               : UiRect{glm::min(result.bounds.min, at.min), glm::max(result.bounds.max, at.max)};
+  }
   return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the text engine in tests: every code point is a square cell of the font
-// size, lines break only at the block's width, and "[" ... "]" marks a link.
+// size, lines break only at the block's width, "[" ... "]" marks a link, and the bounds are
+// the cells' union.
 
 #include "platform/ui/TextLayouter.h"
 

@@ -79,7 +79,7 @@ class EconomyScreenshotTest : public Context, public ScenarioFixture {
 
 TEST_F(EconomyScreenshotTest, TheMenuShowsTheEntriesOfTheOutfitsAndTheHouse) {
   Step(30);
-  for (const char* entry : {"OUTFITSEntry", "HOUSEEntry"}) {
+  for (const char* entry : {"OUTFITSButton", "HOUSEButton"}) {
     const GameObject* button = FindObject(entry);
     ASSERT_NE(button, nullptr) << entry;
     EXPECT_TRUE(button->ActiveInHierarchy()) << entry;
