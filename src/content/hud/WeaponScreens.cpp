@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "content/hud/HudLook.h"
+#include "content/hud/X3Offer.h"
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/WeaponPictures.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tournament/CurrencyMultiplier.h"
 #include "tournament/WeaponCanvas.h"
 #include "tournament/WeaponRewardPopup.h"
 #include "tournament/WeaponShowcase.h"
@@ -184,6 +186,12 @@ void BuildWeaponRewardPanel(ScreenBuilder& b, bp::GameObject& screen, UIManager&
       b.Element(multiGroup.Owner(), {kMiddle - kSide, kCardsY}, kMultiCard.size, kX3SlotName);
   auto& popup = screen.AddComponent<WeaponRewardPopupContoller>();
   popup.x3Slot = &x3;
+  // The offer pays the tripled money itself; the popup only clears its cards' marks.
+  CurrencyMultiplier& triple =
+      BuildX3Offer(b, x3, kMultiCard.size / 2.0f, ui, Group::WeaponRewardPanel);
+  triple.after3XWatched.AddListener([shown = bp::Ref<WeaponRewardPopupContoller>(&popup)] {
+    if (auto* live = shown.Get()) live->OnAfter3XWatched();
+  });
   x3.SetActive(false);
   popup.singleGroup = &singleGroup;
   popup.multiGroup = &multiGroup;

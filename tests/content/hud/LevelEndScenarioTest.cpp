@@ -17,6 +17,8 @@
 #include "platform/ui/Text.h"
 #include "progress/GameDataX.h"
 #include "progress/MoneyInFlight.h"
+#include "progress/WeaponContainer.h"
+#include "tournament/CurrencyMultiplier.h"
 #include "tournament/ProgressManager.h"
 #include "tournament/TournamentController.h"
 #include "tournament/WeaponRewardPopup.h"
@@ -132,6 +134,39 @@ TEST_P(CoinsCutShortTest, CoinsInFlightAreCreditedAllTheSame) {
 INSTANTIATE_TEST_SUITE_P(Ways, CoinsCutShortTest,
                          ::testing::Values(CoinsCutShort::ByTheReload,
                                            CoinsCutShort::ByTheGamesEnd));
+
+// With one weapon left to win, the triple-money card stands beside it; the testers' switch
+// pays its advertisement at once, and the bonus comes three times.
+class LastWeaponTest : public WinFixture {
+ protected:
+  LastWeaponTest() : WinFixture(4, 1) {
+    GameDataX::Set(SettingsKeys::DebugMode, true);
+    GameDataX::Set(SettingsKeys::IsRewardedAdsDisabled, true);
+  }
+};
+
+TEST_F(LastWeaponTest, TheTripleMoneyCardStandsBesideItAndPaysThreeTimes) {
+  StartGame();
+  const auto& weapons = WeaponContainer::Instance()->Weapons();
+  for (std::size_t i = 0; i + 1 < weapons.size(); ++i) {
+    GameDataX::WeaponProgress::UnlockWeapon(*weapons[i]);
+  }
+  PressPlay();
+  ASSERT_TRUE(WinTheTournament());
+  ASSERT_NE(WeaponRewardButton(content::hud::kGetByAdvertisementName), nullptr);
+  const auto* popup = WeaponRewardPopupContoller::Instance();
+  EXPECT_EQ(popup->ShownLayout(), WeaponRewardPopupContoller::Layout::SingleWithX3);
+  CurrencyMultiplier* triple = bp::FindFirst<CurrencyMultiplier>();
+  ASSERT_NE(triple, nullptr);
+  EXPECT_TRUE(triple->Owner().ActiveInHierarchy());
+  ASSERT_TRUE(StepUntil([] { return MoneyInFlight::Amount() == 0; })) << "the panel's coins land";
+  const int before = GameDataX::PlayerData::Money();
+  const int bonus = ProgressManager::Instance()->GetReward(true).moneyAmount + kHeadshotBonus;
+  ASSERT_TRUE(PressOnceItTakesTaps(&triple->button->Owner()));
+  ASSERT_TRUE(StepUntil([&] { return triple->IsTaken() && MoneyInFlight::Amount() == 0; }));
+  EXPECT_EQ(GameDataX::PlayerData::Money(), before + 3 * bonus);
+  EXPECT_EQ(CountOf("clicked_get_x3_level_end_multiplier"), 1);
+}
 
 // The game ended hard (a crash, a power cut) while coins flew: the store kept them in flight.
 class CrashedPayoutTest : public WinFixture {

@@ -35,10 +35,6 @@ namespace {
 // Types that no scene of the game places, and why. Tests place them; a type leaves the list
 // as soon as a scene places it.
 const std::map<std::string_view, std::string_view> kNotPlaced = {
-    {"CurrencyMultiplier",
-     "the triple-money offer (content/hud/X3Offer.h): the weapon reward panel places it in "
-     "its layout of one weapon card"},
-    {"X3BucksAnimation", "the triple-money offer's button, placed with the offer"},
     {"MoneyBonus",
      "a shot bonus label, made from its template by a headshot, which the bot's rounds here "
      "need not score"},
