@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
+#include "progress/Weapon.h"
 #include "tournament/ClothRewardController.h"
 #include "tournament/OutfitCanvas.h"
 #include "tournament/PartyHouseCanvas.h"
@@ -40,11 +41,23 @@ Group ActiveGroup() {
 }
 
 // The cheapest upgrade the money pays for now, or null.
+// What the house may have of the money: a player saving for the next weapon keeps its price.
+int SpendableOnTheHouse() {
+  int saved = 0;
+  for (const Weapon* weapon : GameDataX::WeaponProgress::NextTwoWeaponsToUnlock()) {
+    if (!GameDataX::WeaponProgress::IsWeaponUnlocked(*weapon)) {
+      saved = weapon->Cost();
+      break;
+    }
+  }
+  return GameDataX::PlayerData::Money() - saved;
+}
+
 PropUpgradeButton* CheapestAffordable() {
   PropUpgradeButton* cheapest = nullptr;
+  const int spendable = SpendableOnTheHouse();
   for (PropUpgradeButton* button : bp::FindAll<PropUpgradeButton>()) {
-    if (UpgradableProp::IsMaxedOut(button->type) ||
-        button->UpgradeCost() > GameDataX::PlayerData::Money()) {
+    if (UpgradableProp::IsMaxedOut(button->type) || button->UpgradeCost() > spendable) {
       continue;
     }
     if (!cheapest || button->UpgradeCost() < cheapest->UpgradeCost()) cheapest = button;
