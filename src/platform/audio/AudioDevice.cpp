@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/audio/NullAudioBackend.h"
@@ -18,11 +19,27 @@ std::unique_ptr<SdlMixerBackend> OpenQuietly(std::string& error) {
   return SdlMixerBackend::Open(error);
 }
 
+// With no sound devices in /dev, ALSA cannot open, and SDL's try costs a tenth of a second
+// of start-up (it joins its hotplug thread out of that thread's first sleep): only the
+// sound servers are asked. A driver named in the environment still wins over this hint.
+std::unique_ptr<SdlMixerBackend> OpenDevice(std::string& error) {
+#ifdef __linux__
+  std::error_code missing;
+  if (!std::filesystem::exists("/dev/snd", missing)) {
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,jack,sndio");
+    auto backend = OpenQuietly(error);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return backend;
+  }
+#endif
+  return OpenQuietly(error);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioBackend> OpenAudioBackend() {
   std::string error;
-  if (auto backend = OpenQuietly(error)) {
+  if (auto backend = OpenDevice(error)) {
     Log::Info("Audio: playing through {}", backend->Name());
     return backend;
   }

@@ -86,11 +86,31 @@ void ComponentRegistry::Deactivate(GameObject& object) {
 }
 
 void ComponentRegistry::Removed(Component& component) {
+  Leaving(component);
+  SweepLeft();
+}
+
+void ComponentRegistry::Leaving(Component& component) {
+  BP_ASSERT(component.destroying_, "only a component in teardown leaves");
   std::erase(pendingCreate_, &component);
   std::erase(pendingStart_, &component);
-  const auto range =
-      std::equal_range(components_.begin(), components_.end(), &component, CallsBefore);
-  components_.erase(std::remove(range.first, range.second, &component), range.second);
+  left_.push_back(&component);
+}
+
+void ComponentRegistry::SweepLeft() {
+  if (left_.empty()) return;
+  // A few leave by binary search; many in one walk over the list.
+  constexpr std::size_t kOneByOne = 16;
+  if (left_.size() <= kOneByOne) {
+    for (Component* component : left_) {
+      const auto range =
+          std::equal_range(components_.begin(), components_.end(), component, CallsBefore);
+      components_.erase(std::remove(range.first, range.second, component), range.second);
+    }
+  } else {
+    std::erase_if(components_, [](const Component* c) { return c->destroying_; });
+  }
+  left_.clear();
   PassesChanged();
 }
 

@@ -30,6 +30,10 @@ class ComponentRegistry {
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
   void Removed(Component& component);
+  // A subtree's teardown: each component leaves the waiting lists as it goes, and one
+  // sweep then drops them all from the call list (one erase each was quadratic).
+  void Leaving(Component& component);
+  void SweepLeft();
 
   void RunStarts();
   void Dispatch(FrameHook hook);
@@ -52,6 +56,7 @@ class ComponentRegistry {
   std::vector<Component*> pendingStart_;
   std::uint64_t startsCheckedAt_ = 0;   // the lookup generation of the last look at them
   std::vector<Component*> components_;  // created, in call order
+  std::vector<Component*> left_;        // torn down, still in `components_` until swept
   // Per hook, the created components that may override it, rebuilt between passes.
   struct Pass {
     std::vector<Component*> members;

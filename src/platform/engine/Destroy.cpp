@@ -73,13 +73,19 @@ void DestroyQueue::DestroyScene(Scene& scene) {
 }
 
 void DestroyQueue::TearDownComponent(Component& component) {
-  if (component.destroying_) return;
+  if (!Retire(component)) return;
+  Engine::Get().Components().Removed(component);
+}
+
+bool DestroyQueue::Retire(Component& component) {
+  if (component.destroying_) return false;
   if (component.created_) ComponentRegistry::SetComponentEnabled(component, false);
   component.destroying_ = true;
   Engine::Get().Lookups().Removed(component);
   if (component.created_) component.OnDestroy();
   component.StopAllRoutines();
-  Engine::Get().Components().Removed(component);
+  Engine::Get().Components().Leaving(component);
+  return true;
 }
 
 void DestroyQueue::TearDown(std::vector<GameObject*> roots) {
@@ -101,8 +107,9 @@ void DestroyQueue::TearDown(std::vector<GameObject*> roots) {
     PostOrder(*root, doomed);
     for (GameObject* object : doomed) {
       object->destroyRequested_ = true;
-      for (const auto& component : object->Components()) TearDownComponent(*component);
+      for (const auto& component : object->Components()) Retire(*component);
     }
+    Engine::Get().Components().SweepLeft();
     root->GetTransform().DetachFromParent();
     root->GetScene().Release(doomed);
   }

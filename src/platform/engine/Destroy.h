@@ -32,6 +32,8 @@ class DestroyQueue {
   };
   void TearDown(std::vector<GameObject*> roots);
   static void TearDownComponent(Component& component);
+  // Everything of a teardown but leaving the call list; false when already torn down.
+  static bool Retire(Component& component);
 
   std::vector<Ref<GameObject>> objects_;
   std::vector<Ref<Component>> components_;

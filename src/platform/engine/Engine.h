@@ -8,7 +8,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeindex>
 #include <vector>
 
 #include "platform/engine/Assert.h"
@@ -62,13 +61,13 @@ class Engine {
     BP_ASSERT(!Service<T>(), "one service of each type");
     auto service = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *service;
-    services_.push_back({std::type_index(typeid(T)), std::move(service)});
+    services_.push_back({&kServiceKey<T>, std::move(service)});
     return ref;
   }
   template <typename T>
   T* Service() const {
     for (const auto& entry : services_) {
-      if (entry.type == std::type_index(typeid(T))) return static_cast<T*>(entry.service.get());
+      if (entry.key == &kServiceKey<T>) return static_cast<T*>(entry.service.get());
     }
     return nullptr;
   }
@@ -95,8 +94,11 @@ class Engine {
     for (auto& entry : services_) fn(*entry.service);
   }
 
+  // One address per service type: asked every frame, where comparing type names cost.
+  template <typename T>
+  static inline const char kServiceKey = 0;
   struct ServiceEntry {
-    std::type_index type;
+    const char* key;
     std::unique_ptr<EngineService> service;
   };
 

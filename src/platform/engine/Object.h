@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace bp {
 
@@ -23,12 +24,24 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   ObjectId Id() const { return id_; }
-  // Whether the object with this id is still alive.
+  // Whether the object with this id is still alive. Inline: every weak handle's read asks.
   static bool IsAlive(ObjectId id);
 
  private:
+  // Slot generations: a slot's generation is odd while an object lives in it.
+  struct Table {
+    std::vector<std::uint32_t> generations;
+    std::vector<std::uint32_t> freeSlots;
+  };
+  static inline Table table_;  // constant-initialised, so usable from static constructors
+
   ObjectId id_;
 };
+
+inline bool Object::IsAlive(ObjectId id) {
+  return id.generation != 0 && id.index < table_.generations.size() &&
+         table_.generations[id.index] == id.generation;
+}
 
 // A weak handle: reads as empty once its target is destroyed.
 template <typename T>

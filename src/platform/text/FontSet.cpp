@@ -3,6 +3,7 @@
 #include "platform/engine/Log.h"
 #include "platform/text/FreeTypeFace.h"
 #include "platform/text/PlaceholderGlyph.h"
+#include "platform/text/SdfRenderPool.h"
 
 #include <array>
 #include <cassert>
@@ -25,7 +26,9 @@ struct FontSet::Impl {
   explicit Impl(const FontSetOptions& settings)
       : options(settings),
         library(OpenFreeType(settings.sdfSpread)),
-        atlas(settings.atlasPageSize, settings.atlasMaxPages) {}
+        atlas(settings.atlasPageSize, settings.atlasMaxPages),
+        pool(settings.renderHelpers < 0 ? DefaultSdfHelpers() : settings.renderHelpers,
+             settings.renderSize, settings.sdfSpread) {}
 
   std::optional<AtlasRegion> AddToAtlas(const SdfBitmap& bitmap) {
     auto region = atlas.Add(bitmap.width, bitmap.height, bitmap.pixels, bitmap.pitch);
@@ -61,6 +64,21 @@ struct FontSet::Impl {
     return bitmap ? Place(*bitmap) : GlyphInk{};
   }
 
+  // Every glyph measured but not yet drawn, rendered together (a screen's first frame
+  // asks for dozens) and placed in the order measured.
+  void InkBacklog() {
+    std::vector<Glyph> fresh;
+    for (; inkedUpTo < measured.size(); ++inkedUpTo) {
+      const Glyph& next = measured[inkedUpTo];
+      if (!inks.contains(GlyphKey(next.font, next.index))) fresh.push_back(next);
+    }
+    const auto fields = pool.Render(fresh, sources, faces);
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      inks.emplace(GlyphKey(fresh[i].font, fresh[i].index),
+                   fields[i] ? Place(*fields[i]) : GlyphInk{});
+    }
+  }
+
   void MakeFixedGlyphs() {
     placeholder.advance = kPlaceholderAdvance;
     placeholderInk = Place(RenderPlaceholderBox(options.renderSize, options.sdfSpread));
@@ -87,6 +105,7 @@ struct FontSet::Impl {
   GlyphInk noInk;
   AtlasRegion solid;
   bool atlasFullReported = false;
+  SdfRenderPool pool;
 };
 
 FontSet::FontSet(const FontSetOptions& options) : impl_(std::make_unique<Impl>(options)) {
@@ -162,13 +181,8 @@ const GlyphInk& FontSet::InkOf(const Glyph& glyph) {
   if (glyph.font < 0 || glyph.font >= FontCount()) return impl_->noInk;
   const std::uint64_t key = GlyphKey(glyph.font, glyph.index);
   if (const auto found = impl_->inks.find(key); found != impl_->inks.end()) return found->second;
-  while (impl_->inkedUpTo < impl_->measured.size()) {
-    const Glyph& next = impl_->measured[impl_->inkedUpTo++];
-    const std::uint64_t nextKey = GlyphKey(next.font, next.index);
-    const auto [ink, fresh] = impl_->inks.try_emplace(nextKey);
-    if (fresh) ink->second = impl_->Render(next);
-    if (nextKey == key) return ink->second;
-  }
+  impl_->InkBacklog();
+  if (const auto found = impl_->inks.find(key); found != impl_->inks.end()) return found->second;
   // A glyph this set never measured (it came from another set).
   return impl_->inks.emplace(key, impl_->Render(glyph)).first->second;
 }

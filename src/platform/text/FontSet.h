@@ -60,6 +60,7 @@ struct FontSetOptions {
   int sdfSpread = 8;    // px of distance either side of an outline the field records
   int atlasPageSize = 1024;
   int atlasMaxPages = 8;
+  int renderHelpers = -1;  // threads helping render fields; -1 picks for the machine
 };
 
 class FontSet {

@@ -121,6 +121,17 @@ TEST(SdlMixerDiskMix, ALoudMixIsLimitedAndPannedVoicesTakeTheirSide) {
 INSTANTIATE_TEST_SUITE_P(Volumes, SdlMixerDisk, ::testing::Values(1.0f, 0.5f),
                          [](const auto& info) { return info.param == 1.0f ? "Full" : "Half"; });
 
+// Whatever the game guesses about the machine's devices, a driver the player names wins.
+TEST(AudioDevice, TheDriverNamedInTheEnvironmentWins) {
+  test::TempDir dir;
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", (dir.Path() / "mix.raw").c_str(), 1);
+  auto backend = OpenAudioBackend();
+  ASSERT_NE(backend, nullptr);
+  if (backend->Name() == "null") GTEST_SKIP() << "SDL audio cannot start here";
+  EXPECT_EQ(backend->Name(), "SDL2_mixer (disk)");
+}
+
 TEST(AudioDevice, FallsBackToTheDummyDriverWhenTheDeviceFails) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   ScopedLogCapture log;

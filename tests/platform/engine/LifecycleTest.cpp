@@ -72,6 +72,33 @@ TEST_F(LifecycleTest, DestroyTakesEffectAtFrameEndAndHandlesReadEmpty) {
   EXPECT_TRUE(scene->Objects().empty());
 }
 
+// A subtree of a few components leaves one by one, a large one in a single sweep; either
+// way the rest keep their call order and nothing destroyed is called again.
+class SubtreeTeardownTest : public LifecycleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SubtreeTeardownTest, LeavesTheOthersCalledInOrder) {
+  GameObject& doomed = Create("doomed");
+  auto& after = Create("after").AddComponent<Recorder>(journal, "after", 5);
+  std::vector<Recorder*> inside;
+  for (int i = 0; i < GetParam(); ++i) {
+    GameObject& child = scene->CreateObject("child", &doomed.GetTransform());
+    inside.push_back(&child.AddComponent<Recorder>(journal, "inside", i % 3 - 1));
+  }
+  auto& before = Create("before").AddComponent<Recorder>(journal, "before", -5);
+  auto& between = Create("between").AddComponent<Recorder>(journal, "between", 0);
+  const std::size_t created = engine.Components().Count();
+  Step();
+  Destroy(doomed);
+  Step();
+  journal.clear();
+  for (Recorder* r : {&after, &before, &between}) r->noteFrames = true;
+  Step();
+  EXPECT_THAT(journal, ElementsAre("before:frame", "between:frame", "after:frame"));
+  EXPECT_EQ(engine.Components().Count(), created - inside.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SubtreeTeardownTest, ::testing::Values(3, 40));
+
 TEST_F(LifecycleTest, DelayedDestroyWaitsInGameTime) {
   GameObject& object = Create();
   Ref<GameObject> ref = &object;

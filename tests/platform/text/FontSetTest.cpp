@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 #include <string>
 
+#include <filesystem>
 #include <fstream>
+#include <tuple>
 
 namespace bp::text {
 namespace {
@@ -122,6 +124,46 @@ TEST_F(NotoFontsTest, GlyphsDrawnLateSitWhereTheirFirstLayoutWouldHavePutThem) {
     EXPECT_EQ(region.y, expected[i].y) << CodePointName(characters[i]);
   }
 }
+
+// Helper threads render a screen's worth of glyphs at once; the atlas holds the same
+// bytes in the same places as when the caller renders each alone. A helper that cannot
+// open the font (the file went after the set opened it) leaves its glyphs to the caller.
+struct HelperCase {
+  const char* name;
+  int helpers;
+  bool fileRemoved;
+};
+
+class SdfHelpersTest : public ::testing::TestWithParam<HelperCase> {};
+
+TEST_P(SdfHelpersTest, FillTheAtlasAsRenderingAloneDoes) {
+  bp::test::TempDir dir;
+  const std::filesystem::path latinCopy = dir.Path() / "latin.ttf";
+  std::filesystem::copy_file(test::kNotoSans.file, latinCopy);
+  const std::u32string text = U"The quick brown fox jumps over 13 lazy dogs: あいう中文Жж";
+  FontSet alone(FontSetOptions{.renderHelpers = 0});
+  FontSet helped(FontSetOptions{.renderHelpers = GetParam().helpers});
+  for (FontSet* set : {&alone, &helped}) {
+    ASSERT_TRUE(set->AddFont({latinCopy, 0}) && set->AddFont(test::kNotoCjkJapanese));
+  }
+  if (GetParam().fileRemoved) std::filesystem::remove(latinCopy);
+  for (const char32_t c : text) alone.InkOf(alone.GlyphFor(c));
+  for (const char32_t c : text) helped.GlyphFor(c);
+  for (const char32_t c : text) {
+    const AtlasRegion a = alone.InkOf(alone.GlyphFor(c)).region;
+    const AtlasRegion b = helped.InkOf(helped.GlyphFor(c)).region;
+    EXPECT_EQ(std::tie(a.page, a.x, a.y, a.width, a.height),
+              std::tie(b.page, b.x, b.y, b.width, b.height))
+        << CodePointName(c);
+  }
+  ASSERT_EQ(alone.Atlas().PageCount(), helped.Atlas().PageCount());
+  EXPECT_TRUE(alone.Atlas().Page(0).pixels == helped.Atlas().Page(0).pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SdfHelpersTest,
+                         ::testing::Values(HelperCase{"ThreeHelpers", 3, false},
+                                           HelperCase{"FontFileGone", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotoFontsTest, SpacesHaveAnAdvanceAndNothingToDraw) {
   const Glyph& space = fonts.GlyphFor(U' ');
