@@ -73,6 +73,7 @@ inline constexpr ListedKey kAllKeys[] = {
     {&RateUsClicked},
     {&SoundsOn},
     {&HapticOn},
+    {&Language},
     {&GdprAds},
     {&GdprAnalytics},
     {&ShootingMode},

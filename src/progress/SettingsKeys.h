@@ -125,6 +125,8 @@ inline constexpr Key<bool> MultiShootUnlocked{"multiShootUnlocked", false};
 inline constexpr Key<bool> RateUsClicked{"rate_us_clicked", false};
 inline constexpr Key<bool> SoundsOn{"settings_isSoundsOn", true};
 inline constexpr Key<bool> HapticOn{"settings_isHapticOn", true};
+// The player's language code ("ja", "pt-BR"); empty follows the device.
+inline constexpr Key<std::string_view> Language{"settings_language", ""};
 inline constexpr Key<bool> GdprAds{"gdprAds", true};
 inline constexpr Key<bool> GdprAnalytics{"gdprAnalytics", true};
 
