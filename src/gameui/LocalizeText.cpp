@@ -52,12 +52,19 @@ std::optional<std::string> LocalizeMultipleText::Compose() const {
 
 std::string BreakAsianLines(std::string_view text) {
   constexpr std::size_t kLine = 15;
-  std::u32string points = bp::text::DecodeUtf8(text);
-  if (points.size() <= kLine + 1) return std::string(text);
-  for (std::size_t at = kLine; at < points.size(); at += kLine + 1) points.insert(at, 1, U'\n');
   std::string out;
-  for (char32_t point : points) bp::text::AppendUtf8(out, point);
-  return out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::u32string points = bp::text::DecodeUtf8(text.substr(start, end - start));
+    if (points.size() > kLine + 1) {
+      for (std::size_t at = kLine; at < points.size(); at += kLine + 1) points.insert(at, 1, U'\n');
+    }
+    for (char32_t point : points) bp::text::AppendUtf8(out, point);
+    if (end == text.size()) return out;
+    out += '\n';
+    start = end + 1;
+  }
 }
 
 }  // namespace Core::Localization

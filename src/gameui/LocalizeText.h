@@ -51,8 +51,9 @@ class LocalizeMultipleText final : public LocalizedText {
   std::optional<std::string> Compose() const override;
 };
 
-// Line breaks after every 15 characters of a text longer than 16 (counted in code points),
-// at 15, 31, 47, … of the text as it grows.
+// Line breaks after every 15 characters of a line longer than 16 (counted in code points),
+// at 15, 31, 47, … of the line as it grows. The translation's own line breaks start a new
+// count, so a line it already broke is not broken again mid-word.
 std::string BreakAsianLines(std::string_view text);
 
 }  // namespace Core::Localization
