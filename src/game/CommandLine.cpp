@@ -141,6 +141,11 @@ const std::vector<OptionSpec>& Specs() {
          o.replayPath = v;
          return !v.empty();
        }},
+      {"--lang", "CODE", "show the texts in this language (en, ja, pt-BR, zh-Hant, ...)",
+       [](GameOptions& o, const std::string& v) {
+         o.language = v;
+         return !v.empty();
+       }},
       {"--shots-every", "K", "with --screenshot: also save every K-th frame (PATH-<frame>.png)",
        [](GameOptions& o, const std::string& v) {
          return ParseNumber(v, o.screenshotEvery) && o.screenshotEvery > 0;

@@ -33,6 +33,7 @@ struct GameOptions {
   std::string outDir;        // where the balancing report goes; empty: balance-report
   std::string recordPath;    // write a replay of this run here
   std::string replayPath;    // play this replay again instead of a new game
+  std::string language;      // a language code; empty: the stored choice or the device's
 };
 
 struct ParseResult {

@@ -18,6 +18,7 @@
 
 #include "autoplay/BotForBoot.h"
 #include "content/scenes/GameScenes.h"
+#include "content/scenes/GameStrings.h"
 #include "core/DataFile.h"
 #include "game/CommandLine.h"
 #include "game/PlatformServices.h"
@@ -111,6 +112,7 @@ content::scenes::GameSceneOptions SceneOptions(const game::GameOptions& options,
   bp::startup::Mark("sounds");
   AddOutsideServices(scenes, options, hasFolder ? folder.Path() : std::filesystem::path(), store,
                      !headless);
+  content::scenes::StartLocalization(options.language, scenes.device->GetSystemLanguage());
   return scenes;
 }
 

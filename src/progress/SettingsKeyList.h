@@ -77,6 +77,7 @@ inline constexpr ListedKey kAllKeys[] = {
     {&TextSize},
     {&ReducedMotion},
     {&ColourSafe},
+    {&Language},
     {&GdprAds},
     {&GdprAnalytics},
     {&ShootingMode},

@@ -132,6 +132,8 @@ inline constexpr Key<bool> HapticOn{"settings_isHapticOn", true};
 inline constexpr Key<std::int32_t> TextSize{"settings_textSize", 100, {100, 150}};
 inline constexpr Key<bool> ReducedMotion{"settings_isReducedMotion", false};
 inline constexpr Key<bool> ColourSafe{"settings_isColourSafe", false};
+// The player's language code ("ja", "pt-BR"); empty follows the device.
+inline constexpr Key<std::string_view> Language{"settings_language", ""};
 inline constexpr Key<bool> GdprAds{"gdprAds", true};
 inline constexpr Key<bool> GdprAnalytics{"gdprAnalytics", true};
 

@@ -47,12 +47,14 @@ class RecordingSocial final : public sdk::SocialSdk {
 class RecordingDevice final : public sdk::Device {
  public:
   bool IsOnline() const override { return true; }
+  sdk::SystemLanguage GetSystemLanguage() const override { return language; }
   bool OpenUrl(const std::string& address) override {
     opened.push_back(address);
     return opens;
   }
   bool opens = true;
   std::vector<std::string> opened;
+  sdk::SystemLanguage language = sdk::SystemLanguage::English;
 };
 
 }  // namespace bp::test

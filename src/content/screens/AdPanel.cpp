@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/screens/ScreenBuilder.h"
+#include "gameui/LocalizeText.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
@@ -34,20 +35,27 @@ int SecondsLeft(double until, double now) {
   return static_cast<int>(std::ceil(std::max(0.0, until - now)));
 }
 
+void Localized(bp::ui::Text& label, std::string keyword, bool bold = false) {
+  auto& localized = label.Owner().AddComponent<Core::Localization::LocalizeText>();
+  localized.keyword = std::move(keyword);
+  localized.bold = bold;
+}
+
 void Panel(ScreenBuilder& b, bp::GameObject& canvas, AdPanel& ad) {
   bp::GameObject& panel = b.Stretched(canvas, "TestAdvertisement");
   auto& backdrop = panel.AddComponent<bp::ui::Image>();
   backdrop.SetColor(kBackdrop);  // takes every tap: nothing below reacts while it shows
   auto& badge = b.Card(panel, {kMiddle, 2200.0f}, {820.0f, 120.0f}, kBadge, "Badge");
-  b.Label(badge.Owner(), {410.0f, 60.0f}, {820.0f, 120.0f}, "<b>TEST ADVERTISEMENT</b>", 60.0f);
+  Localized(b.Label(badge.Owner(), {410.0f, 60.0f}, {820.0f, 120.0f}, "", 60.0f), "ad_test_title",
+            /*bold=*/true);
   auto& face = b.Card(panel, {kMiddle, 1300.0f}, {900.0f, 1200.0f}, kAdCard, "Ad");
   face.SetShape(bp::ui::UiShape::RoundedRectangle, 64.0f);
   bp::GameObject& card = face.Owner();
   ad.adButton = &card.AddComponent<bp::ui::Button>();
   ad.kindText = &b.Label(card, {450.0f, 950.0f}, {860.0f, 140.0f}, "", 88.0f, bp::ui::kWhite);
   ad.placementText = &b.Label(card, {450.0f, 800.0f}, {860.0f, 100.0f}, "", 56.0f, kBadge);
-  b.Label(card, {450.0f, 560.0f}, {800.0f, 260.0f},
-          "This is our own test network.\nNo real advertisement is shown.", 50.0f, bp::ui::kWhite);
+  Localized(b.Label(card, {450.0f, 560.0f}, {800.0f, 260.0f}, "", 50.0f, bp::ui::kWhite),
+            "ad_test_note");
   ad.countdownText = &b.Label(card, {450.0f, 280.0f}, {860.0f, 160.0f}, "", 96.0f, bp::ui::kWhite);
   b.Card(card, {450.0f, 130.0f}, {700.0f, 36.0f}, kTrack, "Track");
   ad.progress = &b.Card(card, {450.0f, 130.0f}, {700.0f, 36.0f}, kBadge, "Progress");

@@ -1,6 +1,7 @@
 #include "platform/sdk/Device.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/engine/Log.h"
 
@@ -12,6 +13,11 @@ bool LocalDevice::IsOpenableAddress(const std::string& address) {
     const auto u = static_cast<unsigned char>(c);
     return u > 0x20 && u < 0x7F && c != '"' && c != '\'' && c != '\\';
   });
+}
+
+SystemLanguage LocalDevice::GetSystemLanguage() const {
+  return SystemLanguageFromLocale(
+      MessagesLocale([](const char* name) { return std::getenv(name); }));
 }
 
 bool LocalDevice::OpenUrl(const std::string& address) {

@@ -1,9 +1,11 @@
 #pragma once
-// The device as the game asks it things: network reachability, opening an address in the
-// browser or the store. The local device opens only http(s) addresses, through the
+// The device as the game asks it things: its language, network reachability, opening an
+// address in the browser or the store. The local device opens only http(s) addresses, through the
 // desktop's opener without a shell, or just logs them where there is no desktop.
 
 #include <string>
+
+#include "platform/sdk/SystemLanguage.h"
 
 namespace bp::sdk {
 
@@ -11,6 +13,7 @@ class Device {
  public:
   virtual ~Device() = default;
   virtual bool IsOnline() const = 0;
+  virtual SystemLanguage GetSystemLanguage() const = 0;
   // True once a browser was given the address; false when none could be (the caller shows
   // the address instead).
   virtual bool OpenUrl(const std::string& address) = 0;
@@ -27,6 +30,8 @@ class LocalDevice final : public Device {
       : launchBrowser_(launchBrowser), online_(online) {}
 
   bool IsOnline() const override { return online_; }
+  // From the environment's locale, as a desktop's programs take it.
+  SystemLanguage GetSystemLanguage() const override;
   bool OpenUrl(const std::string& address) override;
 
   // http:// or https:// followed by printable characters without blanks or quotes.

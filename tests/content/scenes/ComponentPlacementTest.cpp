@@ -57,6 +57,9 @@ const std::map<std::string_view, std::string_view> kNotPlaced = {
      "a self-contained camera helper no view uses: the views follow "
      "(SmoothFollow) and the camera brain blends them"},
     {"LookAtTheTarget", "a self-contained camera helper no view uses"},
+    {"LocalizeMultipleText",
+     "ready for the screens' joined texts (\"LEVEL\" and a number); no screen uses a key "
+     "yet"},
     {"PositionClamper", "a self-contained camera helper no view uses"},
     {"DestroyTrigger",
      "added on first use by DestroyedObservable, for EventBroker::LifetimeParentAs, which no "

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/DataFile.h"
+#include "core/Strings.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -96,6 +101,32 @@ TEST_F(AdPanelTest, ATapInTheFirstHalfSecondNeitherClicksNorCloses) {
   panel.closeButton->onClick.Invoke();
   Step();
   EXPECT_FALSE(network->Showing());
+}
+
+// The shown texts under `object`.
+std::vector<std::string> TextsIn(const bp::GameObject& object) {
+  std::vector<std::string> texts;
+  for (const auto* text : object.GetComponentsInChildren<bp::ui::Text>(true)) {
+    texts.push_back(text->GetText());
+  }
+  return texts;
+}
+
+TEST_F(AdPanelTest, TheTestMarkingIsInThePlayersLanguage) {
+  using Core::Localization::Strings;
+  const auto path = content::AssetsFolder() / "text" / "Strings.tsv";
+  Strings::Instance().SetTable(
+      Core::Localization::TranslationTable::Parse(path.string(), content::LoadTextFile(path)));
+  Strings::Instance().SetLanguage(bp::sdk::SystemLanguage::Japanese);
+  AdPanel& panel = BuildWithALoadedInterstitial(1.0);
+  ShowTheInterstitial();
+  Step(30);
+  const std::vector<std::string> texts = TextsIn(*panel.panel);
+  Strings::Instance().SetLanguage(bp::sdk::SystemLanguage::English);
+  EXPECT_NE(std::ranges::find(texts, "<b>テスト広告</b>"), texts.end());
+  EXPECT_EQ(std::ranges::count_if(
+                texts, [](const std::string& t) { return t.find("TEST") != std::string::npos; }),
+            0);
 }
 
 }  // namespace
