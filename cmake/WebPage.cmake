@@ -8,6 +8,9 @@ target_link_options(bottle-party PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576
   -sALLOW_MEMORY_GROWTH -sINITIAL_MEMORY=134217728
   -sFETCH -lidbfs.js -sFORCE_FILESYSTEM
+  # SDL's audio backend calls these from its JavaScript; emscripten's own SDL port adds them.
+  # (From a file: their names start with a dollar, which the build's shell would eat.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/sdl-audio-functions.json
   -sENVIRONMENT=web -sEXIT_RUNTIME -sINVOKE_RUN=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','callMain','addRunDependency','removeRunDependency']"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"

@@ -13,13 +13,13 @@ function say(text) {
   message.style.display = text ? "flex" : "none";
 }
 
-// ?autoplay=1&seed=7&tournaments=3&headless=1&frames=N&remote-config=URL
+// ?autoplay=1&seed=7&tournaments=3&headless=1&frames=N&remote-config=URL&scene-scale=WAY
 function gameArguments() {
   const args = [];
   for (const flag of ["autoplay", "headless"]) {
     if (query.get(flag) === "1") args.push("--" + flag);
   }
-  for (const option of ["seed", "tournaments", "frames", "remote-config"]) {
+  for (const option of ["seed", "tournaments", "frames", "remote-config", "scene-scale"]) {
     if (query.has(option)) args.push("--" + option, query.get(option));
   }
   return args;
@@ -88,6 +88,18 @@ function mountSavedGame() {
   });
 }
 
+// SDL resumes its audio on a tap's start, when browsers do not yet allow it; the end of a
+// tap does, so the page resumes it there until it plays.
+function resumeSoundOnTaps() {
+  const resume = () => {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === "suspended") context.resume();
+  };
+  for (const event of ["touchend", "pointerup", "click", "keydown"]) {
+    addEventListener(event, resume, true);
+  }
+}
+
 function start() {
   if (!document.createElement("canvas").getContext("webgl2")) {
     say("Bottle Party needs WebGL 2, which this browser does not offer.");
@@ -100,9 +112,6 @@ function start() {
     preRun: [
       () => {
         Module.ENV.BOTTLE_PARTY_ASSETS = "/assets";
-        // Silent for now: opening SDL's audio device in the page never returns, so no
-        // driver is offered and the game runs on its silent backend.
-        Module.ENV.SDL_AUDIODRIVER = "none";
         mountSavedGame();
       },
     ],
@@ -118,6 +127,7 @@ function start() {
     onAbort: (reason) => say("The game stopped: " + reason),
   };
   addEventListener("pagehide", persist);
+  resumeSoundOnTaps();
   const script = document.createElement("script");
   script.src = "bottle-party.js";
   script.onerror = () => say("The game could not be loaded.");

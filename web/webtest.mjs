@@ -172,47 +172,57 @@ async function main() {
   try {
     await browser.open();
 
-    // Seeded play as natively, without drawing.
-    const headless = await run(browser, base, "?headless=1&autoplay=1&seed=7&tournaments=3", 300);
-    const native = fs.readFileSync(nativeLinesFile, "utf8").trim().split("\n");
+    // Seeded play as natively, without drawing, for as many tournaments as the native run.
+    const native = tournamentLines(fs.readFileSync(nativeLinesFile, "utf8").trim().split("\n"));
+    const tournaments = native.filter((line) => line.startsWith("tournament")).length;
+    const headless = await run(browser, base,
+      `?headless=1&autoplay=1&seed=7&tournaments=${tournaments}`, 60 * tournaments);
     const web = tournamentLines(headless);
-    check(JSON.stringify(web) === JSON.stringify(tournamentLines(native)),
-      `seed 7, 3 tournaments: the page prints the native run's ${native.length} lines` +
-      (JSON.stringify(web) === JSON.stringify(tournamentLines(native)) ? "" : `; it printed:\n${web.join("\n")}`));
+    const same = web.filter((line, i) => line === native[i]).length;
+    check(JSON.stringify(web) === JSON.stringify(native),
+      `seed 7, ${tournaments} tournaments: the page prints the native run's ${native.length} lines` +
+      (JSON.stringify(web) === JSON.stringify(native) ? "" :
+        ` (the first ${web.findIndex((line, i) => line !== native[i])} match, ${same} in all); it printed:\n${web.join("\n")}`));
+    // BP_WEB_TEST_SEEDED_ONLY=1: only the seeded lines, for working on them.
+    if (!process.env.BP_WEB_TEST_SEEDED_ONLY) {
+      // A reload: the stored games count goes on from the run above.
+      const ended = web.filter((line) => line.startsWith("tournament"));
+      const again = tournamentLines(await run(browser, base, "?headless=1&autoplay=1&seed=7&tournaments=1", 300));
+      const next = gameOf(again.filter((line) => line.startsWith("tournament")).pop() || "");
+      const expected = gameOf(ended[ended.length - 1] || "") + 1;
+      check(next === expected, `after a reload the next tournament is game ${expected} (it is game ${next})`);
 
-    // A reload: the stored games count goes on from the run above.
-    const ended = web.filter((line) => line.startsWith("tournament"));
-    const again = tournamentLines(await run(browser, base, "?headless=1&autoplay=1&seed=7&tournaments=1", 300));
-    const next = gameOf(again.filter((line) => line.startsWith("tournament")).pop() || "");
-    const expected = gameOf(ended[ended.length - 1] || "") + 1;
-    check(next === expected, `after a reload the next tournament is game ${expected} (it is game ${next})`);
+      // The menu, a tap on PLAY, a round.
+      await browser.send("Page.navigate", { url: base + "?seed=7" });
+      await waitFor(browser, "window.Module && Module.calledRun", 120, "the game's start");
+      await sleep(8000);
+      await browser.screenshot("menu.png");
+      await browser.tap(width / 2, height * 0.9);
+      await sleep(8000);
+      await browser.screenshot("after-play.png");
+      // Browsers let sound start only after a tap: the tap on PLAY was the first.
+      const sound = await browser.evaluate(
+        "Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'missing'");
+      check(sound === "running", `after the first tap the page's sound runs (its audio is ${sound})`);
 
-    // The menu, a tap on PLAY, a round.
-    await browser.send("Page.navigate", { url: base + "?seed=7" });
-    await waitFor(browser, "window.Module && Module.calledRun", 120, "the game's start");
-    await sleep(8000);
-    await browser.screenshot("menu.png");
-    await browser.tap(width / 2, height * 0.9);
-    await sleep(8000);
-    await browser.screenshot("after-play.png");
-
-    // The bot in the window, with screenshots and the frame rate, for a bounded time.
-    await browser.send("Page.navigate", { url: base + "?autoplay=1&seed=7&tournaments=2" });
-    await waitFor(browser, "window.Module && Module.calledRun", 120, "the game's start");
-    const started = Date.now();
-    const framesAtStart = await browser.evaluate("window.pageFrames");
-    let shot = 0;
-    while (!(await browser.evaluate(exited)) && Date.now() - started < windowedSeconds * 1000) {
-      await sleep(10000);
-      await browser.screenshot(`round-${++shot}.png`);
+      // The bot in the window, with screenshots and the frame rate, for a bounded time.
+      await browser.send("Page.navigate", { url: base + "?autoplay=1&seed=7&tournaments=2" });
+      await waitFor(browser, "window.Module && Module.calledRun", 120, "the game's start");
+      const started = Date.now();
+      const framesAtStart = await browser.evaluate("window.pageFrames");
+      let shot = 0;
+      while (!(await browser.evaluate(exited)) && Date.now() - started < windowedSeconds * 1000) {
+        await sleep(10000);
+        await browser.screenshot(`round-${++shot}.png`);
+      }
+      const frames = (await browser.evaluate("window.pageFrames")) - framesAtStart;
+      const fps = frames / ((Date.now() - started) / 1000);
+      console.log(`web-test: ${fps.toFixed(1)} frames per second at ${width} x ${height}, bot playing in the window`);
+      const played = tournamentLines(await browser.evaluate("window.bottlePartyLines"));
+      console.log(played.map((line) => "  " + line).join("\n"));
+      check(played.filter((line) => line.startsWith("tournament")).length === 2,
+        `two tournaments played in the window within ${windowedSeconds} s`);
     }
-    const frames = (await browser.evaluate("window.pageFrames")) - framesAtStart;
-    const fps = frames / ((Date.now() - started) / 1000);
-    console.log(`web-test: ${fps.toFixed(1)} frames per second at ${width} x ${height}, bot playing in the window`);
-    const played = tournamentLines(await browser.evaluate("window.bottlePartyLines"));
-    console.log(played.map((line) => "  " + line).join("\n"));
-    check(played.filter((line) => line.startsWith("tournament")).length === 2,
-      `two tournaments played in the window within ${windowedSeconds} s`);
   } finally {
     browser.close();
     server.close();

@@ -91,8 +91,11 @@ bp::Routine CharacterControllerNavigator::Run(Action onFinish) {
     co_await ApproachStopBy({at.x + lane.x, height, at.z + lane.stopByAhead}, target);
   }
   while (std::abs(FinishPosition().z - GetTransform().Position().z) > kStraightRunZ) {
-    directionRoutine = StartRoutine(
-        ChangeDirection(bp::Random::Range(0.5f, 1.5f), bp::Random::Range(2.0f, 4.0f), target));
+    // One draw a statement: a call's arguments come in the compiler's order (GCC's last
+    // first, clang's first first), and the browser build must draw as the native one does.
+    const float decisionTime = bp::Random::Range(2.0f, 4.0f);
+    const float runningTime = bp::Random::Range(0.5f, 1.5f);
+    directionRoutine = StartRoutine(ChangeDirection(runningTime, decisionTime, target));
     co_await bp::WaitFor(directionRoutine);
   }
   co_await FinalApproach(target);

@@ -47,6 +47,13 @@ namespace {
 constexpr int kHeadlessFrames = 7200;
 constexpr double kHeadlessFrameTime = 1.0 / 60.0;
 
+#ifdef __EMSCRIPTEN__
+// The page has no threads: the synth runs when its sounds are first asked for.
+constexpr auto kSynthLaunch = std::launch::deferred;
+#else
+constexpr auto kSynthLaunch = std::launch::async;
+#endif
+
 // The data folder holds the saved game, the log and the analytics files; without one the
 // game still runs, on an in-memory store. The folder is made once, so a problem with it is
 // said once; hasFolder tells whether it is there.
@@ -138,7 +145,7 @@ int Run(const game::GameOptions& options, int& framesRun) {
   // A count of tournaments ends the run by itself.
   if (headless && app.frames == 0 && options.tournaments == 0) app.frames = kHeadlessFrames;
   // The synth needs nothing of the engine: it runs while the window and its context open.
-  auto sounds = std::async(std::launch::async, bp::SynthesizeSoundBank);
+  auto sounds = std::async(kSynthLaunch, bp::SynthesizeSoundBank);
   bp::Application application(app);
   if (!application.CanRun()) return 1;
   const game::PlatformServices services(application);

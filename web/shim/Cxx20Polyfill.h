@@ -74,9 +74,19 @@ from_chars_result from_chars(const char* first, const char* last, Float& value) 
                        std::isspace(static_cast<unsigned char>(text[0])) ||
                        text.find_first_of("xX") != std::string::npos;
   char* end = nullptr;
-  const double parsed = refused ? 0.0 : std::strtod(text.c_str(), &end);
+  // Straight to the type asked for: through double, a float could be rounded twice.
+  Float parsed = 0;
+  if (!refused) {
+    if constexpr (std::is_same_v<Float, float>) {
+      parsed = std::strtof(text.c_str(), &end);
+    } else if constexpr (std::is_same_v<Float, double>) {
+      parsed = std::strtod(text.c_str(), &end);
+    } else {
+      parsed = std::strtold(text.c_str(), &end);
+    }
+  }
   if (refused || end == text.c_str()) return {first, std::errc::invalid_argument};
-  value = static_cast<Float>(parsed);
+  value = parsed;
   return {first + (end - text.c_str()), std::errc()};
 }
 

@@ -16,7 +16,9 @@ std::optional<Antialiasing> ParseAntialiasing(std::string_view name) {
 }
 
 bool IsSoftwareRenderer(std::string_view glRenderer) {
-  constexpr std::array<std::string_view, 3> kRasterisers = {"llvmpipe", "softpipe", "swrast"};
+  // Mesa's, and the one behind Chromium's WebGL when there is no GPU.
+  constexpr std::array<std::string_view, 4> kRasterisers = {"llvmpipe", "softpipe", "swrast",
+                                                            "swiftshader"};
   const std::string lower = LowerAscii(glRenderer);
   return std::ranges::any_of(
       kRasterisers, [&](std::string_view name) { return lower.find(name) != std::string::npos; });

@@ -4,6 +4,10 @@
 #include <array>
 #include <cstdlib>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
+
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/GlShaders.h"
 #include "platform/render/SceneScale.h"
@@ -37,10 +41,24 @@ int ClampSamples(int wanted) {
   return wanted > 1 ? std::min(wanted, static_cast<int>(most)) : 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// WebGL calls itself "WebKit WebGL"; this extension names the rasteriser behind it.
+EM_JS(void, UnmaskedRendererName, (char* out, int size), {
+  const ext = GLctx.getExtension("WEBGL_debug_renderer_info");
+  stringToUTF8(ext ? String(GLctx.getParameter(ext.UNMASKED_RENDERER_WEBGL)) : "", out, size);
+});
+
+std::string_view RendererName() {
+  static std::array<char, 256> name{};
+  UnmaskedRendererName(name.data(), static_cast<int>(name.size()));
+  return name.data();
+}
+#else
 std::string_view RendererName() {
   const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name ? name : "";
 }
+#endif
 
 // Settles how edges are smoothed and drops multisampling where the edge filter replaces it.
 GlRendererOptions Settled(GlRendererOptions options) {

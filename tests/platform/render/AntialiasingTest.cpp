@@ -27,6 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Choice{Auto, "llvmpipe (LLVM 15.0.7, 256 bits)", "", EdgeFilter},
                       Choice{Auto, "softpipe", "", EdgeFilter},
                       Choice{Auto, "Software Rasterizer SWRast", "", EdgeFilter},
+                      Choice{Auto,
+                             "ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) "
+                             "(0x0000C0DE)), SwiftShader driver)",
+                             "", EdgeFilter},
                       Choice{Auto, "Mali-G52 MC2", "", Multisample},
                       Choice{Auto, "AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.7)", "",
                              Multisample},
