@@ -10,9 +10,11 @@
 #include "gameui/PlayerNameRule.h"
 #include "gameui/RateUsPopup.h"
 #include "gameui/TextFit.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/render/CameraBrain.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -23,6 +25,7 @@
 #include "services/CrossPromoController.h"
 #include "services/EventsAndAnalytics.h"
 #include "services/GDPRController.h"
+#include "tournament/CameraManager.h"
 #include "tournament/LevelDataManager.h"
 #include "tournament/MapManager.h"
 #include "tournament/TournamentController.h"
@@ -148,9 +151,22 @@ void HomeScreen::Play() {
   if (!controller) return;
   played = true;
   if (auto* menu = Owner().GetComponent<MainMenuCanvas>()) menu->HideSideButtons();
-  SetNamesVisible(true);
   SetCrossPromotionHomeScreen(false);
   controller->StartTheRound();
+  StartRoutine(ShowNamesOnceTheViewHasLeft());
+}
+
+bp::Routine HomeScreen::ShowNamesOnceTheViewHasLeft() {
+  // Seen from the menu's wide view the names would crowd each other: they come once the
+  // camera has left it.
+  co_await bp::WaitUntil([] {
+    const auto* cameras = Core::CameraManager::Instance();
+    const auto* brain = bp::Engine::Get().Service<bp::CameraBrain>();
+    const bool atTheMenu =
+        cameras && cameras->ActiveCamera() == cameras->GetCamera(Core::CameraView::StartingCam);
+    return !atTheMenu && !(brain && brain->IsBlending());
+  });
+  SetNamesVisible(true);
 }
 
 }  // namespace content::scenes

@@ -59,6 +59,7 @@ class HomeScreen final : public bp::Component {
  private:
   void RefreshTexts();
   bp::Routine InitializePrivacyButton();
+  bp::Routine ShowNamesOnceTheViewHasLeft();
 
   bool played = false;
 };

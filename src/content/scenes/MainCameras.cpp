@@ -46,8 +46,8 @@ ViewPose DefaultPose(CameraView view) {
       return {{0.0f, 2.5f, -5.0f}, {0.0f, 1.0f, 0.0f}, 45.0f};
     case CameraView::StartingCam:
       // The menu's circle sits between the cross-promotion card at the top left and a
-      // poster over the play button.
-      return {{0.0f, 8.0f, -9.0f}, {0.0f, 0.0f, 1.0f}, 50.0f};
+      // poster over the play button, with room for the menu's round buttons either side.
+      return {{0.0f, 8.0f, -9.0f}, {0.0f, 0.0f, 0.0f}, 62.0f};
     case CameraView::BottleSpinning:
     case CameraView::PartyHouseCam:
       break;

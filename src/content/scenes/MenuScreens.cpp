@@ -38,10 +38,10 @@ using screens::ScreenBuilder;
 
 const bp::ui::Color kShade = bp::ui::Rgba8(0x10, 0x12, 0x20, 0xC8);
 const bp::ui::Color kBoard = bp::ui::Rgba8(0x2B, 0x2D, 0x42, 0xF5);
-constexpr float kRoundButton = 150.0f;
+constexpr float kRoundButton = 125.0f;
 // The side columns beside the circle of characters, under the title and the level card.
-constexpr float kLeftColumn = 100.0f;
-constexpr float kRightColumn = screens::kWidth - 100.0f;
+constexpr float kLeftColumn = 125.0f;
+constexpr float kRightColumn = screens::kWidth - 125.0f;
 constexpr float kColumnTop = 1560.0f;
 constexpr float kColumnStep = 185.0f;
 // Field characters beyond the longest name, so a long paste shows the warning, not a cut.
@@ -57,7 +57,7 @@ void Shade(ScreenBuilder& b, bp::GameObject& screen) {
 // A round button with a word under it; the tap goes to `action` while `group` shows.
 bp::ui::Image& RoundButton(ScreenBuilder& b, bp::GameObject& parent, bp::Vec2 centre,
                            const std::string& word, UIManager& ui, Group group,
-                           std::function<void()> action, float fontSize = 30.0f) {
+                           std::function<void()> action, float fontSize = 26.0f) {
   auto& face = b.Card(parent, centre, {kRoundButton, kRoundButton}, hud::kPlate, word + "Button");
   if (auto* menu = parent.GetComponent<MainMenuCanvas>(); menu && group == Group::HomeScreen) {
     menu->sideButtons.emplace_back(&face.Owner());
@@ -173,7 +173,7 @@ void MultishootNotice(ScreenBuilder& b, bp::GameObject& home, UIManager& ui, Mai
 
 void PlayerCard(ScreenBuilder& b, bp::GameObject& home, HomeScreen& screen) {
   constexpr bp::Vec2 kSize{385.0f, 190.0f};
-  auto& card = b.Card(home, {872.0f, 1815.0f}, kSize, hud::kPlate, "PlayerCard");
+  auto& card = b.Card(home, {872.0f, 1836.0f}, kSize, hud::kPlate, "PlayerCard");
   card.SetShape(bp::ui::UiShape::RoundedRectangle, 40.0f);
   screen.playerName = &b.Label(card.Owner(), {kSize.x / 2.0f, 140.0f}, {kSize.x - 30.0f, 60.0f}, "",
                                44.0f, bp::ui::kWhite);

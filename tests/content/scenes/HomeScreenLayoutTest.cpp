@@ -16,6 +16,7 @@
 #include "characters/BasePlayer.h"
 #include "content/hud/HudLook.h"
 #include "content/scenes/HomeScreen.h"
+#include "content/scenes/MainMenuCanvas.h"
 #include "gameui/ConsentBanner.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
@@ -114,7 +115,8 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
 
   std::vector<Part> MenuParts() const {
     std::vector<Part> parts;
-    for (const char* name : {"Title", "LevelCard", "MoneyPill", "CrossPromotion"}) {
+    for (const char* name :
+         {"Title", "LevelCard", "MoneyPill", "CrossPromotion", "PlayerCard", "ProgressBar"}) {
       if (const GameObject* element = FindObject(name))
         parts.push_back({name, ScreenBox(*element)});
     }
@@ -125,6 +127,13 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
     if (home && home->privacyButton) parts.push_back({"Privacy", ScreenBox(*home->privacyButton)});
     if (const auto* reminder = FindFirst<ConsentBanner>(true); reminder && reminder->banner) {
       parts.push_back({"ConsentBanner", ScreenBox(*reminder->banner)});
+    }
+    if (const auto* menu = FindFirst<content::scenes::MainMenuCanvas>()) {
+      for (const auto& button : menu->sideButtons) {
+        if (button && button->ActiveInHierarchy()) {
+          parts.push_back({button->Name(), ScreenBox(*button)});
+        }
+      }
     }
     const UIManager& ui = *UIManager::Instance();
     for (const auto& [kind, poster] : ui.posters) {
@@ -148,7 +157,7 @@ class HomeScreenLayoutTest : public ScenarioFixture, public ::testing::WithParam
 TEST_P(HomeScreenLayoutTest, MenuPartsKeepClearOfEachOtherTheCharactersAndTheEdges) {
   ShowTheMenu();
   const std::vector<Part> parts = MenuParts();
-  ASSERT_EQ(parts.size(), GetParam().poster ? 8u : 7u) << "every part of the menu was found";
+  ASSERT_EQ(parts.size(), GetParam().poster ? 16u : 15u) << "every part of the menu was found";
   for (std::size_t i = 0; i < parts.size(); ++i) {
     for (std::size_t j = i + 1; j < parts.size(); ++j) {
       EXPECT_FALSE(parts[i].box.Overlaps(parts[j].box))

@@ -101,6 +101,9 @@ TEST_F(TournamentScenarioTest, NamesFloatOverTheFieldFromPlayUntilTheRoundBegins
   const std::vector<BasePlayer*> field = Field(Player(), ActiveAIs());
   for (const BasePlayer* character : field) EXPECT_FALSE(LabelDrawn(*character));
   PressPlay();
+  // Not in the menu's wide view, where they would crowd each other: once it has gone.
+  for (const BasePlayer* character : field) EXPECT_FALSE(NameShown(*character));
+  ASSERT_TRUE(StepUntil([&] { return NameShown(*field.front()); }, 3.0));
   for (const BasePlayer* character : field) {
     ASSERT_TRUE(NameShown(*character)) << character->Identity().name;
     EXPECT_EQ(character->nameText->GetText().rfind(character->Identity().name, 0), 0u);
