@@ -7,6 +7,7 @@
 #include "gameui/UIManager.h"
 #include "platform/engine/Find.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/ui/Button.h"
 #include "progress/GameDataX.h"
 #include "progress/Weapon.h"
@@ -72,7 +73,7 @@ bool AutoplayEconomy::Answer() {
 }
 
 bool AutoplayEconomy::Coin() {
-  return coins.Unit() < 0.5f;
+  return bp::Random::Choices().Value() < 0.5f;
 }
 
 bool AutoplayEconomy::HasRead() {

@@ -1,16 +1,15 @@
 #pragma once
-// The autoplay bot's economy outside the rounds, each choice by a coin of its own seeded
-// stream: drawing from the game's streams would shift play (or, from the cosmetic one, make
-// a change of looks change the game). At the
-// level-end outfit popup it claims an unlocked outfit for an advertisement or skips. At the
-// menu between tournaments it sometimes opens the outfit screen (claiming the unclaimed outfits it
-// shows by a coin, then closing) and sometimes the party house, where it buys the cheapest upgrade
-// it can afford until none is left, then leaves.
+// The autoplay bot's economy outside the rounds, each choice by a coin of the bot's own
+// stream of choices: drawing from play's would shift play (or, from the cosmetic one, make
+// a change of looks change the game). At the level-end outfit popup it claims an unlocked
+// outfit for an advertisement or skips. At the menu between tournaments it sometimes opens
+// the outfit screen (claiming the unclaimed outfits it shows by a coin, then closing) and
+// sometimes the party house, where it buys the cheapest upgrade it can afford, keeping the
+// price of its next weapon, until none is left, then leaves.
 
 #include <optional>
 
 #include "platform/engine/Object.h"
-#include "platform/engine/Random.h"
 
 class ClothRewardController;
 class OutfitCanvas;
@@ -40,9 +39,6 @@ class AutoplayEconomy {
   std::optional<bool> Opening(Screen& screen);
   bool HasRead();
   bool Coin();
-
-  static constexpr std::uint64_t kCoinSeed = 0x5EED0EC0ULL;
-  bp::SeededRandomSource coins{kCoinSeed};
 
   bp::Ref<ClothRewardController> popup;
   bool claimDecided = false;
