@@ -14,8 +14,9 @@ class PreRoundRVButton final : public bp::Component {
   void SetSelected();
   bool IsSelected() const { return selected; }
 
-  // Set with the scene; the tick may be absent.
+  // Set with the scene; the tick and the glow may be absent.
   bp::Ref<bp::GameObject> tick;
+  bp::Ref<bp::GameObject> glow;
   bp::ui::Color selectedBG = bp::ui::kWhite;
 
  private:

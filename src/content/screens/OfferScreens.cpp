@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/screens/OfferIcons.h"
 #include "content/screens/ScreenBuilder.h"
 #include "content/screens/WeaponPictures.h"
 #include "core/DependencyHolder.h"
+#include "gameui/GlowTurningAnimation.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -109,6 +112,18 @@ bp::GameObject& BuildDeathOffer(ScreenBuilder& b, bp::GameObject& screen, const 
   });
 }
 
+// A soft square behind a reward button, turning and pulsing to draw the eye to it.
+bp::GameObject& RewardGlow(ScreenBuilder& b, bp::GameObject& screen, bp::Vec2 centre) {
+  constexpr float kSide = 260.0f;
+  auto& glow =
+      b.Card(screen, centre, bp::Vec2(kSide), bp::ui::Rgba8(0xFF, 0xC8, 0x2E, 0x8C), "RewardGlow");
+  glow.SetShape(bp::ui::UiShape::RoundedRectangle, 40.0f);
+  glow.SetRaycastTarget(false);
+  PivotAtCentre(glow.Owner());
+  glow.Owner().AddComponent<GlowTurningAnimation>();
+  return glow.Owner();
+}
+
 }  // namespace
 
 void BuildContinuePanel(ScreenBuilder& b, bp::GameObject& screen, UIManager& ui) {
@@ -174,7 +189,11 @@ void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen, const WeaponCat
        &BottleSpinCanvas::shieldButton},
   };
   bp::Ref<BottleSpinCanvas> target = &canvas;
-  for (const Slot& slot : slots) {
+  // The glows first, so that every button stands over all of them.
+  std::vector<bp::GameObject*> glows;
+  for (const Slot& slot : slots) glows.push_back(&RewardGlow(b, screen, {slot.x, 380.0f}));
+  for (std::size_t i = 0; i < std::size(slots); ++i) {
+    const Slot& slot = slots[i];
     const bp::Vec2 size{300.0f, 340.0f};
     auto made = b.Button(screen, {slot.x, 380.0f}, size, kCard, "", 10.0f, kInk);
     made.button.Owner().SetName(slot.caption);
@@ -202,6 +221,7 @@ void BuildBottleOffers(ScreenBuilder& b, bp::GameObject& screen, const WeaponCat
     offer.selectedBG = kTakenCard;
     offer.tick = &TickBadge(b, made.button.Owner(), {40.0f, 320.0f});
     offer.tick->SetActive(false);
+    offer.glow = glows[i];
     canvas.*slot.button = &offer;
   }
 }

@@ -57,6 +57,11 @@ const std::map<std::string_view, std::string_view> kNotPlaced = {
      "a self-contained camera helper no view uses: the views follow "
      "(SmoothFollow) and the camera brain blends them"},
     {"LookAtTheTarget", "a self-contained camera helper no view uses"},
+    {"Breathe", "a sway no screen uses yet: the triple-money button breathes by its own tween"},
+    {"ObjectToggler",
+     "an on/off toggler no screen uses yet: the menu's switches animate their own colours"},
+    {"PostProcessingEditor", "the testers' saturation field, for the debug mode's screen"},
+    {"RotateContinuously", "a slow turn no prop of the scenes uses yet"},
     {"LocalizeMultipleText",
      "ready for the screens' joined texts (\"LEVEL\" and a number); no screen uses a key "
      "yet"},

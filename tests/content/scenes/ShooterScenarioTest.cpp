@@ -12,6 +12,7 @@
 #include "characters/Joystick.h"
 #include "content/scenes/JoystickWidget.h"
 #include "core/DependencyHolder.h"
+#include "gameui/GlowTurningAnimation.h"
 #include "gameui/UIManager.h"
 #include "mechanics/PrankToolSpawner.h"
 #include "mechanics/Projectile.h"
@@ -276,9 +277,14 @@ TEST_F(ShooterScenarioTest, AShieldTakenAtTheBottleStopsOneBulletOfTheNextShoote
     auto* canvas = FindFirst<BottleSpinCanvas>();
     PreRoundRVButton* shield = canvas ? canvas->shieldButton.Get() : nullptr;
     if (!taken && shield && shield->Owner().ActiveInHierarchy()) {
+      ASSERT_NE(shield->glow.Get(), nullptr);
+      EXPECT_NE(shield->glow->GetComponent<GlowTurningAnimation>(), nullptr) << "it glows";
       ASSERT_TRUE(PressOnceItTakesTaps(&shield->Owner()));
       taken = true;
       EXPECT_TRUE(shield->IsSelected()) << "shown as taken";
+      Step();
+      EXPECT_EQ(shield->glow->GetComponent<GlowTurningAnimation>(), nullptr) << "and no more";
+      EXPECT_FALSE(shield->glow->ActiveSelf());
       EXPECT_TRUE(MainPlayer::HasShield());
     }
     if (WaitForRoundPhase() == GameState::Running && taken) break;
