@@ -2,7 +2,6 @@
 
 #include "content/hud/HudLook.h"
 #include "content/screens/OfferIcons.h"
-#include "core/AudioManager.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Log.h"
@@ -59,9 +58,7 @@ void Buttons(screens::ScreenBuilder& b, bp::GameObject& card, UIManager& ui,
                              [&popup] { popup.OnClickSkip(); });
   popup.skipBtn = &skip.button.Owner();
   for (auto* button : {&claim.button, &skip.button}) {
-    screens::PivotAtCentre(button->Owner());
-    button->SetTransition(bp::ui::Selectable::Transition::Scale);
-    button->onClick.AddListener(Core::Audio::TapFeedback);
+    screens::ShrinksWhenPressed(*button);
     button->Owner().SetActive(false);
   }
 }

@@ -97,7 +97,7 @@ void BuildMultiShootUnlockPanel(ScreenBuilder& b, bp::GameObject& screen, UIMana
   auto done = b.Button(card.Owner(), {kMiddle, 140.0f}, {560.0f, 160.0f}, kGreen, "<b>GREAT!</b>",
                        80.0f, bp::ui::kWhite);
   done.button.Owner().SetName(screens::kAcceptButtonName);
-  screens::PressesVisibly(done.button);
+  screens::ShrinksWhenPressed(done.button);
   ui.uiGroupController.OnTap(Group::MultiShootUnlockPanel, done.button,
                              [&panel] { panel.OnClickDoneButton(); });
   panel.doneButton = &done.button.Owner();

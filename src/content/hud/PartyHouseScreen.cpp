@@ -4,7 +4,6 @@
 
 #include "content/hud/HudLook.h"
 #include "content/screens/OfferIcons.h"
-#include "core/AudioManager.h"
 #include "gameui/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -80,9 +79,7 @@ void UpgradeButton(screens::ScreenBuilder& b, bp::GameObject& panel, UIManager& 
   poor.Owner().SetActive(false);
   upgrade.notEnoughMoneyFace = &poor.Owner();
   auto& button = root.AddComponent<bp::ui::Button>();
-  screens::PivotAtCentre(root);
-  button.SetTransition(bp::ui::Selectable::Transition::Scale);
-  button.onClick.AddListener(Core::Audio::TapFeedback);
+  screens::ShrinksWhenPressed(button);
   ui.uiGroupController.OnTap(Group::PartyHouse, button, [&upgrade] { upgrade.Upgrade(); });
 }
 
@@ -110,7 +107,6 @@ PartyHouseCanvas& BuildPartyHouseScreen(screens::ScreenBuilder& b, bp::GameObjec
   auto back = b.Button(screen, {150.0f, kSafeTop - 60.0f}, {220.0f, 120.0f}, kPlate, "<b>BACK</b>",
                        52.0f, bp::ui::kWhite);
   back.button.Owner().SetName(kPartyHouseBackName);
-  back.button.onClick.AddListener(Core::Audio::TapFeedback);
   ui.uiGroupController.OnTap(Group::PartyHouse, back.button, [&canvas] {
     if (!PropUpgradeButton::IsUpgrading()) canvas.Show(false);
   });

@@ -57,7 +57,7 @@ bp::ui::Button& PanelButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& par
                             std::function<void()> onClick) {
   auto made = b.Button(parent, centre, size, color, text, 60.0f, bp::ui::kWhite);
   made.button.Owner().SetName(name);
-  screens::PressesVisibly(made.button);
+  screens::ShrinksWhenPressed(made.button);
   ui.uiGroupController.OnTap(Group::WeaponRewardPanel, made.button, std::move(onClick));
   return made.button;
 }
@@ -163,7 +163,7 @@ void SkipButton(ScreenBuilder& b, UIManager& ui, bp::GameObject& screen,
   auto made = b.Button(screen, {kMiddle, kSafeBottom + 110.0f}, {560.0f, 150.0f}, kPlate,
                        "<b>NEXT LEVEL</b>", 64.0f, bp::ui::kWhite);
   made.button.Owner().SetName(kSkipButtonName);
-  screens::PressesVisibly(made.button);
+  screens::ShrinksWhenPressed(made.button);
   ui.uiGroupController.OnTap(Group::WeaponRewardPanel, made.button,
                              [ref = bp::Ref<WeaponRewardPopupContoller>(&popup)] {
                                if (auto* live = ref.Get()) live->OnClickSkipButton();

@@ -54,7 +54,7 @@ bp::ui::Button& BreathingButton(ScreenBuilder& b, bp::GameObject& card, UIManage
   screens::PivotAtCentre(holder);
   auto made =
       b.Button(holder, kButtonSize / 2.0f, kButtonSize, kGreen, "<b>x3</b>", 84.0f, bp::ui::kWhite);
-  screens::PressesVisibly(made.button);
+  screens::ShrinksWhenPressed(made.button);
   ui.uiGroupController.OnTap(group, made.button, [&offer] { offer.GetX3(); });
   screens::AdBadge(b, made.button.Owner(), {kButtonSize.x - 40.0f, kButtonSize.y - 10.0f});
   auto& arrow = b.Label(made.button.Owner(), Vec2(0.0f), {90.0f, kButtonSize.y}, "<b>»</b>", 90.0f,

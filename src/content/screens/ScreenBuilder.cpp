@@ -22,11 +22,15 @@ void PivotAtCentre(bp::GameObject& element) {
   place->SetPivot(bp::Vec2(0.5f));
 }
 
-void PressesVisibly(bp::ui::Button& button) {
+void ShrinksWhenPressed(bp::ui::Button& button) {
   constexpr float kPressedScale = 0.92f;
   PivotAtCentre(button.Owner());
   button.SetTransition(bp::ui::Selectable::Transition::Scale);
   button.SetPressedScale(kPressedScale);
+}
+
+void PressesVisibly(bp::ui::Button& button) {
+  ShrinksWhenPressed(button);
   button.onClick.AddListener(Core::Audio::TapFeedback);
 }
 

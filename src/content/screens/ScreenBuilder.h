@@ -36,7 +36,11 @@ struct LabelledButton {
 // Moves an element's pivot to its centre without moving it, so that it turns and scales
 // (a press, a pop) about its middle.
 void PivotAtCentre(bp::GameObject& element);
-// Shrinks about its middle while held; clicks and taps the hand when it takes the tap.
+// Shrinks about its middle while held. A button taking taps through its group's OnTap
+// needs no more: the group sounds an accepted tap.
+void ShrinksWhenPressed(bp::ui::Button& button);
+// Shrinks, and clicks and taps the hand when it takes the tap: for a button wired straight
+// to its onClick.
 void PressesVisibly(bp::ui::Button& button);
 
 class ScreenBuilder {
