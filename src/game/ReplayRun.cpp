@@ -12,6 +12,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/engine/SmallFile.h"
 #include "platform/store/DataFolder.h"
 #include "replay/ReplayFile.h"
 
@@ -21,12 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+// A replay and the start files it keeps: a pipe or a device named here must not hang or
+// flood the run.
+constexpr std::size_t kMostBytes = std::size_t{64} << 20;
+
+bp::SmallFileText ReadBytes(const fs::path& path) {
+  return bp::ReadSmallFile(path.string(), kMostBytes);
 }
 
 int Refuse(const std::string& line) {
@@ -41,7 +42,7 @@ bool IsAddress(const std::string& source) {
 // The files of the data folder that decide play, as they are now.
 void KeepStartFiles(const GameOptions& options, const fs::path& folder, replay::Replay& r) {
   const auto keep = [&r](const std::string& name, const fs::path& from) {
-    if (auto bytes = ReadBytes(from)) r.files[name] = std::move(*bytes);
+    if (auto bytes = ReadBytes(from).text) r.files[name] = std::move(*bytes);
   };
   if (!folder.empty()) {
     keep("settings.db", folder / "settings.db");
@@ -111,9 +112,11 @@ int RunRecorded(const GameOptions& options, const GameRun& run) {
 }
 
 int RunReplay(const GameOptions& options, const GameRun& run) {
-  const auto text = ReadBytes(options.replayPath);
-  if (!text) return Refuse(fmt::format("{}: cannot be read", options.replayPath));
-  const auto parsed = replay::ParseReplay(*text, VersionText());
+  const bp::SmallFileText file = ReadBytes(options.replayPath);
+  if (!file.text) {
+    return Refuse(fmt::format("{}: cannot be read ({})", options.replayPath, file.error));
+  }
+  const auto parsed = replay::ParseReplay(*file.text, VersionText());
   if (const auto* error = std::get_if<replay::ReplayError>(&parsed)) {
     return Refuse(fmt::format("{}: {}", options.replayPath, error->what));
   }
