@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayEconomy.h"
 
+#include "autoplay/AutoplayOffers.h"
+
 #include <optional>
 
 #include "content/hud/ClothRewardPanel.h"
@@ -24,13 +26,6 @@ namespace {
 
 using Group = UIGroupController::Group;
 
-bool Press(const bp::GameObject* object) {
-  auto* button = object ? object->GetComponent<bp::ui::Button>() : nullptr;
-  if (!button || !object->ActiveInHierarchy() || !button->IsInteractable()) return false;
-  button->onClick.Invoke();
-  return true;
-}
-
 bool Shown(const bp::Ref<bp::GameObject>& object) {
   const auto* live = object.Get();
   return live && live->ActiveInHierarchy();
@@ -41,7 +36,6 @@ Group ActiveGroup() {
   return ui ? ui->uiGroupController.ActiveGroup() : Group::None;
 }
 
-// The cheapest upgrade the money pays for now, or null.
 // What the house may have of the money: a player saving for the next weapon keeps its price.
 int SpendableOnTheHouse() {
   int saved = 0;
@@ -54,6 +48,7 @@ int SpendableOnTheHouse() {
   return GameDataX::PlayerData::Money() - saved;
 }
 
+// The cheapest upgrade the money pays for now, or null.
 PropUpgradeButton* CheapestAffordable() {
   PropUpgradeButton* cheapest = nullptr;
   const int spendable = SpendableOnTheHouse();
@@ -70,10 +65,6 @@ PropUpgradeButton* CheapestAffordable() {
 
 bool AutoplayEconomy::Answer() {
   return AnswerOutfitPopup() || VisitMenuScreens();
-}
-
-bool AutoplayEconomy::Coin() {
-  return bp::Random::Choices().Value() < 0.5f;
 }
 
 bool AutoplayEconomy::HasRead() {
@@ -93,7 +84,7 @@ bool AutoplayEconomy::AnswerOutfitPopup() {
   if (!HasRead()) return true;
   if (!claimDecided && Shown(live->claimOBJ)) {
     claimDecided = true;
-    if (Coin() && Press(live->claimOBJ.Get())) {
+    if (ChoiceCoin() && Press(live->claimOBJ.Get())) {
       readingFrames = 0;
       return true;
     }
@@ -110,8 +101,8 @@ bool AutoplayEconomy::VisitMenuScreens() {
     menu = home;
     // Between tournaments: the run's first menu goes straight to play.
     const bool between = menusSeen++ > 0;
-    visitOutfits = between && Coin();
-    visitHouse = between && Coin();
+    visitOutfits = between && ChoiceCoin();
+    visitHouse = between && ChoiceCoin();
     outfitsSeen = readingFrames = 0;
   }
   if (visitOutfits) {
@@ -140,7 +131,7 @@ bool AutoplayEconomy::BrowseOutfits(OutfitCanvas& screen) {
   if (!HasRead()) return true;
   readingFrames = 0;
   const Outfit* shown = screen.CurrentOutfit();
-  if (shown && !GameDataX::OutfitProgress::IsOutfitClaimed(*shown) && Coin()) {
+  if (shown && !GameDataX::OutfitProgress::IsOutfitClaimed(*shown) && ChoiceCoin()) {
     screen.OnClikGetWithRV();
     return true;
   }

@@ -38,7 +38,6 @@ class AutoplayEconomy {
   template <typename Screen>
   std::optional<bool> Opening(Screen& screen);
   bool HasRead();
-  bool Coin();
 
   bp::Ref<ClothRewardController> popup;
   bool claimDecided = false;

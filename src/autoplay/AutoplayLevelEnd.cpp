@@ -32,7 +32,7 @@ bool AutoplayLevelEnd::AnswerTripleMoney() {
   if (offer->IsTaken() || decided == offer || !CanTap(offer->button)) return false;
   if (++readingFrames <= kReadingFrames) return true;
   decided = offer;
-  if (bp::Random::Choices().Value() < 0.5f) Press(&offer->button->Owner());
+  if (ChoiceCoin()) Press(&offer->button->Owner());
   return true;
 }
 

@@ -45,6 +45,10 @@ bool Press(const bp::GameObject* object) {
   return true;
 }
 
+bool ChoiceCoin() {
+  return bp::Random::Choices().Value() < 0.5f;
+}
+
 bool AutoplayOffers::Answer() {
   const auto* controller = bp::FindFirst<TournamentController>();
   if (scene != controller) {

@@ -16,6 +16,8 @@ namespace autoplay {
 
 // Presses the button on `object` as a tap would; false when it cannot be pressed now.
 bool Press(const bp::GameObject* object);
+// Heads or tails from the bot's own stream of choices, apart from play's.
+bool ChoiceCoin();
 
 class AutoplayOffers {
  public:

@@ -1,5 +1,7 @@
 #include "autoplay/AutoplayWeapons.h"
 
+#include "autoplay/AutoplayOffers.h"
+
 #include <string_view>
 
 #include "content/hud/WeaponScreens.h"
@@ -22,10 +24,6 @@ namespace {
 
 using Group = UIGroupController::Group;
 using Layout = WeaponRewardPopupContoller::Layout;
-
-bool Coin() {
-  return bp::Random::Choices().Value() < 0.5f;
-}
 
 // Presses the shown, interactable button called `name` under `root`, as a tap would.
 bool Press(const bp::GameObject& root, std::string_view name) {
@@ -89,7 +87,7 @@ bool AutoplayWeapons::AnswerWeaponReward() {
     rewardDecided = true;
     if (GameDataX::PlayerData::Money() >= card->weapon->Cost()) {
       Press(card->Owner(), content::hud::kBuyWithMoneyName);
-    } else if (Coin()) {
+    } else if (ChoiceCoin()) {
       Press(card->Owner(), content::hud::kGetByAdvertisementName);
     }
     return true;
@@ -112,7 +110,7 @@ bool AutoplayWeapons::VisitShop() {
   }
   if (!shopDecided) {
     shopDecided = true;
-    shopping = Coin();
+    shopping = ChoiceCoin();
   }
   if (!shopping) return false;
   if (!HasRead()) return true;

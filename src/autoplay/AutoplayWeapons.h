@@ -17,8 +17,6 @@ class AutoplayWeapons {
  public:
   // Frames the bot looks at a screen before it answers.
   static constexpr int kReadingFrames = 40;
-  // Chance that the bot visits the shop at a menu.
-  static constexpr float kShopChance = 0.5f;
 
   // Answers the weapon reward or shops at the menu; true while busy with either, so that
   // the bot taps nothing else.
@@ -36,7 +34,6 @@ class AutoplayWeapons {
   // The popup the decisions below belong to (each round scene brings its own).
   bp::Ref<const WeaponRewardPopupContoller> popup;
   bool rewardDecided = false;
-  bool rewardAsked = false;
   // The menu (its shop) the shop decision belongs to.
   bp::Ref<const bp::Object> menu;
   bool shopDecided = false;

@@ -94,7 +94,7 @@ bool UpgradableProp::IsMaxedOut(Type type) {
 void UpgradableProp::Upgrade(Type type) {
   // Once per type, however many props of it the room holds.
   const int previous = GetPropLevel(type);
-  SetPropLevel(type, previous + 1);
+  IncrementPropLevel(type);
   const int current = GetPropLevel(type);
   for (UpgradableProp* prop : bp::FindAll<UpgradableProp>()) {
     if (prop->type == type) prop->PlaySwap(previous, current);
