@@ -2,6 +2,7 @@
 // Bad replay files stop with one line and write nothing.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <sstream>
 #include <string>
@@ -97,6 +98,13 @@ TEST(RecordAndReplayTest, ABadReplayStopsWithOneLineAndWritesNothing) {
     EXPECT_EQ(said, c.line) << c.what;
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.what;
   }
+  // A pipe named as the replay is refused at once instead of waiting for a writer.
+  const auto pipe = temp.Path() / "pipe.replay";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const auto [said, status] = Shell(kGame + " --replay " + pipe.string() + " --data-dir " +
+                                    (temp.Path() / "fresh").string() + " 2>&1");
+  EXPECT_EQ(said, "bottle-party: " + pipe.string() + ": cannot be read (not a regular file)\n");
+  EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "fresh")) << "nothing written";
   EXPECT_EQ(StoreRows(saved / "settings.db"), savedRows) << "the saved game is left alone";
 }
