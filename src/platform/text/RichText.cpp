@@ -1,10 +1,10 @@
 #include "platform/text/RichText.h"
 
+#include "platform/engine/AsciiCase.h"
 #include "platform/text/TagValues.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 namespace bp::text {
@@ -18,13 +18,6 @@ struct Entity {
   char character;
 };
 constexpr std::array kEntities{Entity{"&lt;", '<'}, Entity{"&gt;", '>'}, Entity{"&amp;", '&'}};
-
-std::string Lowercase(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 // The open tags, one stack per kind, so that a closing tag ends the latest of its kind
 // even when tags of different kinds are closed out of order.
@@ -44,10 +37,10 @@ class StyleStack {
 
   // Applies the tag and returns true, or returns false when the text is no tag we know.
   bool Apply(std::string_view tag, std::vector<std::string>& linkIds) {
-    if (tag.starts_with('/')) return Close(Lowercase(tag.substr(1)));
+    if (tag.starts_with('/')) return Close(LowerAscii(tag.substr(1)));
     if (tag.starts_with('#')) return Push(colors_, ParseColorValue(tag));
     const size_t equals = tag.find('=');
-    const std::string name = Lowercase(tag.substr(0, equals));
+    const std::string name = LowerAscii(tag.substr(0, equals));
     if (equals == std::string_view::npos) {
       if (name == "b") {
         ++bold_;
